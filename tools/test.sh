@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-test/ and runs every test; exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROSTRIX_SANITIZE=ON >/dev/null
+cmake --build build-test
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Tests labelled "gui" start their own X server when there is no display
+# (tools/with_display.sh), so all tests can run side by side.
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"
