@@ -1,0 +1,4 @@
+#pragma once
+
+// The nearest integer, halves away from zero, as a double.
+double zvkRound(double value);
