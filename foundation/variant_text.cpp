@@ -6,6 +6,7 @@
 #include "foundation/trim.h"
 #include "platform/ole_coercion.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -37,6 +38,20 @@ std::vector<std::string> splitElements(const std::string& text, bool textMode)
     return elements;
 }
 
+// Length of the type name at the start of the text: the characters before
+// the first blank, or one of the names that hold a blank themselves
+// ("Unsigned Short" ...), which the writer puts there as they are.
+std::size_t typeNameLength(const std::string& text)
+{
+    for (const zvkVariantType& row : zvkVariantTypeTable) {
+        const std::string name = row.name;
+        if (name.find(' ') != std::string::npos && text.compare(0, name.size(), name) == 0 &&
+            (text.size() == name.size() || text[name.size()] == ' ' || text[name.size()] == '\t'))
+            return name.size();
+    }
+    return std::min(text.find_first_of(" \t"), text.size());
+}
+
 } // namespace
 
 std::string zvkVariant::ToText() const
@@ -60,9 +75,9 @@ std::uint32_t zvkVariant::FromText(const std::string& text)
 {
     Reset();
     const std::string trimmed = zvkTrim(text);
-    const std::size_t nameEnd = trimmed.find_first_of(" \t");
+    const std::size_t nameEnd = typeNameLength(trimmed);
     const std::string name = trimmed.substr(0, nameEnd);
-    const std::string rest = nameEnd == std::string::npos ? std::string() : trimmed.substr(nameEnd + 1);
+    const std::string rest = nameEnd < trimmed.size() ? trimmed.substr(nameEnd + 1) : std::string();
     const std::vector<std::string> elements = splitElements(rest, name == "String");
     if (name.empty() || elements.empty())
         return 0;

@@ -43,7 +43,7 @@ void appendArray(std::vector<std::uint8_t>& bytes, const zvkVariant& value)
         return;
     }
     const std::string text = value.ToText();
-    std::size_t start = text.find(' ') + 1;
+    std::size_t start = value.GetArrayTypeName().size() + 1;
     for (std::size_t end; (end = text.find('|', start)) != std::string::npos; start = end + 1) {
         zvkVariant element(text.substr(start, end - start));
         element.ChangeType(elementIndex);
