@@ -63,7 +63,8 @@ zvkPropertyFile::zvkPropertyFile(const std::string& path)
     // user's home; it names no file, so there is nothing to read.
     if (!path.empty()) {
         // A relative name is taken from the current folder, not from the
-        // user's home as the configuration class would otherwise do.
+        // user's home as the configuration class would otherwise do (which
+        // also needs the application object).
         wxFileName file(wxString::FromUTF8(path));
         file.MakeAbsolute();
         const wxString fullPath = file.GetFullPath();
@@ -73,7 +74,7 @@ zvkPropertyFile::zvkPropertyFile(const std::string& path)
             // and values are taken as stored, without expanding environment
             // variables.
             m_configuration = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, fullPath, wxEmptyString,
-                                                             wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
+                                                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, wxConvAuto());
             m_configuration->SetExpandEnvVars(false);
             IndexGroups();
         }

@@ -41,7 +41,8 @@ TEST(PropertyFile, GroupNameWithBackslashesIsOneGroup)
     TempDir dir;
     const std::string path = (dir / "b.ini").string();
     {
-        wxFileConfig writer(wxEmptyString, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        wxFileConfig writer(wxEmptyString, wxEmptyString, path, wxEmptyString,
+                            wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
         writer.SetPath("/Frame\\Slot0");
         writer.Write("Name", "slot");
         writer.SetPath("/Frame\\Child name\\Slot0");
