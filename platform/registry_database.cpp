@@ -103,18 +103,48 @@ Readiness classify(int code)
     return isDamage(code) ? Readiness::Damaged : Readiness::Failed;
 }
 
+// Whether the tables that exist have our columns: a file whose schema is
+// not ours would fail every write.
+Readiness checkSchema(sqlite3* connection)
+{
+    const struct {
+        const char* table;
+        std::vector<std::string> columns;
+    } expected[] = {
+        {"keys", {"id", "parent", "name", "folded"}},
+        {"key_values", {"key", "name", "folded", "type", "data"}},
+    };
+    for (const auto& table : expected) {
+        Statement columns(connection, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+        columns.bind(1, std::string(table.table));
+        std::vector<std::string> found;
+        int code = columns.valid() ? columns.step() : sqlite3_errcode(connection);
+        for (; code == SQLITE_ROW; code = columns.step())
+            found.push_back(columns.text(0));
+        if (code != SQLITE_DONE)
+            return classify(code);
+        if (!found.empty() && found != table.columns)
+            return Readiness::Damaged;
+    }
+    return Readiness::Ready;
+}
+
 // Checks the file on a fresh connection for writing and sets its journal.
+// The full integrity check also finds indexes that no longer match their
+// tables; a registry is small enough for it.
 Readiness prepareForWriting(sqlite3* connection, RegistryDatabase::Journal journal)
 {
     sqlite3_busy_timeout(connection, busyTimeoutMs);
     {
-        Statement check(connection, "PRAGMA quick_check(1)");
+        Statement check(connection, "PRAGMA integrity_check(1)");
         const int code = check.valid() ? check.step() : sqlite3_errcode(connection);
         if (code != SQLITE_ROW)
             return classify(code);
         if (check.text(0) != "ok")
             return Readiness::Damaged;
     }
+    if (const Readiness schema = checkSchema(connection); schema != Readiness::Ready)
+        return schema;
     // The journal cannot change while another process has the file open; it
     // is set again by a later save then.
     Statement mode(connection, journal == RegistryDatabase::Journal::Wal ? "PRAGMA journal_mode=WAL"
