@@ -14,8 +14,19 @@
 namespace {
 
 constexpr int busyTimeoutMs = 5000;
-// Longest key name the settings' home system accepts.
+// Longest key name, in UTF-16 units, that the settings' home system accepts.
 constexpr std::size_t maximumKeyNameLength = 255;
+
+std::size_t utf16Length(const std::string& utf8)
+{
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1; // four-byte sequences need a surrogate pair
+    }
+    return units;
+}
 
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS keys("
@@ -299,7 +310,7 @@ std::optional<RegistryDatabase::KeyId> RegistryDatabase::createKey(std::span<con
             key = *child;
             continue;
         }
-        if (name.size() > maximumKeyNameLength)
+        if (utf16Length(name) > maximumKeyNameLength)
             return std::nullopt;
         Statement insert(m_connection, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)");
         insert.bind(1, key).bind(2, name).bind(3, folded);
