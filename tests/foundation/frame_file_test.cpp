@@ -123,8 +123,12 @@ Load load(const TempDir& dir, const std::string& bytes, std::int32_t fileType = 
     return out;
 }
 
-const std::string unchanged = describeFrame(before());
-const std::string cleared = "frame 'Before'\n";
+// What a frame that was loaded into reads as afterwards.
+std::string unchanged()
+{
+    return describeFrame(before());
+}
+const char* const cleared = "frame 'Before'\n";
 
 } // namespace
 
@@ -193,14 +197,14 @@ TEST(FrameFile, BinaryFilesThatAreNoFrameFilesLeaveTheFrameAlone)
     for (const auto& c : cases) {
         const Load loaded = load(dir, c.bytes);
         EXPECT_FALSE(loaded.result) << c.what;
-        EXPECT_EQ(describeFrame(loaded.frame), unchanged) << c.what;
+        EXPECT_EQ(describeFrame(loaded.frame), unchanged()) << c.what;
     }
 
     zvkFrame frame = before();
     EXPECT_FALSE(frame.LoadFromFile((dir / "missing").string(), 1));
     EXPECT_FALSE(frame.LoadFromFile(dir.path().string(), 1));
     EXPECT_FALSE(frame.LoadFromFile("", 1));
-    EXPECT_EQ(describeFrame(frame), unchanged);
+    EXPECT_EQ(describeFrame(frame), unchanged());
 }
 
 TEST(FrameFile, DamagedBinaryFilesClearTheFrame)
@@ -402,7 +406,7 @@ TEST(FrameFile, TextFileChecksAndSlots)
     for (const auto& c : refused) {
         const Load loaded = load(dir, c.text, 0);
         EXPECT_FALSE(loaded.result) << c.what;
-        EXPECT_EQ(describeFrame(loaded.frame), unchanged) << c.what;
+        EXPECT_EQ(describeFrame(loaded.frame), unchanged()) << c.what;
     }
 
     const Load loaded = load(dir, root + "[Frame]\nName=\nSlotCount=7\n"
