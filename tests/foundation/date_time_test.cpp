@@ -116,10 +116,14 @@ TEST(DateTime, FullYearsCountFromTheBirthday)
         EXPECT_EQ(zvkGetFullYears(c.birth, c.reference), c.years) << c.birth << " at " << c.reference;
 }
 
-TEST(DateTime, FullYearsOfSpecialDatesAreZero)
+TEST(DateTime, FullYearsOfDatesWithoutAYearAreZero)
 {
+    // Special values, and days that arithmetic took far outside the library's
+    // range of years (as from a day count read out of a file).
     const date special[] = {date(boost::gregorian::not_a_date_time), date(boost::gregorian::pos_infin),
-                            date(boost::gregorian::neg_infin)};
+                            date(boost::gregorian::neg_infin), date(9999, 12, 31) + boost::gregorian::days(1),
+                            date(1400, 1, 1) - boost::gregorian::days(1),
+                            date(2008, 1, 1) + boost::gregorian::days(100000000)};
     for (const date& s : special) {
         EXPECT_EQ(zvkGetFullYears(s, date(2008, 2, 26)), 0) << s;
         EXPECT_EQ(zvkGetFullYears(date(2008, 2, 26), s), 0) << s;

@@ -1,5 +1,6 @@
 #include "foundation/file_system.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -7,7 +8,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <sys/stat.h>
 
@@ -70,7 +70,7 @@ TEST(FileSystem, GetFullPath)
 TEST(FileSystem, ExistenceKindAndWritability)
 {
     TempDir dir;
-    std::ofstream(dir / "file") << "x";
+    writeFileBytes(dir / "file", "x");
     std::filesystem::create_directory(dir / "folder");
     std::filesystem::create_symlink(dir / "gone", dir / "dangling");
     const struct { std::string path; bool exists, isDirectory, writable; } cases[] = {
@@ -93,7 +93,7 @@ TEST(FileSystem, SetReadOnlyTakesAndGivesBackWritePermission)
 {
     TempDir dir;
     const auto path = dir / "file";
-    std::ofstream(path) << "x";
+    writeFileBytes(path, "x");
     std::filesystem::permissions(path, std::filesystem::perms(0664));
 
     EXPECT_TRUE(zvkSetReadOnly(path.string() + " ", false));

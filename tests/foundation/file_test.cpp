@@ -1,26 +1,14 @@
 #include "foundation/file.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace {
-
-void writeText(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::size_t openHandles()
 {
@@ -35,7 +23,7 @@ struct DigitsFile {
     zvkFile file;
     DigitsFile()
     {
-        writeText(path, "0123456789");
+        writeFileBytes(path, "0123456789");
         EXPECT_TRUE(file.Open(path, zvkFile::OpenExisting, zvkFile::ReadWrite, 0));
     }
     char next()
@@ -69,7 +57,7 @@ TEST(File, ModesWithExistingAndMissingFiles)
         TempDir dir;
         const auto path = dir / "file.bin";
         if (c.existing)
-            writeText(path, "old");
+            writeFileBytes(path, "old");
         const std::string label = "mode " + std::to_string(c.mode) + " access " + std::to_string(c.access) +
                                   (c.existing ? " existing" : " missing");
         {
@@ -79,7 +67,7 @@ TEST(File, ModesWithExistingAndMissingFiles)
         }
         EXPECT_EQ(std::filesystem::exists(path), c.contentAfter != nullptr) << label;
         if (c.contentAfter) {
-            EXPECT_EQ(readText(path), c.contentAfter) << label;
+            EXPECT_EQ(readFileBytes(path), c.contentAfter) << label;
         }
     }
 }
@@ -87,7 +75,7 @@ TEST(File, ModesWithExistingAndMissingFiles)
 TEST(File, KeepsTheFullPathUntilClosed)
 {
     TempDir dir;
-    writeText(dir / "a", "x");
+    writeFileBytes(dir / "a", "x");
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     zvkFile file;
@@ -158,7 +146,7 @@ TEST(File, TruncateEndsTheFileAtThePosition)
     f.file.Truncate();
     EXPECT_EQ(f.file.GetSize(), 4u);
     f.file.Close();
-    EXPECT_EQ(readText(f.path), "0123");
+    EXPECT_EQ(readFileBytes(f.path), "0123");
 }
 
 TEST(File, ReadsAndWritesExactLengthsOnly)
@@ -174,11 +162,11 @@ TEST(File, ReadsAndWritesExactLengthsOnly)
     EXPECT_TRUE(f.file.Write("ab", 2));
     EXPECT_EQ(f.file.GetSize(), 12u);
     f.file.Close();
-    EXPECT_EQ(readText(f.path), "0123456789ab");
+    EXPECT_EQ(readFileBytes(f.path), "0123456789ab");
 
     zvkFile readOnly(f.path, zvkFile::OpenExisting, zvkFile::ReadOnly, 1);
     EXPECT_FALSE(readOnly.Write("c", 1));
-    EXPECT_EQ(readText(f.path), "0123456789ab");
+    EXPECT_EQ(readFileBytes(f.path), "0123456789ab");
 }
 
 TEST(File, ClosedFilesDoNothing)

@@ -1,29 +1,20 @@
 #include "foundation/find_file.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
-
-namespace {
-
-void writeText(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-} // namespace
 
 TEST(FindFile, WildCardsAndCase)
 {
     TempDir dir;
     for (const char* name : {"Image01.BMP", "image02.bmp", "notes.txt", "жук.txt", "[a].txt", "a.txt", "Same.txt",
                              "same.txt", ".hidden"})
-        writeText(dir / name, name);
+        writeFileBytes(dir / name, name);
     std::filesystem::create_directory(dir / "Sub.bmp");
 
     const struct { std::string pattern; const char* found; } cases[] = {
@@ -63,7 +54,7 @@ TEST(FindFile, WildCardsAndCase)
 TEST(FindFile, DescribesFilesAndFolders)
 {
     TempDir dir;
-    writeText(dir / "five", "12345");
+    writeFileBytes(dir / "five", "12345");
     std::filesystem::create_directory(dir / "folder");
 
     zvkFindData data;
@@ -82,7 +73,7 @@ TEST(FindFile, DescribesFilesAndFolders)
 TEST(FindFile, RelativePathsSearchTheCurrentFolder)
 {
     TempDir dir;
-    writeText(dir / "here.txt", "");
+    writeFileBytes(dir / "here.txt", "");
     std::filesystem::current_path(dir.path());
     EXPECT_TRUE(zvkFindFileExists("HERE.*"));
     EXPECT_TRUE(zvkFindFileExists("./here.txt"));
@@ -91,7 +82,7 @@ TEST(FindFile, RelativePathsSearchTheCurrentFolder)
 TEST(FindFile, LinksToFoldersAreNotFollowed)
 {
     TempDir dir;
-    writeText(dir / "target", "123");
+    writeFileBytes(dir / "target", "123");
     std::filesystem::create_directory(dir / "folder");
     std::filesystem::create_symlink(dir / "target", dir / "file_link");
     std::filesystem::create_symlink(dir / "folder", dir / "folder_link");
@@ -127,7 +118,7 @@ TEST(FindFile, TimesAreLocal)
     tzset();
     TempDir dir;
     const auto path = dir / "dated";
-    writeText(path, "x");
+    writeFileBytes(path, "x");
     const timespec times[2] = {{1000000000, 0}, {1204030676, 250000000}}; // access, modification
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 
