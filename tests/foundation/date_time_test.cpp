@@ -4,6 +4,8 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
+#include <climits>
+
 using boost::gregorian::date;
 
 TEST(DateTime, ValidPartsAreWhatTheLibraryAccepts)
@@ -25,6 +27,8 @@ TEST(DateTime, ValidPartsAreWhatTheLibraryAccepts)
         // The time is a duration after midnight: no range of its own.
         {2008, 2, 26, 24, 0, 0, true},
         {2008, 2, 26, 25, 61, -5, true},
+        {9999, 12, 31, INT_MAX, INT_MAX, INT_MAX, true},
+        {1400, 1, 1, INT_MIN, INT_MIN, INT_MIN, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkIsValidDateTimeParts(c.year, c.month, c.day, c.hour, c.minute, c.second), c.valid)
