@@ -112,3 +112,48 @@ TEST(RegFileDamagedStore, UnwritableMachineStoreFailsSilently)
     EXPECT_EQ(fresh.GetInt("count"), 7);
     EXPECT_EQ(readFileBytes(dir / "plain-file"), "x");
 }
+
+TEST(RegFileDamagedStore, TruncatedAndMutatedFilesNeverBreakLoadOrSave)
+{
+    TempDir source;
+    setenv("ROSTRIX_REGISTRY_DIR", source.path().c_str(), 1);
+    saveGood();
+    const std::string good = readFileBytes(source / "user.sqlite");
+    ASSERT_GT(good.size(), 8192u);
+
+    std::vector<std::string> variants;
+    for (std::size_t size = 0; size < good.size(); size += good.size() / 13 + 1)
+        variants.push_back(good.substr(0, size));
+    const std::size_t truncations = variants.size();
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 40; ++i) {
+        std::string mutated = good;
+        for (int flips = 0; flips < 8; ++flips) {
+            seed = seed * 1664525u + 1013904223u;
+            mutated[seed % mutated.size()] ^= static_cast<char>(1u << (seed >> 29));
+        }
+        variants.push_back(mutated);
+    }
+
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        TempDir dir;
+        setenv("ROSTRIX_REGISTRY_DIR", dir.path().c_str(), 1);
+        writeFileBytes(dir / "user.sqlite", variants[i]);
+        zvkRegFile reader("HKCU", "damage", 0, "");
+        declare(reader);
+        reader.Load();
+        // A flipped bit may change a stored value itself; a cut file holds
+        // what it held or nothing.
+        const int count = reader.GetInt("count");
+        if (i < truncations) {
+            EXPECT_TRUE(count == 7 || count == 1000) << "variant " << i << ": " << count;
+        }
+
+        reader.SetInt("count", 99);
+        reader.Save();
+        zvkRegFile again("HKCU", "damage", 0, "");
+        declare(again);
+        again.Load();
+        EXPECT_EQ(again.GetInt("count"), 99) << "variant " << i;
+    }
+}

@@ -197,6 +197,15 @@ TEST(RegistryStore, OverlongKeyNameIsRefused)
 {
     EXPECT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + std::string(255, 'k')));
     EXPECT_FALSE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + std::string(256, 'k')));
+    // Counted in UTF-16 units, as the home system of the settings counts.
+    std::string cyrillic;
+    for (int i = 0; i < 255; ++i)
+        cyrillic += "ж";
+    EXPECT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + cyrillic));
+    std::string astral;
+    for (int i = 0; i < 128; ++i)
+        astral += "\U0001F600";
+    EXPECT_FALSE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + astral));
 }
 
 TEST(RegistryStore, LockedStoreMakesOneSaveWaitOnceThenFail)
