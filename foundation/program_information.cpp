@@ -1,10 +1,9 @@
 #include "foundation/program_information.h"
 
+#include "foundation/date_time.h"
 #include "foundation/program_info_block.h"
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -22,13 +21,9 @@ zvkProgramInformation::zvkProgramInformation(const ProgramInfoSourceBlock& block
       m_languages(fieldText(block.languages)),
       m_versionMajor(static_cast<std::uint16_t>(block.versionMajor)),
       m_versionMinor(static_cast<std::uint16_t>(block.versionMinor)),
-      m_versionBuild(static_cast<std::uint16_t>(block.versionBuild))
+      m_versionBuild(static_cast<std::uint16_t>(block.versionBuild)),
+      m_buildDateTime(zvkDateTimeFromIsoString(fieldText(block.buildDate)))
 {
-    try {
-        m_buildDateTime = boost::posix_time::from_iso_string(fieldText(block.buildDate));
-    } catch (const std::exception&) {
-        m_buildDateTime = boost::posix_time::not_a_date_time;
-    }
 }
 
 std::string zvkProgramInformation::GetVersionText() const
@@ -39,17 +34,7 @@ std::string zvkProgramInformation::GetVersionText() const
 
 std::string zvkProgramInformation::GetBuildDateText() const
 {
-    if (m_buildDateTime.is_special())
-        return {};
-    std::tm fields = boost::posix_time::to_tm(m_buildDateTime);
-    char text[128];
-    // The locale's own date and time form is wanted here, whatever it does
-    // with the year.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-y2k"
-    const std::size_t length = std::strftime(text, sizeof text, "%c", &fields);
-#pragma GCC diagnostic pop
-    return std::string(text, length);
+    return zvkDateTimeToText(m_buildDateTime);
 }
 
 const zvkProgramInformation& zvkGetProgramInformation()

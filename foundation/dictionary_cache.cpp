@@ -1,0 +1,7 @@
+#include "foundation/dictionary_cache.h"
+
+zvkDictionaryCache& zvkGetDictionaryCache()
+{
+    static zvkDictionaryCache cache;
+    return cache;
+}

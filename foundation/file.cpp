@@ -1,0 +1,133 @@
+#include "foundation/file.h"
+
+#include "foundation/file_system.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static_assert(sizeof(off_t) == 8, "file positions need 64 bits");
+
+namespace {
+
+int creationFlags(int mode)
+{
+    switch (mode) {
+    case zvkFile::CreateAlways:
+        return O_CREAT | O_TRUNC;
+    case zvkFile::CreateNew:
+        return O_CREAT | O_EXCL;
+    case zvkFile::OpenAlways:
+        return O_CREAT;
+    case zvkFile::TruncateExisting:
+        return O_TRUNC;
+    default:
+        return 0;
+    }
+}
+
+bool isFolder(int handle)
+{
+    struct stat info;
+    return ::fstat(handle, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Moves all count bytes: the system may move fewer than asked, or be
+// interrupted.
+template <typename Byte, typename Transfer>
+bool transferAll(Byte* bytes, std::size_t count, Transfer transfer)
+{
+    while (count > 0) {
+        const ssize_t moved = transfer(bytes, count);
+        if (moved == -1 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return false;
+        bytes += moved;
+        count -= static_cast<std::size_t>(moved);
+    }
+    return true;
+}
+
+} // namespace
+
+zvkFile::zvkFile(const std::string& path, int mode, int access, int share)
+{
+    Open(path, mode, access, share);
+}
+
+zvkFile::~zvkFile()
+{
+    Close();
+}
+
+bool zvkFile::Open(const std::string& path, int mode, int access, int /*share*/)
+{
+    Close();
+    const bool writing = access == ReadWrite;
+    // Emptying a file needs the right to write it.
+    if (mode == TruncateExisting && !writing)
+        return false;
+    const int flags = creationFlags(mode) | (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    int handle;
+    do
+        handle = ::open(path.c_str(), flags, 0666);
+    while (handle == -1 && errno == EINTR);
+    if (handle == -1)
+        return false;
+    if (isFolder(handle)) {
+        ::close(handle);
+        return false;
+    }
+    m_handle = handle;
+    m_path = zvkGetFullPath(path);
+    return true;
+}
+
+void zvkFile::Close()
+{
+    if (m_handle != -1)
+        ::close(m_handle);
+    m_handle = -1;
+    m_path.clear();
+}
+
+void zvkFile::Seek(std::int64_t distance, int origin)
+{
+    if (!IsOpen())
+        return;
+    const int whence = origin == FromEnd ? SEEK_END : origin == FromCurrent ? SEEK_CUR : SEEK_SET;
+    ::lseek(m_handle, distance, whence);
+}
+
+void zvkFile::Truncate()
+{
+    if (!IsOpen())
+        return;
+    const off_t position = ::lseek(m_handle, 0, SEEK_CUR);
+    if (position == -1)
+        return;
+    [[maybe_unused]] const int result = ::ftruncate(m_handle, position); // reports nothing
+}
+
+std::uint64_t zvkFile::GetSize() const
+{
+    struct stat info;
+    if (!IsOpen() || ::fstat(m_handle, &info) != 0)
+        return 0;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+bool zvkFile::Read(void* buffer, std::size_t count)
+{
+    return IsOpen() && transferAll(static_cast<char*>(buffer), count,
+                                   [this](char* bytes, std::size_t n) { return ::read(m_handle, bytes, n); });
+}
+
+bool zvkFile::Write(const void* buffer, std::size_t count)
+{
+    return IsOpen() && transferAll(static_cast<const char*>(buffer), count, [this](const char* bytes, std::size_t n) {
+               return ::write(m_handle, bytes, n);
+           });
+}

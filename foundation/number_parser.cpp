@@ -1,0 +1,93 @@
+#include "foundation/number_parser.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool isBase(int base)
+{
+    return base >= 2 && base <= 16;
+}
+
+bool inRange(char c, char first, int count)
+{
+    return c >= first && c < first + count;
+}
+
+} // namespace
+
+bool zvkNumberParser::IsDigit(char c, int base)
+{
+    if (!isBase(base))
+        return false;
+    if (inRange(c, '0', std::min(base, 10)))
+        return true;
+    return base > 10 && (inRange(c, 'a', base - 10) || inRange(c, 'A', base - 10));
+}
+
+unsigned zvkNumberParser::DigitValue(char c, int /*base*/)
+{
+    if (c >= '0' && c <= '9')
+        return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'z')
+        return static_cast<unsigned>(c - 'a' + 10);
+    return static_cast<unsigned>(c - 'A' + 10);
+}
+
+bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start,
+                                    bool acceptPartial, int base)
+{
+    m_stopPosition.reset();
+    m_flags = 0;
+    if (!isBase(base))
+        return false;
+    if (start >= text.size()) {
+        m_flags |= Empty;
+        return false;
+    }
+
+    constexpr std::uint32_t maximum = std::numeric_limits<std::uint32_t>::max();
+    const std::uint32_t limit = maximum / static_cast<std::uint32_t>(base);
+    std::uint32_t number = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsDigit(c, base)) {
+            m_stopPosition = i;
+            break;
+        }
+        // After an overflow the scan goes on only to find the stop position.
+        if (m_flags & Overflow)
+            continue;
+        const std::uint32_t digit = DigitValue(c, base);
+        if (number > limit) {
+            m_flags |= Overflow;
+            continue;
+        }
+        number *= static_cast<std::uint32_t>(base);
+        if (number > maximum - digit) {
+            m_flags |= Overflow;
+            continue;
+        }
+        number += digit;
+        ++digits;
+    }
+
+    if ((m_flags & Overflow) && !m_stopPosition)
+        number = maximum;
+    const bool complete = digits > 0 && !m_stopPosition;
+    if (complete)
+        m_flags |= Complete;
+    if (value != nullptr && (complete || (acceptPartial && digits > 0 && m_stopPosition))) {
+        *value = number;
+        m_flags |= ValueStored;
+    }
+    return complete;
+}
+
+bool zvkParseUnsigned(std::string_view text, std::uint32_t& value, int base)
+{
+    zvkNumberParser parser;
+    return parser.ParseUnsigned(text, &value, 0, false, base);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Unsigned 32-bit numbers in bases 2 to 16, with a record of where and how the
+// reading stopped.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class zvkNumberParser {
+public:
+    enum Flags : unsigned {
+        Complete = 0x01,   // the whole rest of the text was a number
+        Empty = 0x02,      // the start was at or beyond the end of the text
+        ValueStored = 0x04,
+        Overflow = 0x08,
+    };
+
+    static bool IsDigit(char c, int base);
+    // Only for characters that IsDigit accepts.
+    static unsigned DigitValue(char c, int base);
+
+    // Reads the number at start. True only when the rest of the text is one
+    // whole number; a number too large for 32 bits that fills the rest reads
+    // as 4294967295. With acceptPartial, digits followed by other characters
+    // are stored in value too (the result stays false). value may be null.
+    bool ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start, bool acceptPartial,
+                       int base);
+
+    // Index of the first character that is no digit; none when the text
+    // ran out first.
+    std::optional<std::size_t> GetStopPosition() const { return m_stopPosition; }
+    unsigned GetFlags() const { return m_flags; }
+
+private:
+    std::optional<std::size_t> m_stopPosition;
+    unsigned m_flags = 0;
+};
+
+// The whole text as one unsigned number; value is changed only on success.
+bool zvkParseUnsigned(std::string_view text, std::uint32_t& value, int base);
