@@ -16,6 +16,9 @@ public:
     // A new value: a fresh empty block held by this handle alone.
     zvkCowHandle() : m_block(nullptr) { take(new Block); }
 
+    // A null handle: the empty value of the handle type.
+    explicit zvkCowHandle(std::nullptr_t) : m_block(nullptr) {}
+
     zvkCowHandle(const zvkCowHandle& other) : m_block(nullptr) { take(other.m_block); }
 
     zvkCowHandle& operator=(const zvkCowHandle& other)
@@ -44,10 +47,6 @@ public:
         }
         return m_block;
     }
-
-protected:
-    // A null handle: the empty value of the handle type.
-    explicit zvkCowHandle(std::nullptr_t) : m_block(nullptr) {}
 
     // Puts a fresh block in place of the current one; the old block is
     // released, not changed.

@@ -56,3 +56,10 @@ std::string zvkDateToText(const boost::gregorian::date& date);
 std::string zvkDateTimeToText(const boost::posix_time::ptime& dateTime);
 // strftime "%X" of the duration after midnight, without a date.
 std::string zvkFormatTimeOfDay(const boost::posix_time::time_duration& timeOfDay);
+
+// Translated names ("tr_DateTime"); empty text for a value out of range.
+
+// Short weekday name of a Monday-first index 0 to 6 ("Mon").
+std::string zvkGetDayName(int weekdayIndex);
+// Long month name of month 1 to 12 ("January").
+std::string zvkGetMonthName(int month);

@@ -26,6 +26,7 @@ std::string zvkDateToIsoString(const boost::gregorian::date& date)
 {
     if (date.is_special())
         return {};
+    // Date arithmetic can leave the library's range of years.
     try {
         return boost::gregorian::to_iso_string(date);
     } catch (const std::exception&) {
@@ -42,11 +43,7 @@ std::string zvkDateTimeToIsoString(const boost::posix_time::ptime& dateTime)
 {
     if (!zvkIsValidDateTime(dateTime))
         return {};
-    try {
-        return boost::posix_time::to_iso_string(dateTime);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return boost::posix_time::to_iso_string(dateTime);
 }
 
 boost::posix_time::ptime zvkDateTimeFromIsoString(const std::string& text)

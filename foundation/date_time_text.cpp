@@ -13,9 +13,14 @@
 
 std::string zvkDateToText(const boost::gregorian::date& date)
 {
-    if (date.is_special())
+    // Special dates and dates that arithmetic took out of the library's range
+    // of years have no calendar fields.
+    std::tm fields;
+    try {
+        fields = boost::gregorian::to_tm(date);
+    } catch (const std::exception&) {
         return {};
-    const std::tm fields = boost::gregorian::to_tm(date);
+    }
     char text[128];
     return std::string(text, std::strftime(text, sizeof text, "%x", &fields));
 }

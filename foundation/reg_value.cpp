@@ -2,20 +2,12 @@
 
 #include "foundation/binary_reader.h"
 #include "foundation/trim.h"
+#include "foundation/upper_case.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-std::string upperAscii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 void appendInt32(std::vector<std::uint8_t>& bytes, std::int32_t value)
 {
@@ -71,7 +63,7 @@ bool zvkRegValue::SetKey(const std::string& fullKey, const std::string& name, co
         m_valueName = m_declaredName;
     }
 
-    m_root = zvkRootKeyFromName(upperAscii(m_fullKey.substr(0, rootEnd)));
+    m_root = zvkRootKeyFromName(zvkToUpperAscii(m_fullKey.substr(0, rootEnd)));
     m_subKey = m_fullKey.substr(rootEnd + 1);
     if (!combinedDir.empty()) {
         if (!m_subKey.empty() && m_subKey.back() != '\\')

@@ -14,8 +14,19 @@
 namespace {
 
 constexpr int busyTimeoutMs = 5000;
-// Longest key name the settings' home system accepts.
+// Longest key name, in UTF-16 units, that the settings' home system accepts.
 constexpr std::size_t maximumKeyNameLength = 255;
+
+std::size_t utf16Length(const std::string& utf8)
+{
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1; // four-byte sequences need a surrogate pair
+    }
+    return units;
+}
 
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS keys("
@@ -103,18 +114,48 @@ Readiness classify(int code)
     return isDamage(code) ? Readiness::Damaged : Readiness::Failed;
 }
 
+// Whether the tables that exist have our columns: a file whose schema is
+// not ours would fail every write.
+Readiness checkSchema(sqlite3* connection)
+{
+    const struct {
+        const char* table;
+        std::vector<std::string> columns;
+    } expected[] = {
+        {"keys", {"id", "parent", "name", "folded"}},
+        {"key_values", {"key", "name", "folded", "type", "data"}},
+    };
+    for (const auto& table : expected) {
+        Statement columns(connection, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+        columns.bind(1, std::string(table.table));
+        std::vector<std::string> found;
+        int code = columns.valid() ? columns.step() : sqlite3_errcode(connection);
+        for (; code == SQLITE_ROW; code = columns.step())
+            found.push_back(columns.text(0));
+        if (code != SQLITE_DONE)
+            return classify(code);
+        if (!found.empty() && found != table.columns)
+            return Readiness::Damaged;
+    }
+    return Readiness::Ready;
+}
+
 // Checks the file on a fresh connection for writing and sets its journal.
+// The full integrity check also finds indexes that no longer match their
+// tables; a registry is small enough for it.
 Readiness prepareForWriting(sqlite3* connection, RegistryDatabase::Journal journal)
 {
     sqlite3_busy_timeout(connection, busyTimeoutMs);
     {
-        Statement check(connection, "PRAGMA quick_check(1)");
+        Statement check(connection, "PRAGMA integrity_check(1)");
         const int code = check.valid() ? check.step() : sqlite3_errcode(connection);
         if (code != SQLITE_ROW)
             return classify(code);
         if (check.text(0) != "ok")
             return Readiness::Damaged;
     }
+    if (const Readiness schema = checkSchema(connection); schema != Readiness::Ready)
+        return schema;
     // The journal cannot change while another process has the file open; it
     // is set again by a later save then.
     Statement mode(connection, journal == RegistryDatabase::Journal::Wal ? "PRAGMA journal_mode=WAL"
@@ -269,7 +310,7 @@ std::optional<RegistryDatabase::KeyId> RegistryDatabase::createKey(std::span<con
             key = *child;
             continue;
         }
-        if (name.size() > maximumKeyNameLength)
+        if (utf16Length(name) > maximumKeyNameLength)
             return std::nullopt;
         Statement insert(m_connection, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)");
         insert.bind(1, key).bind(2, name).bind(3, folded);

@@ -7,9 +7,11 @@
 
 namespace {
 
-// The connections of the live transactions, per root. Settings are used
-// from the GUI thread only.
+// The live transactions of a root and their connections (none when the
+// transaction could not start). Settings are used from the GUI thread only.
 struct LiveConnections {
+    bool reading = false;
+    bool writing = false;
     std::unique_ptr<RegistryDatabase> reader;
     std::unique_ptr<RegistryDatabase> writer;
 };
@@ -41,9 +43,11 @@ template <class Use>
 bool reading(RegistryRoot root, Use&& use)
 {
     LiveConnections& connections = live(root);
-    if (RegistryDatabase* database = connections.writer ? connections.writer.get() : connections.reader.get()) {
-        use(*database);
-        return true;
+    if (connections.writer || connections.reading) {
+        RegistryDatabase* database = connections.writer ? connections.writer.get() : connections.reader.get();
+        if (database)
+            use(*database);
+        return database != nullptr;
     }
     const std::optional<std::filesystem::path> file = registryDatabasePath(root);
     if (!file)
@@ -56,7 +60,9 @@ bool reading(RegistryRoot root, Use&& use)
 }
 
 // Runs use inside the root's write transaction (its own when none is live);
-// false when the store cannot be written.
+// false when the store cannot be written. Inside a live transaction that
+// could not start nothing is tried again: a store that is locked would
+// otherwise make every value of a save wait once more.
 template <class Use>
 bool writing(RegistryRoot root, Use&& use)
 {
@@ -117,31 +123,35 @@ std::vector<std::string> RegistryKey::subKeyNames() const
 RegistryTransaction::RegistryTransaction(RegistryRoot root, Kind kind) : m_root(root), m_kind(kind)
 {
     LiveConnections& connections = live(root);
-    if (connections.writer || (kind == Kind::Read && connections.reader))
+    bool& started = kind == Kind::Write ? connections.writing : connections.reading;
+    if (started || connections.writing)
         return;
+    started = true;
+    m_owner = true;
     const std::optional<std::filesystem::path> file = registryDatabasePath(root);
     if (!file)
         return;
-    std::unique_ptr<RegistryDatabase> database;
     if (kind == Kind::Write) {
         const auto journal =
             root == RegistryRoot::CurrentUser ? RegistryDatabase::Journal::Wal : RegistryDatabase::Journal::Rollback;
-        database = RegistryDatabase::openForWriting(*file, journal);
+        std::unique_ptr<RegistryDatabase> database = RegistryDatabase::openForWriting(*file, journal);
         if (database && database->beginWrite())
             connections.writer = std::move(database);
     } else {
-        database = RegistryDatabase::openForReading(*file);
+        std::unique_ptr<RegistryDatabase> database = RegistryDatabase::openForReading(*file);
         if (database && database->beginRead())
             connections.reader = std::move(database);
     }
-    m_owner = (kind == Kind::Write ? connections.writer : connections.reader) != nullptr;
 }
 
 RegistryTransaction::~RegistryTransaction()
 {
     if (!m_owner)
         return;
-    std::unique_ptr<RegistryDatabase>& database = m_kind == Kind::Write ? live(m_root).writer : live(m_root).reader;
-    database->commit();
+    LiveConnections& connections = live(m_root);
+    std::unique_ptr<RegistryDatabase>& database = m_kind == Kind::Write ? connections.writer : connections.reader;
+    if (database)
+        database->commit();
     database.reset();
+    (m_kind == Kind::Write ? connections.writing : connections.reading) = false;
 }

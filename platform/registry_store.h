@@ -41,7 +41,9 @@ private:
 // connection in one transaction. A write transaction holds the store's write
 // lock (waiting up to 5 s for another writer) and commits when it ends; a
 // read transaction sees one consistent state. Transactions inside a live
-// one of the same root join it.
+// one of the same root join it, also when it could not start (every access
+// inside it then fails). A write transaction must not start inside a read
+// transaction of the same root.
 class RegistryTransaction {
 public:
     enum class Kind { Read, Write };

@@ -39,6 +39,7 @@ TEST(DateTimeIso, WritersGiveEmptyTextForSpecialValues)
     for (const date& d : {date(boost::gregorian::not_a_date_time), date(boost::gregorian::pos_infin),
                           date(boost::gregorian::neg_infin)})
         EXPECT_EQ(zvkDateToIsoString(d), "") << d;
+    EXPECT_EQ(zvkDateToIsoString(date(9999, 12, 31) + boost::gregorian::days(1)), "");
     EXPECT_EQ(zvkDateTimeToIsoString(ptime(boost::posix_time::not_a_date_time)), "");
     EXPECT_EQ(zvkDateTimeToIsoString(ptime(boost::posix_time::pos_infin)), "");
     EXPECT_EQ(zvkDateTimeToIsoString(ptime(date(2008, 2, 26), time_duration(boost::posix_time::not_a_date_time))),

@@ -4,6 +4,8 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
+#include <climits>
+
 using boost::gregorian::date;
 
 TEST(DateTime, ValidPartsAreWhatTheLibraryAccepts)
@@ -25,6 +27,8 @@ TEST(DateTime, ValidPartsAreWhatTheLibraryAccepts)
         // The time is a duration after midnight: no range of its own.
         {2008, 2, 26, 24, 0, 0, true},
         {2008, 2, 26, 25, 61, -5, true},
+        {9999, 12, 31, INT_MAX, INT_MAX, INT_MAX, true},
+        {1400, 1, 1, INT_MIN, INT_MIN, INT_MIN, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkIsValidDateTimeParts(c.year, c.month, c.day, c.hour, c.minute, c.second), c.valid)
@@ -116,10 +120,14 @@ TEST(DateTime, FullYearsCountFromTheBirthday)
         EXPECT_EQ(zvkGetFullYears(c.birth, c.reference), c.years) << c.birth << " at " << c.reference;
 }
 
-TEST(DateTime, FullYearsOfSpecialDatesAreZero)
+TEST(DateTime, FullYearsOfDatesWithoutAYearAreZero)
 {
+    // Special values, and days that arithmetic took far outside the library's
+    // range of years (as from a day count read out of a file).
     const date special[] = {date(boost::gregorian::not_a_date_time), date(boost::gregorian::pos_infin),
-                            date(boost::gregorian::neg_infin)};
+                            date(boost::gregorian::neg_infin), date(9999, 12, 31) + boost::gregorian::days(1),
+                            date(1400, 1, 1) - boost::gregorian::days(1),
+                            date(2008, 1, 1) + boost::gregorian::days(100000000)};
     for (const date& s : special) {
         EXPECT_EQ(zvkGetFullYears(s, date(2008, 2, 26)), 0) << s;
         EXPECT_EQ(zvkGetFullYears(date(2008, 2, 26), s), 0) << s;

@@ -20,6 +20,7 @@ TEST(DateTimeText, FollowsTheCLocale)
 TEST(DateTimeText, SpecialValuesGiveEmptyText)
 {
     EXPECT_EQ(zvkDateToText(date(boost::gregorian::not_a_date_time)), "");
+    EXPECT_EQ(zvkDateToText(date(1400, 1, 1) - boost::gregorian::days(1)), "");
     EXPECT_EQ(zvkDateTimeToText(ptime(boost::posix_time::pos_infin)), "");
     EXPECT_EQ(zvkDateTimeToText(ptime(date(9999, 12, 31)) + boost::posix_time::hours(48)), "");
     EXPECT_EQ(zvkFormatTimeOfDay(time_duration(boost::posix_time::not_a_date_time)), "");

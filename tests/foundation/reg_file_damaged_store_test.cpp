@@ -2,24 +2,18 @@
 // overwritten, by the next save.
 #include "foundation/reg_file.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void overwrite(const fs::path& file, std::size_t offset, std::size_t count)
 {
@@ -64,7 +58,7 @@ TEST(RegFileDamagedStore, ReadsDefaultsAndIsMovedAsideOnSave)
         void (*damage)(const fs::path& file);
     } cases[] = {
         {"no database at all",
-         [](const fs::path& file) { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); }},
+         [](const fs::path& file) { writeFileBytes(file, std::string(5000, 'x')); }},
         {"broken schema page", [](const fs::path& file) { saveGood(), overwrite(file, 100, 3000); }},
         {"broken data pages",
          [](const fs::path& file) { saveGood(), overwrite(file, 4096, fs::file_size(file) - 4096); }},
@@ -74,7 +68,7 @@ TEST(RegFileDamagedStore, ReadsDefaultsAndIsMovedAsideOnSave)
         setenv("ROSTRIX_REGISTRY_DIR", dir.path().c_str(), 1);
         const fs::path file = dir / "user.sqlite";
         c.damage(file);
-        const std::string damaged = contents(file);
+        const std::string damaged = readFileBytes(file);
 
         zvkRegFile reader("HKCU", "damage", 0, "");
         declare(reader);
@@ -82,7 +76,7 @@ TEST(RegFileDamagedStore, ReadsDefaultsAndIsMovedAsideOnSave)
         EXPECT_EQ(reader.GetString("home_directory"), "/default") << c.what;
         EXPECT_EQ(reader.GetInt("count"), 7) << c.what;
         EXPECT_TRUE(reader.GetSubKeyNames().empty()) << c.what;
-        EXPECT_EQ(contents(file), damaged) << c.what;
+        EXPECT_EQ(readFileBytes(file), damaged) << c.what;
 
         zvkRegFile writer("HKCU", "damage", 0, "");
         declare(writer);
@@ -91,7 +85,7 @@ TEST(RegFileDamagedStore, ReadsDefaultsAndIsMovedAsideOnSave)
 
         const std::vector<fs::path> aside = movedAside(dir.path());
         ASSERT_EQ(aside.size(), 1u) << c.what;
-        EXPECT_EQ(contents(aside[0]), damaged) << c.what;
+        EXPECT_EQ(readFileBytes(aside[0]), damaged) << c.what;
         zvkRegFile again("HKCU", "damage", 0, "");
         declare(again);
         again.Load();
@@ -103,7 +97,7 @@ TEST(RegFileDamagedStore, ReadsDefaultsAndIsMovedAsideOnSave)
 TEST(RegFileDamagedStore, UnwritableMachineStoreFailsSilently)
 {
     TempDir dir;
-    std::ofstream(dir / "plain-file") << "x";
+    writeFileBytes(dir / "plain-file", "x");
     // A folder that cannot be made, even by root.
     setenv("ROSTRIX_REGISTRY_DIR", (dir / "plain-file" / "registry").c_str(), 1);
     zvkRegFile file("HKLM", "", 2, "Common");
@@ -116,5 +110,50 @@ TEST(RegFileDamagedStore, UnwritableMachineStoreFailsSilently)
     declare(fresh);
     fresh.Load();
     EXPECT_EQ(fresh.GetInt("count"), 7);
-    EXPECT_EQ(contents(dir / "plain-file"), "x");
+    EXPECT_EQ(readFileBytes(dir / "plain-file"), "x");
+}
+
+TEST(RegFileDamagedStore, TruncatedAndMutatedFilesNeverBreakLoadOrSave)
+{
+    TempDir source;
+    setenv("ROSTRIX_REGISTRY_DIR", source.path().c_str(), 1);
+    saveGood();
+    const std::string good = readFileBytes(source / "user.sqlite");
+    ASSERT_GT(good.size(), 8192u);
+
+    std::vector<std::string> variants;
+    for (std::size_t size = 0; size < good.size(); size += good.size() / 13 + 1)
+        variants.push_back(good.substr(0, size));
+    const std::size_t truncations = variants.size();
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 40; ++i) {
+        std::string mutated = good;
+        for (int flips = 0; flips < 8; ++flips) {
+            seed = seed * 1664525u + 1013904223u;
+            mutated[seed % mutated.size()] ^= static_cast<char>(1u << (seed >> 29));
+        }
+        variants.push_back(mutated);
+    }
+
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        TempDir dir;
+        setenv("ROSTRIX_REGISTRY_DIR", dir.path().c_str(), 1);
+        writeFileBytes(dir / "user.sqlite", variants[i]);
+        zvkRegFile reader("HKCU", "damage", 0, "");
+        declare(reader);
+        reader.Load();
+        // A flipped bit may change a stored value itself; a cut file holds
+        // what it held or nothing.
+        const int count = reader.GetInt("count");
+        if (i < truncations) {
+            EXPECT_TRUE(count == 7 || count == 1000) << "variant " << i << ": " << count;
+        }
+
+        reader.SetInt("count", 99);
+        reader.Save();
+        zvkRegFile again("HKCU", "damage", 0, "");
+        declare(again);
+        again.Load();
+        EXPECT_EQ(again.GetInt("count"), 99) << "variant " << i;
+    }
 }

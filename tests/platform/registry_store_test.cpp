@@ -1,12 +1,13 @@
 #include "platform/registry_store.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -183,7 +184,7 @@ TEST(RegistryStore, WriteTransactionIsSeenWholeOrNotAtAll)
 TEST(RegistryStore, UnwritableLocationFailsQuietly)
 {
     TempDir dir;
-    std::ofstream(dir / "plain-file") << "x";
+    writeFileBytes(dir / "plain-file", "x");
     // A folder that cannot exist, whoever runs the test.
     const ScopedEnv redirect("ROSTRIX_REGISTRY_DIR", (dir / "plain-file" / "registry").c_str());
     EXPECT_FALSE(RegistryKey::create(RegistryRoot::LocalMachine, "Software\\X"));
@@ -196,4 +197,35 @@ TEST(RegistryStore, OverlongKeyNameIsRefused)
 {
     EXPECT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + std::string(255, 'k')));
     EXPECT_FALSE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + std::string(256, 'k')));
+    // Counted in UTF-16 units, as the home system of the settings counts.
+    std::string cyrillic;
+    for (int i = 0; i < 255; ++i)
+        cyrillic += "ж";
+    EXPECT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + cyrillic));
+    std::string astral;
+    for (int i = 0; i < 128; ++i)
+        astral += "\U0001F600";
+    EXPECT_FALSE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\" + astral));
+}
+
+TEST(RegistryStore, LockedStoreMakesOneSaveWaitOnceThenFail)
+{
+    ASSERT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\Locked"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((registryDir() / "user.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto started = std::chrono::steady_clock::now();
+    {
+        const RegistryTransaction transaction(RegistryRoot::CurrentUser, RegistryTransaction::Kind::Write);
+        for (const char* name : {"a", "b", "c"})
+            EXPECT_FALSE(RegistryKey::create(RegistryRoot::CurrentUser, std::string("Software\\Locked\\") + name));
+    }
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, std::chrono::seconds(4));
+    EXPECT_LT(waited, std::chrono::seconds(9));
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\Locked\\a"));
 }

@@ -1,0 +1,211 @@
+#include "foundation/variant.h"
+
+#include "tests/foundation/variant_binary_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+bool read(const Bytes& bytes, zvkVariant& value, std::size_t* consumed = nullptr)
+{
+    zvkBinaryReader reader(bytes);
+    const bool ok = value.ReadBinary(reader);
+    if (consumed)
+        *consumed = reader.GetPosition();
+    return ok;
+}
+
+// Values of every kind, made through the variant's own interface.
+std::vector<zvkVariant> everyKind()
+{
+    std::vector<zvkVariant> values;
+    auto scalar = [&](const char* text, const char* typeName) {
+        zvkVariant value(text);
+        EXPECT_TRUE(value.ChangeType(typeName)) << typeName;
+        values.push_back(value);
+    };
+    scalar("True", "Bool");
+    scalar("False", "Bool");
+    scalar("-2147483648", "Int");
+    scalar("-128", "Char");
+    scalar("-32768", "Short");
+    values.push_back(zvkVariant(std::int32_t(-123456)));
+    scalar("0", "Float");
+    values.push_back(zvkVariant(-1.0 / 3));
+    scalar("255", "Byte");
+    scalar("65535", "Unsigned Short");
+    values.push_back(zvkVariant(std::uint32_t(4294967295u)));
+    values.push_back(zvkVariant("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD ab"));
+    values.push_back(zvkVariant(""));
+    values.push_back(zvkVariant());
+    zvkVariant array;
+    EXPECT_TRUE(array.SetBoolArray(2, true)); values.push_back(array);
+    EXPECT_TRUE(array.SetIntArray(3, -5)); values.push_back(array);
+    EXPECT_TRUE(array.SetCharArray(1, -1)); values.push_back(array);
+    EXPECT_TRUE(array.SetShortArray(2, 300)); values.push_back(array);
+    EXPECT_TRUE(array.SetLongArray(2, -70000)); values.push_back(array);
+    EXPECT_TRUE(array.SetFloatArray(2, 0.5f)); values.push_back(array);
+    EXPECT_TRUE(array.SetDoubleArray(3, 1e300)); values.push_back(array);
+    EXPECT_TRUE(array.SetByteArray(4, 200)); values.push_back(array);
+    EXPECT_TRUE(array.SetUShortArray(2, 65535)); values.push_back(array);
+    EXPECT_TRUE(array.SetULongArray(2, 4000000000u)); values.push_back(array);
+    EXPECT_TRUE(array.SetUIntArray(2, 9)); values.push_back(array);
+    EXPECT_TRUE(array.SetStringArray(2, "t")); array.SetArrayString(1, ""); values.push_back(array);
+    EXPECT_TRUE(array.SetStringArray(0, "")); values.push_back(array);
+    return values;
+}
+
+} // namespace
+
+TEST(VariantBinary, ExamplesReadAsGiven)
+{
+    zvkVariant value;
+    std::size_t consumed;
+    ASSERT_TRUE(read({0x05, 0, 0, 0, 0x05, 0, 0, 0}, value, &consumed));
+    EXPECT_EQ(value.GetLong(0), 5);
+    EXPECT_EQ(consumed, 8u);
+
+    ASSERT_TRUE(read({0x0C, 0, 0, 0, 0x02, 0, 0, 0, 0x61, 0, 0x62, 0}, value, &consumed));
+    EXPECT_EQ(value.GetString(""), "ab");
+    EXPECT_EQ(consumed, 12u);
+
+    ASSERT_TRUE(read({0x0F, 0, 0, 0, 0x05, 0, 0, 0, 0x02, 0, 0, 0,
+                      0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40}, value, &consumed));
+    EXPECT_EQ(value.GetArrayTypeName(), "Double");
+    EXPECT_EQ(value.GetArraySize(), 2u);
+    EXPECT_EQ(consumed, 28u);
+    zvkVariant expected;
+    expected.FromText("Double 1|2|");
+    EXPECT_EQ(value.ToText(), expected.ToText());
+}
+
+TEST(VariantBinary, WriterGivesTheExampleBytes)
+{
+    EXPECT_EQ(writeBinaryVariant(zvkVariant(std::int32_t(5))), (Bytes{5, 0, 0, 0, 5, 0, 0, 0}));
+    EXPECT_EQ(writeBinaryVariant(zvkVariant("ab")), (Bytes{0x0C, 0, 0, 0, 2, 0, 0, 0, 0x61, 0, 0x62, 0}));
+}
+
+TEST(VariantBinary, EveryKindRoundTrips)
+{
+    for (const zvkVariant& original : everyKind()) {
+        const Bytes bytes = writeBinaryVariant(original);
+        zvkVariant back;
+        std::size_t consumed;
+        ASSERT_TRUE(read(bytes, back, &consumed)) << original.GetTypeName() << ' ' << original.ToText();
+        EXPECT_EQ(consumed, bytes.size());
+        EXPECT_EQ(back.GetTypeIndex(), original.GetTypeIndex());
+        EXPECT_EQ(back.GetArrayTypeIndex(), original.GetArrayTypeIndex());
+        EXPECT_EQ(back.ToString("<array>"), original.ToString("<array>"));
+        EXPECT_EQ(back.ToText(), original.ToText());
+        EXPECT_EQ(writeBinaryVariant(back), bytes);
+    }
+}
+
+TEST(VariantBinary, SpecialEntries)
+{
+    zvkVariant value;
+    Bytes variantText{0, 0, 0, 0};
+    appendBinaryString(variantText, u"v");
+    ASSERT_TRUE(read(variantText, value));
+    EXPECT_EQ(value.GetTypeName(), "String");
+    EXPECT_EQ(value.GetString(""), "v");
+
+    ASSERT_TRUE(read({14, 0, 0, 0, 0x0A, 0, 0x02, 0x80}, value));
+    EXPECT_EQ(value.GetTypeName(), "Long");
+    EXPECT_EQ(static_cast<std::uint32_t>(value.GetLong(0)), 0x8002000Au);
+
+    ASSERT_TRUE(read({12, 0, 0, 0, 0, 0, 0, 0}, value));
+    EXPECT_EQ(value.GetString("d"), "");
+
+    Bytes withNul{12, 0, 0, 0};
+    appendBinaryString(withNul, std::u16string(u"ab\0cd", 5));
+    std::size_t consumed;
+    ASSERT_TRUE(read(withNul, value, &consumed));
+    EXPECT_EQ(value.GetString(""), "ab");
+    EXPECT_EQ(consumed, withNul.size());
+
+    ASSERT_TRUE(read({15, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0}, value));
+    EXPECT_EQ(value.GetArrayTypeName(), "String");
+    EXPECT_EQ(value.GetArraySize(), 0u);
+
+    ASSERT_TRUE(read({13, 0, 0, 0}, value));
+    EXPECT_TRUE(value.IsEmpty());
+
+    std::string text;
+    Bytes plain;
+    appendBinaryString(plain, u"\u0416x");
+    zvkBinaryReader reader(plain);
+    ASSERT_TRUE(zvkReadBinaryString(reader, text));
+    EXPECT_EQ(text, "\xD0\x96x");
+    EXPECT_TRUE(reader.IsAtEnd());
+}
+
+TEST(VariantBinary, BadStreamsFailAndKeepTheValue)
+{
+    const Bytes bad[] = {
+        {},
+        {5, 0, 0},                                             // truncated type index
+        {16, 0, 0, 0},                                         // type index beyond the table
+        {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0},
+        {12, 0, 0, 0, 3, 0, 0, 0, 0x61, 0},                    // fewer units than counted
+        {12, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},                 // count far beyond the data
+        {12, 0, 0, 0, 0, 0, 0, 0x80, 0x61, 0},                 // 2 * count wraps in 32 bits
+        {15, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0},                 // numeric array of 0
+        {15, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1},  // huge numeric count
+        {15, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0},  // count * 4 wraps in 32 bits
+        {15, 0, 0, 0, 8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},     // huge text count
+        {15, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0},     // second text missing
+        {15, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},    // arrays of variants are unknown
+        {15, 0, 0, 0, 0, 0x20, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},  // nor arrays of arrays
+        {15, 0, 0, 0, 0x05, 0x20, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {15, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},   // nor arrays of errors
+        {15, 0, 0, 0, 5, 0, 0},                                // truncated element type
+    };
+    for (const Bytes& bytes : bad) {
+        zvkVariant value("kept");
+        EXPECT_FALSE(read(bytes, value)) << ::testing::PrintToString(bytes);
+        EXPECT_EQ(value.GetString(""), "kept");
+    }
+    std::string text = "kept";
+    const Bytes hugeText{0xFF, 0xFF, 0xFF, 0x7F};
+    zvkBinaryReader reader(hugeText);
+    EXPECT_FALSE(zvkReadBinaryString(reader, text));
+    EXPECT_EQ(text, "kept");
+}
+
+TEST(VariantBinary, EveryTruncationFails)
+{
+    for (const zvkVariant& original : everyKind()) {
+        const Bytes bytes = writeBinaryVariant(original);
+        for (std::size_t size = 0; size < bytes.size(); ++size) {
+            const Bytes cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+            zvkVariant value(std::int32_t(77));
+            EXPECT_FALSE(read(cut, value)) << original.GetTypeName() << " cut at " << size;
+            EXPECT_EQ(value.GetLong(0), 77);
+        }
+    }
+}
+
+TEST(VariantBinary, SingleByteChangesNeverReadPastTheData)
+{
+    // Whether a changed stream still reads depends on the byte; it must never
+    // read beyond the data (the sanitizers watch) or claim more than it has.
+    for (const zvkVariant& original : everyKind()) {
+        const Bytes bytes = writeBinaryVariant(original);
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            for (const std::uint8_t changed : {0x00, 0x01, 0x07, 0x0F, 0x10, 0x7F, 0x80, 0xFF}) {
+                Bytes mutated = bytes;
+                mutated[at] = changed;
+                zvkVariant value;
+                std::size_t consumed = 0;
+                if (read(mutated, value, &consumed)) {
+                    EXPECT_LE(consumed, mutated.size());
+                }
+            }
+        }
+    }
+}
