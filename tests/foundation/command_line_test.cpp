@@ -1,12 +1,23 @@
 #include "foundation/command_line.h"
-
+#include "foundation/dictionary_cache.h"
+#include "foundation/language.h"
 #include "foundation/trim.h"
+#include "tests/foundation/modal_recorder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+// Every text comes from the dictionary without a translation fault.
+class CommandLine : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(translationFaults.messages(), testing::IsEmpty()); }
+
+    ModalRecorder translationFaults;
+};
 
 namespace {
 
@@ -36,7 +47,7 @@ bool parse(zvkCommandLine& commandLine, std::initializer_list<const char*> token
 
 } // namespace
 
-TEST(CommandLine, UsageTextLayout)
+TEST_F(CommandLine, UsageTextLayout)
 {
     zvkCommandLine commandLine = makeCommandLine();
     auto& file = commandLine.AddArgument({"file", "File to open", "path", false, false});
@@ -79,7 +90,7 @@ TEST(CommandLine, UsageTextLayout)
     EXPECT_EQ(commandLine.DescribeArgument(99), "");
 }
 
-TEST(CommandLine, UsageNumbersTakeTwoPlacesRightAligned)
+TEST_F(CommandLine, UsageNumbersTakeTwoPlacesRightAligned)
 {
     zvkCommandLine commandLine('=', "-");
     for (int i = 0; i < 10; ++i)
@@ -88,7 +99,7 @@ TEST(CommandLine, UsageNumbersTakeTwoPlacesRightAligned)
     EXPECT_NE(usage.find("\n\t 9. a8 - d\n\n\t10. a9 - d\n\n"), std::string::npos) << usage;
 }
 
-TEST(CommandLine, ErrorTextsWithTheirArguments)
+TEST_F(CommandLine, ErrorTextsWithTheirArguments)
 {
     const struct {
         std::initializer_list<const char*> tokens;
@@ -112,7 +123,7 @@ TEST(CommandLine, ErrorTextsWithTheirArguments)
     }
 }
 
-TEST(CommandLine, PrefixesAndCase)
+TEST_F(CommandLine, PrefixesAndCase)
 {
     for (const char* token : {"-?", "\\?", "/?", "?", " -HELP ", "-Help"}) {
         zvkCommandLine commandLine = makeCommandLine();
@@ -129,7 +140,7 @@ TEST(CommandLine, PrefixesAndCase)
     EXPECT_FALSE(commandLine.IsGiven("unknown"));
 }
 
-TEST(CommandLine, AllowedValuesKeepTheTextAsTyped)
+TEST_F(CommandLine, AllowedValuesKeepTheTextAsTyped)
 {
     zvkCommandLine commandLine = makeCommandLine();
     ASSERT_TRUE(parse(commandLine, {"-lang=rus"}));
@@ -166,7 +177,7 @@ TEST(CommandLine, AllowedValuesKeepTheTextAsTyped)
     EXPECT_EQ(cyrillic.GetValue("Язык", 0), "рУССКИЙ");
 }
 
-TEST(CommandLine, RepeatableAndMandatoryArguments)
+TEST_F(CommandLine, RepeatableAndMandatoryArguments)
 {
     zvkCommandLine commandLine = makeCommandLine();
     auto& file = commandLine.AddArgument({"file", "File to open", "path", false, false});
@@ -188,7 +199,7 @@ TEST(CommandLine, RepeatableAndMandatoryArguments)
     EXPECT_EQ(commandLine.GetValue("user", 0), "me");
 }
 
-TEST(CommandLine, FirstFaultyTokenEndsParsing)
+TEST_F(CommandLine, FirstFaultyTokenEndsParsing)
 {
     zvkCommandLine commandLine = makeCommandLine();
     EXPECT_FALSE(parse(commandLine, {"-debug", "-help=1", "-lang=eng", "-bad"}));
@@ -206,7 +217,7 @@ TEST(CommandLine, FirstFaultyTokenEndsParsing)
     EXPECT_FALSE(parse(commandLine, {"-trace"}));
 }
 
-TEST(CommandLine, ProgramPathSplitsAtItsLastSeparator)
+TEST_F(CommandLine, ProgramPathSplitsAtItsLastSeparator)
 {
     const struct {
         const char* path;
@@ -231,4 +242,48 @@ TEST(CommandLine, ProgramPathSplitsAtItsLastSeparator)
     commandLine.SetArguments(0, nullptr);
     EXPECT_EQ(commandLine.GetProgramPath(), "");
     EXPECT_TRUE(commandLine.Parse());
+}
+
+TEST_F(CommandLine, TextsInTheCurrentLanguage)
+{
+    zvkResetLanguage(); // no dictionary parsed in another language stays cached
+    ASSERT_TRUE(zvkSetLanguage(zvkFindLanguage("Rus")));
+    zvkCommandLine commandLine = makeCommandLine();
+    commandLine.AddArgument({"file", "Файл", "путь", false, false}).repeatable = true;
+    EXPECT_FALSE(parse(commandLine, {"-lang=German"}));
+    const std::string error = commandLine.FormatParsingError();
+    const std::string usage = commandLine.GetUsageText();
+    zvkSetLanguage(zvkFindLanguage("Eng"));
+
+    EXPECT_EQ(error, "Ошибка разбора командной строки:\n\tНедопустимое значение 'German' аргумента 'lang'");
+    EXPECT_EQ(usage.substr(0, usage.find("\t 1.")),
+              "Формат вызова программы:\n"
+              "\trostrix [ <имя аргумента>[=<значение аргумента> ] ... ]\n"
+              "\n"
+              "Список допустимых аргументов:\n"
+              "\n");
+    EXPECT_NE(usage.find("\t\tДопустимые значения параметра <language>:\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("\t 5. file=<путь> - Файл\n"
+                         "\t\tЭтот аргумент может встречаться в командной строке несколько раз\n\n"),
+              std::string::npos)
+        << usage;
+}
+
+TEST_F(CommandLine, MissingTextIsReportedAndLeavesNoErrorText)
+{
+    // A dictionary without keys stands in for one whose texts cannot be found.
+    zvkGetDictionaryCache()["tr_CommandLine"] = std::make_shared<zvkDictionary>();
+    zvkCommandLine commandLine = makeCommandLine();
+    const bool parsed = parse(commandLine, {"-unknown"});
+    const std::string formatted = commandLine.FormatParsingError();
+    zvkGetDictionaryCache().erase("tr_CommandLine");
+
+    EXPECT_FALSE(parsed);
+    EXPECT_EQ(commandLine.GetErrorText(), "");
+    EXPECT_EQ(formatted, "");
+    EXPECT_THAT(translationFaults.messages(),
+                testing::ElementsAre("DICTIONARY: tr_CommandLine\nSTRING: ErrorUnknownArgumentName\n"
+                                     "ERROR: String not found in the dictionary",
+                                     testing::HasSubstr("Argument with name 'ArgumentName' had not been declared")));
+    translationFaults.clear();
 }
