@@ -59,69 +59,24 @@ bool zvkBinaryReader::take(std::size_t count, const std::uint8_t*& bytes)
     return true;
 }
 
-bool zvkBinaryReader::ReadU8(std::uint8_t& value)
+template <typename T>
+bool zvkBinaryReader::readInteger(T& value)
 {
     const std::uint8_t* bytes;
-    if (!take(1, bytes)) return false;
-    value = bytes[0];
+    if (!take(sizeof(T), bytes))
+        return false;
+    value = fromLittleEndian<T>(bytes);
     return true;
 }
 
-bool zvkBinaryReader::ReadI8(std::int8_t& value)
-{
-    std::uint8_t raw;
-    if (!ReadU8(raw)) return false;
-    value = static_cast<std::int8_t>(raw);
-    return true;
-}
-
-bool zvkBinaryReader::ReadU16(std::uint16_t& value)
-{
-    const std::uint8_t* bytes;
-    if (!take(2, bytes)) return false;
-    value = fromLittleEndian<std::uint16_t>(bytes);
-    return true;
-}
-
-bool zvkBinaryReader::ReadI16(std::int16_t& value)
-{
-    std::uint16_t raw;
-    if (!ReadU16(raw)) return false;
-    value = static_cast<std::int16_t>(raw);
-    return true;
-}
-
-bool zvkBinaryReader::ReadU32(std::uint32_t& value)
-{
-    const std::uint8_t* bytes;
-    if (!take(4, bytes)) return false;
-    value = fromLittleEndian<std::uint32_t>(bytes);
-    return true;
-}
-
-bool zvkBinaryReader::ReadI32(std::int32_t& value)
-{
-    std::uint32_t raw;
-    if (!ReadU32(raw)) return false;
-    value = static_cast<std::int32_t>(raw);
-    return true;
-}
-
-bool zvkBinaryReader::ReadU64(std::uint64_t& value)
-{
-    const std::uint8_t* bytes;
-    if (!take(8, bytes)) return false;
-    value = fromLittleEndian<std::uint64_t>(bytes);
-    return true;
-}
-
-bool zvkBinaryReader::ReadI64(std::int64_t& value)
-{
-    std::uint64_t raw;
-    if (!ReadU64(raw)) return false;
-    value = static_cast<std::int64_t>(raw);
-    return true;
-}
+bool zvkBinaryReader::ReadU8(std::uint8_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadI8(std::int8_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadU16(std::uint16_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadI16(std::int16_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadU32(std::uint32_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadI32(std::int32_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadU64(std::uint64_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadI64(std::int64_t& value) { return readInteger(value); }
 
 bool zvkBinaryReader::ReadF32(float& value)
 {

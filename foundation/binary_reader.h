@@ -56,6 +56,7 @@ public:
 
 private:
     bool take(std::size_t count, const std::uint8_t*& bytes);
+    template <typename T> bool readInteger(T& value);
 
     std::span<const std::uint8_t> m_data;
     std::size_t m_position = 0;

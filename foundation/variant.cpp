@@ -5,6 +5,7 @@
 #include "platform/ole_coercion.h"
 
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -164,83 +165,46 @@ std::string zvkVariant::GetString(const std::string& defaultText) const
     return value().GetType() == oleString ? zvkBSTRToAnsi(value().GetText()) : defaultText;
 }
 
-bool zvkVariant::convert(OleType target, OleValue& result) const
-{
-    return !value().IsArray() && oleChangeType(value(), target, zvkGetDecimalPoint(), result);
-}
+namespace {
 
-bool zvkVariant::ToBool(bool defaultValue) const
+// A scalar changed to the target type, or the default.
+template <typename T>
+T convertedOr(const OleValue& value, OleType target, T defaultValue)
 {
     OleValue result;
-    return convert(oleBool, result) ? result.GetInteger() == oleTrue : defaultValue;
+    if (value.IsArray() || !oleChangeType(value, target, zvkGetDecimalPoint(), result))
+        return defaultValue;
+    if constexpr (std::is_same_v<T, bool>)
+        return result.GetInteger() == oleTrue;
+    else if constexpr (std::is_floating_point_v<T>)
+        return static_cast<T>(result.GetReal());
+    else
+        return static_cast<T>(result.GetInteger());
 }
 
-int zvkVariant::ToInt(int defaultValue) const
-{
-    OleValue result;
-    return convert(oleInt, result) ? static_cast<int>(result.GetInteger()) : defaultValue;
-}
+} // namespace
 
-std::int8_t zvkVariant::ToChar(std::int8_t defaultValue) const
-{
-    OleValue result;
-    return convert(oleI1, result) ? static_cast<std::int8_t>(result.GetInteger()) : defaultValue;
-}
+bool zvkVariant::ToBool(bool defaultValue) const { return convertedOr(value(), oleBool, defaultValue); }
+int zvkVariant::ToInt(int defaultValue) const { return convertedOr(value(), oleInt, defaultValue); }
+std::int8_t zvkVariant::ToChar(std::int8_t defaultValue) const { return convertedOr(value(), oleI1, defaultValue); }
+std::int16_t zvkVariant::ToShort(std::int16_t defaultValue) const { return convertedOr(value(), oleI2, defaultValue); }
+std::int32_t zvkVariant::ToLong(std::int32_t defaultValue) const { return convertedOr(value(), oleI4, defaultValue); }
+std::uint8_t zvkVariant::ToByte(std::uint8_t defaultValue) const { return convertedOr(value(), oleUI1, defaultValue); }
+std::uint16_t zvkVariant::ToUShort(std::uint16_t defaultValue) const { return convertedOr(value(), oleUI2, defaultValue); }
+std::uint32_t zvkVariant::ToUInt(std::uint32_t defaultValue) const { return convertedOr(value(), oleUInt, defaultValue); }
+float zvkVariant::ToFloat(float defaultValue) const { return convertedOr(value(), oleR4, defaultValue); }
+double zvkVariant::ToDouble(double defaultValue) const { return convertedOr(value(), oleR8, defaultValue); }
 
-std::int16_t zvkVariant::ToShort(std::int16_t defaultValue) const
-{
-    OleValue result;
-    return convert(oleI2, result) ? static_cast<std::int16_t>(result.GetInteger()) : defaultValue;
-}
-
-std::int32_t zvkVariant::ToLong(std::int32_t defaultValue) const
-{
-    OleValue result;
-    return convert(oleI4, result) ? static_cast<std::int32_t>(result.GetInteger()) : defaultValue;
-}
-
-std::uint8_t zvkVariant::ToByte(std::uint8_t defaultValue) const
-{
-    OleValue result;
-    return convert(oleUI1, result) ? static_cast<std::uint8_t>(result.GetInteger()) : defaultValue;
-}
-
-std::uint16_t zvkVariant::ToUShort(std::uint16_t defaultValue) const
-{
-    OleValue result;
-    return convert(oleUI2, result) ? static_cast<std::uint16_t>(result.GetInteger()) : defaultValue;
-}
-
-std::uint32_t zvkVariant::ToUInt(std::uint32_t defaultValue) const
-{
-    OleValue result;
-    return convert(oleUInt, result) ? static_cast<std::uint32_t>(result.GetInteger()) : defaultValue;
-}
-
-float zvkVariant::ToFloat(float defaultValue) const
-{
-    OleValue result;
-    return convert(oleR4, result) ? static_cast<float>(result.GetReal()) : defaultValue;
-}
-
-double zvkVariant::ToDouble(double defaultValue) const
-{
-    OleValue result;
-    return convert(oleR8, result) ? result.GetReal() : defaultValue;
-}
-
-std::uint32_t zvkVariant::ToULong(std::uint32_t defaultValue) const
-{
-    // Converts like the other reads, so that "Unsigned Long" arrays survive
-    // their text form.
-    OleValue result;
-    return convert(oleUI4, result) ? static_cast<std::uint32_t>(result.GetInteger()) : defaultValue;
-}
+// Converts like the other reads, so that "Unsigned Long" arrays survive their
+// text form.
+std::uint32_t zvkVariant::ToULong(std::uint32_t defaultValue) const { return convertedOr(value(), oleUI4, defaultValue); }
 
 std::string zvkVariant::ToString(const std::string& defaultText) const
 {
+    if (value().IsArray())
+        return defaultText;
     OleValue result;
-    return convert(oleString, result) ? zvkBSTRToAnsi(result.GetText()) : defaultText;
+    return oleChangeType(value(), oleString, zvkGetDecimalPoint(), result) ? zvkBSTRToAnsi(result.GetText()) : defaultText;
 }
 
 bool zvkVariant::ChangeType(int typeIndex)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 struct zvkVariantType
 {
@@ -126,7 +127,6 @@ public:
 private:
     const OleValue& value() const;
     OleValue& edit();
-    bool convert(OleType target, OleValue& result) const;
     bool setArray(std::uint32_t count, const OleValue& element);
 
     zvkCowHandle<zvkVariantSharedData> m_handle;

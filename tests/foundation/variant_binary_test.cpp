@@ -209,3 +209,28 @@ TEST(VariantBinary, SingleByteChangesNeverReadPastTheData)
         }
     }
 }
+
+TEST(VariantBinary, RandomStreamsFailCleanly)
+{
+    // Random bytes after each valid type index and element type; a fixed
+    // seed keeps failures reproducible.
+    std::uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(state >> 24);
+    };
+    for (int round = 0; round < 4000; ++round) {
+        Bytes bytes;
+        appendU32(bytes, static_cast<std::uint32_t>(round % 17));
+        if (round % 17 == 15)
+            appendU32(bytes, zvkVariantTypeTable[1 + round / 17 % 12].type);
+        const std::size_t extra = next() % 24;
+        for (std::size_t i = 0; i < extra; ++i)
+            bytes.push_back(next() % 4 == 0 ? 0xFF : next() % 8);
+        zvkVariant value;
+        std::size_t consumed = 0;
+        if (read(bytes, value, &consumed)) {
+            EXPECT_LE(consumed, bytes.size());
+        }
+    }
+}

@@ -1,21 +1,8 @@
 #include "foundation/variant.h"
 
-#include "foundation/language.h"
+#include "tests/foundation/decimal_point_text.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string withDecimalPoint(std::string text)
-{
-    for (char& c : text) {
-        if (c == '.')
-            c = zvkGetDecimalPoint();
-    }
-    return text;
-}
-
-} // namespace
 
 TEST(Variant, TypeTableNamesAndLookups)
 {

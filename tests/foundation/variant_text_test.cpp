@@ -1,6 +1,7 @@
 #include "foundation/variant.h"
 
 #include "foundation/language.h"
+#include "tests/foundation/decimal_point_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::string withDecimalPoint(std::string text)
-{
-    for (char& c : text) {
-        if (c == '.')
-            c = zvkGetDecimalPoint();
-    }
-    return text;
-}
 
 std::vector<std::string> stringElements(const zvkVariant& value)
 {
