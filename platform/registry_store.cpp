@@ -38,25 +38,21 @@ std::vector<std::string> splitKeyPath(std::string_view subKey)
 }
 
 // Runs use on the root's live connection, else on one opened for this call
-// alone; false when the store cannot be read.
+// alone; not at all when the store cannot be read.
 template <class Use>
-bool reading(RegistryRoot root, Use&& use)
+void reading(RegistryRoot root, Use&& use)
 {
     LiveConnections& connections = live(root);
     if (connections.writer || connections.reading) {
-        RegistryDatabase* database = connections.writer ? connections.writer.get() : connections.reader.get();
-        if (database)
+        if (RegistryDatabase* database = connections.writer ? connections.writer.get() : connections.reader.get())
             use(*database);
-        return database != nullptr;
+        return;
     }
     const std::optional<std::filesystem::path> file = registryDatabasePath(root);
     if (!file)
-        return false;
-    const std::unique_ptr<RegistryDatabase> database = RegistryDatabase::openForReading(*file);
-    if (!database)
-        return false;
-    use(*database);
-    return true;
+        return;
+    if (const std::unique_ptr<RegistryDatabase> database = RegistryDatabase::openForReading(*file))
+        use(*database);
 }
 
 // Runs use inside the root's write transaction (its own when none is live);
