@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-test/ and runs every test; exits non-zero on any failure.
+# into build-test/, runs every test, then fuzzes the readers of outside files
+# (tools/fuzz.sh); exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -11,3 +12,6 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Tests labelled "gui" start their own X server when there is no display
 # (tools/with_display.sh), so all tests can run side by side.
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+# Fuzz targets: a clang build of their own in build-fuzz/, then about a minute
+# of fuzzing; any crash fails the run.
+tools/fuzz.sh

@@ -2,6 +2,7 @@
 
 #include "foundation/text_conversion.h"
 #include "tests/foundation/frame_description.h"
+#include "tests/foundation/frame_sample.h"
 #include "tests/foundation/frame_writer.h"
 #include "tests/foundation/variant_binary_writer.h"
 #include "tests/support/file_bytes.h"
@@ -17,44 +18,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A frame with every kind of value the binary form holds, nested frames,
-// labels and non-ASCII names.
-zvkFrame richFrame()
-{
-    zvkFrame frame("Subject");
-    frame.SetString("Name", "\xD0\x98\xD0\xBC\xD1\x8F", "label \xE2\x82\xAC");
-    frame.SetLong("Long", -7);
-    frame.SetUInt("UInt", 4000000000u);
-    frame.SetDouble("Double", 0.1, "");
-    frame.SetBool("Bool", true);
-    frame.SetString("Empty text", "");
-    const char* const types[] = {"Int", "Char", "Short", "Float", "Byte", "Unsigned Short", "Unsigned Long"};
-    for (const char* type : types) {
-        zvkVariant value(std::int32_t{100});
-        if (std::string(type) == "Unsigned Long")
-            value = zvkVariant(std::uint32_t{100}); // which no change of type makes
-        else
-            EXPECT_TRUE(value.ChangeType(type)) << type;
-        frame.SetValue(type, value);
-    }
-    zvkVariant doubles;
-    doubles.SetDoubleArray(3, 1.5);
-    frame.SetValue("Doubles", doubles);
-    zvkVariant texts;
-    texts.SetStringArray(2, "a");
-    texts.SetArrayString(1, "b|c");
-    frame.SetValue("Texts", texts);
-    frame.SetValue("Nothing", zvkVariant());
-
-    zvkFrame capture("Capture");
-    capture.SetString("Date", "2020-01-02", "");
-    zvkFrame files("Files");
-    files.SetString("F1", "a.bmp");
-    capture.SetFrame("Files", files, "files");
-    frame.SetFrame("Capture", capture, "first capture");
-    return frame;
-}
 
 Bytes header(std::int32_t version = 2, std::int32_t total = 0)
 {
@@ -135,7 +98,7 @@ const char* const cleared = "frame 'Before'\n";
 TEST(FrameFile, BinaryFilesLoadBackAsWritten)
 {
     TempDir dir;
-    const zvkFrame frame = richFrame();
+    const zvkFrame frame = sampleFrame();
     const Load loaded = load(dir, writeBinaryFrameFile(frame));
     ASSERT_TRUE(loaded.result);
     EXPECT_EQ(describeFrame(loaded.frame), describeFrame(frame));
@@ -180,7 +143,7 @@ TEST(FrameFile, BinaryRootAndNestedFramesWithoutSlotsAreNamedFrame)
 TEST(FrameFile, BinaryFilesThatAreNoFrameFilesLeaveTheFrameAlone)
 {
     TempDir dir;
-    const std::string valid = writeBinaryFrameFile(richFrame());
+    const std::string valid = writeBinaryFrameFile(sampleFrame());
     std::string noNul = valid;
     noNul[21] = ' ';
     std::string otherMagic = valid;
@@ -291,9 +254,9 @@ TEST(FrameFile, BinarySlotsThatCannotBeCreatedAreLeftOut)
 TEST(FrameFile, CancellingClearsTheFrame)
 {
     TempDir dir;
-    const std::string binary = writeBinaryFrameFile(richFrame());
-    const std::string textFile = writeTextFrameFile(richFrame());
-    for (const int cancelAt : {1, 5, countSlots(richFrame())}) {
+    const std::string binary = writeBinaryFrameFile(sampleFrame());
+    const std::string textFile = writeTextFrameFile(sampleFrame());
+    for (const int cancelAt : {1, 5, countSlots(sampleFrame())}) {
         Load loaded = load(dir, binary, 1, cancelAt);
         EXPECT_FALSE(loaded.result);
         EXPECT_EQ(describeFrame(loaded.frame), cleared);
@@ -307,7 +270,7 @@ TEST(FrameFile, CancellingClearsTheFrame)
 TEST(FrameFile, LoadKeepsTheFramesOwnCallback)
 {
     TempDir dir;
-    writeFileBytes(dir / "f.bin", writeBinaryFrameFile(richFrame()));
+    writeFileBytes(dir / "f.bin", writeBinaryFrameFile(sampleFrame()));
     int calls = 0;
     zvkFrame frame("F");
     frame.SetLoadProgress([&calls](std::int32_t, std::int32_t) { return ++calls > 0; });
@@ -401,7 +364,7 @@ TEST(FrameFile, TextFileChecksAndSlots)
         {"version 1", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=1\nName=Frame\n"},
         {"no root name", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\n"},
         {"no root group", "[Other]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=Frame\n"},
-        {"binary file", writeBinaryFrameFile(richFrame())},
+        {"binary file", writeBinaryFrameFile(sampleFrame())},
     };
     for (const auto& c : refused) {
         const Load loaded = load(dir, c.text, 0);
