@@ -1,63 +1,29 @@
 #include "platform/named_mutex.h"
 #include "platform/runtime_dir.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
-// Another process that holds the marker until it is told to end or killed.
-class Holder {
+// Another process that holds the marker until it is told to end or killed;
+// it reports 'h' (held), 'e' (held, another had it) or 'f' (failed).
+class Holder : public ChildProcess {
 public:
     explicit Holder(const char* name)
+        : ChildProcess([name] {
+              static std::unique_ptr<NamedMutex> mutex; // lives until the child ends
+              bool existed = false;
+              mutex = std::make_unique<NamedMutex>(name, existed);
+              return mutex->IsHeld() ? (existed ? 'e' : 'h') : 'f';
+          })
     {
-        int ready[2];
-        int quit[2];
-        EXPECT_EQ(pipe(ready), 0);
-        EXPECT_EQ(pipe(quit), 0);
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(ready[0]);
-            close(quit[1]);
-            bool existed = false;
-            NamedMutex mutex(name, existed);
-            const char state = mutex.IsHeld() ? (existed ? 'e' : 'h') : 'f';
-            (void)!write(ready[1], &state, 1);
-            char ignored;
-            (void)!read(quit[0], &ignored, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(quit[0]);
-        EXPECT_EQ(read(ready[0], &m_state, 1), 1);
-        close(ready[0]);
-        m_quit = quit[1];
     }
-    ~Holder() { end(SIGKILL); }
-
-    char state() const { return m_state; }
-
-    // SIGKILL kills it; 0 lets it return normally.
-    void end(int signal)
-    {
-        if (m_pid <= 0)
-            return;
-        if (signal)
-            kill(m_pid, signal);
-        close(m_quit);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_quit = -1;
-    char m_state = 0;
+    char state() const { return report(); }
 };
 
 class NamedMutexTest : public testing::Test {
