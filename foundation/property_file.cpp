@@ -1,8 +1,61 @@
 #include "foundation/property_file.h"
 
+#include "foundation/buffer.h"
+#include "foundation/file.h"
+
+#include <wx/confbase.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// Groups nest by "/" in section names and keys. The configuration class
+// handles deep nesting recursively and in time that grows much faster than the
+// depth (a line of 100000 "/" takes minutes): a file with deeper nesting than
+// this is not read at all.
+constexpr std::size_t maximumNesting = 256;
+
+// Whether some line of the file holds more "/" bytes than the nesting limit
+// (counting bytes covers UTF-8 and UTF-16 alike); also true when the file
+// cannot be read.
+bool nestsTooDeep(const std::string& path)
+{
+    zvkFile file;
+    if (!file.Open(path, zvkFile::OpenExisting, zvkFile::ReadOnly, 0))
+        return false; // nothing to read: the configuration stays empty
+    zvkBuffer<char> bytes;
+    const std::uint64_t size = file.GetSize();
+    if (size == 0)
+        return false;
+    if (size > SIZE_MAX || !bytes.Resize(static_cast<std::size_t>(size)) || !file.Read(bytes.GetData(), bytes.GetCount()))
+        return true;
+    std::size_t separators = 0;
+    for (std::size_t i = 0; i < bytes.GetCount(); ++i) {
+        if (bytes.GetData()[i] == '\n')
+            separators = 0;
+        else if (bytes.GetData()[i] == '/' && ++separators > maximumNesting)
+            return true;
+    }
+    return false;
+}
+
+// A group path in the form the configuration uses: "/" + parts, with "." and
+// ".." resolved, in lower case as its name comparison folds case.
+std::wstring normalizedGroup(const wxString& path)
+{
+    wxArrayString parts;
+    wxSplitPath(parts, path);
+    wxString joined;
+    for (const wxString& part : parts)
+        joined << '/' << part;
+    return joined.Lower().ToStdWstring();
+}
+
+} // namespace
 
 zvkPropertyFile::zvkPropertyFile(const std::string& path)
 {
@@ -10,25 +63,63 @@ zvkPropertyFile::zvkPropertyFile(const std::string& path)
     // user's home; it names no file, so there is nothing to read.
     if (!path.empty()) {
         // A relative name is taken from the current folder, not from the
-        // user's home as the configuration class would otherwise do.
+        // user's home as the configuration class would otherwise do (which
+        // also needs the application object).
         wxFileName file(wxString::FromUTF8(path));
         file.MakeAbsolute();
-        // The file is only read: no system-wide file adds keys behind it, and
-        // values are taken as stored, without expanding environment variables.
+        const wxString fullPath = file.GetFullPath();
         wxLogNull quiet;
-        m_configuration = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, file.GetFullPath(),
-                                                         wxEmptyString, wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
-        m_configuration->SetExpandEnvVars(false);
+        if (!nestsTooDeep(fullPath.utf8_string())) {
+            // The file is only read: no system-wide file adds keys behind it,
+            // and values are taken as stored, without expanding environment
+            // variables.
+            m_configuration = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, fullPath, wxEmptyString,
+                                                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, wxConvAuto());
+            m_configuration->SetExpandEnvVars(false);
+            IndexGroups();
+        }
     }
     SetGroup("PROPERTIES");
 }
 
 zvkPropertyFile::~zvkPropertyFile() = default;
 
+void zvkPropertyFile::IndexGroups()
+{
+    // Before anything selects a group: selecting a missing one adds it.
+    std::vector<wxString> pending{"/"};
+    while (!pending.empty()) {
+        const wxString parent = pending.back();
+        pending.pop_back();
+        m_configuration->SetPath(parent);
+        wxString name;
+        long cookie = 0;
+        for (bool more = m_configuration->GetFirstGroup(name, cookie); more;
+             more = m_configuration->GetNextGroup(name, cookie)) {
+            ++m_groupCount;
+            const wxString path = (parent == "/" ? parent : parent + "/") + name;
+            pending.push_back(path);
+            const std::wstring folded = path.Lower().ToStdWstring();
+            const std::size_t digits = folded.size() - 1 - folded.find_last_not_of(L"0123456789");
+            if (digits == 0 || (digits > 1 && folded[folded.size() - digits] == L'0'))
+                continue;
+            const std::string number(folded.end() - static_cast<std::ptrdiff_t>(digits), folded.end());
+            long value = 0;
+            if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc())
+                m_numberedGroups[folded.substr(0, folded.size() - digits)].push_back(value);
+        }
+    }
+    for (auto& [prefix, numbers] : m_numberedGroups) {
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    }
+}
+
 void zvkPropertyFile::SetGroup(const std::string& name)
 {
     if (!m_configuration)
         return;
+    wxLogNull quiet; // a path with too many ".." is only warned about
     m_configuration->SetPath("/" + wxString::FromUTF8(name));
 }
 
@@ -46,4 +137,10 @@ long zvkPropertyFile::ReadLong(const std::string& key, long defaultValue) const
     if (!m_configuration || !m_configuration->Read(wxString::FromUTF8(key), &value))
         return defaultValue;
     return value;
+}
+
+std::vector<long> zvkPropertyFile::GetGroupNumbers(const std::string& prefix) const
+{
+    const auto found = m_numberedGroups.find(normalizedGroup("/" + wxString::FromUTF8(prefix)));
+    return found == m_numberedGroups.end() ? std::vector<long>() : found->second;
 }

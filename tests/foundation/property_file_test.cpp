@@ -1,30 +1,13 @@
 #include "foundation/property_file.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 #include <wx/fileconf.h>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
 
 TEST(PropertyFile, ReadsKeysOfTheCurrentGroup)
 {
@@ -32,7 +15,7 @@ TEST(PropertyFile, ReadsKeysOfTheCurrentGroup)
     const std::string text = "[PROPERTIES]\nName = first\nCount=12\nSpaced= 7 \nWord=abc\nMixed=12abc\n"
                              "Home=$HOME and %HOME%\n"
                              "[Other]\nName=second\n";
-    writeBytes(dir / "a.ini", text);
+    writeFileBytes(dir / "a.ini", text);
 
     zvkPropertyFile file((dir / "a.ini").string());
     EXPECT_EQ(file.ReadString("Name", "-"), "first"); // "PROPERTIES" before any SetGroup
@@ -50,7 +33,7 @@ TEST(PropertyFile, ReadsKeysOfTheCurrentGroup)
     file.SetGroup("Missing");
     EXPECT_EQ(file.ReadString("Name", "-"), "-");
 
-    EXPECT_EQ(readBytes(dir / "a.ini"), text); // reading writes nothing back
+    EXPECT_EQ(readFileBytes(dir / "a.ini"), text); // reading writes nothing back
 }
 
 TEST(PropertyFile, GroupNameWithBackslashesIsOneGroup)
@@ -58,7 +41,8 @@ TEST(PropertyFile, GroupNameWithBackslashesIsOneGroup)
     TempDir dir;
     const std::string path = (dir / "b.ini").string();
     {
-        wxFileConfig writer(wxEmptyString, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        wxFileConfig writer(wxEmptyString, wxEmptyString, path, wxEmptyString,
+                            wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
         writer.SetPath("/Frame\\Slot0");
         writer.Write("Name", "slot");
         writer.SetPath("/Frame\\Child name\\Slot0");
@@ -67,7 +51,7 @@ TEST(PropertyFile, GroupNameWithBackslashesIsOneGroup)
         writer.Write("Name", "subgroup");
     }
     // The configuration class escapes the backslash inside the section name.
-    EXPECT_NE(readBytes(path).find("[Frame\\\\Slot0]"), std::string::npos) << readBytes(path);
+    EXPECT_NE(readFileBytes(path).find("[Frame\\\\Slot0]"), std::string::npos) << readFileBytes(path);
 
     zvkPropertyFile file(path);
     file.SetGroup("Frame\\Slot0");
@@ -89,8 +73,8 @@ TEST(PropertyFile, DetectsTheTextEncoding)
         bytes += static_cast<char>(unit & 0xFF);
         bytes += static_cast<char>(unit >> 8);
     }
-    writeBytes(dir / "utf16.ini", bytes);
-    writeBytes(dir / "utf8.ini", "[PROPERTIES]\nName=\xD0\x98\xD0\xBC\xD1\x8F\n");
+    writeFileBytes(dir / "utf16.ini", bytes);
+    writeFileBytes(dir / "utf8.ini", "[PROPERTIES]\nName=\xD0\x98\xD0\xBC\xD1\x8F\n");
 
     EXPECT_EQ(zvkPropertyFile((dir / "utf16.ini").string()).ReadString("Name", ""), "\xD0\x98\xD0\xBC\xD1\x8F");
     EXPECT_EQ(zvkPropertyFile((dir / "utf8.ini").string()).ReadString("Name", ""), "\xD0\x98\xD0\xBC\xD1\x8F");
@@ -112,10 +96,46 @@ TEST(PropertyFile, UnreadablePathsGiveDefaults)
 TEST(PropertyFile, RelativePathIsTakenFromTheCurrentFolder)
 {
     TempDir dir;
-    writeBytes(dir / "rel.ini", "[PROPERTIES]\nName=here\n");
+    writeFileBytes(dir / "rel.ini", "[PROPERTIES]\nName=here\n");
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     const std::string name = zvkPropertyFile("rel.ini").ReadString("Name", "");
     std::filesystem::current_path(previous);
     EXPECT_EQ(name, "here");
+}
+
+TEST(PropertyFile, ListsTheNumbersOfNumberedGroups)
+{
+    TempDir dir;
+    writeFileBytes(dir / "n.ini", "[G\\\\Slot0]\n[G\\\\Slot10]\n[g\\\\sLOT2]\n[G\\\\Slot007]\n[G\\\\Slot]\n"
+                                  "[G\\\\Slot3x]\n[H\\\\Slot4]\n[G\\\\Slot99999999999999999999]\n"
+                                  "[a/b\\\\Slot5]\n[Root]\n");
+    zvkPropertyFile file((dir / "n.ini").string());
+    EXPECT_EQ(file.GetGroupCount(), 11u); // "a" holds "b\Slot5"
+    EXPECT_EQ(file.GetGroupNumbers("G\\Slot"), (std::vector<long>{0, 2, 10}));
+    EXPECT_EQ(file.GetGroupNumbers("H\\Slot"), std::vector<long>{4});
+    EXPECT_EQ(file.GetGroupNumbers("a/b\\Slot"), std::vector<long>{5});
+    EXPECT_EQ(file.GetGroupNumbers("a/./x/../b\\Slot"), std::vector<long>{5});
+    EXPECT_EQ(file.GetGroupNumbers("X\\Slot"), std::vector<long>{});
+    // Selecting a group that is not there does not make one.
+    file.SetGroup("G\\Slot5");
+    EXPECT_EQ(zvkPropertyFile((dir / "n.ini").string()).GetGroupNumbers("G\\Slot"), (std::vector<long>{0, 2, 10}));
+}
+
+TEST(PropertyFile, TooDeeplyNestedGroupsAreNotRead)
+{
+    TempDir dir;
+    std::string deep = "[PROPERTIES]\nName=x\n[a";
+    for (int i = 0; i < 100000; ++i)
+        deep += "/a";
+    writeFileBytes(dir / "deep.ini", deep + "]\nKey=1\n");
+    zvkPropertyFile file((dir / "deep.ini").string());
+    EXPECT_EQ(file.ReadString("Name", "none"), "none");
+    EXPECT_EQ(file.GetGroupCount(), 0u);
+
+    std::string nested = "[PROPERTIES]\nName=x\n[a";
+    for (int i = 0; i < 200; ++i)
+        nested += "/a";
+    writeFileBytes(dir / "nested.ini", nested + "]\nKey=1\n");
+    EXPECT_EQ(zvkPropertyFile((dir / "nested.ini").string()).ReadString("Name", "none"), "x");
 }

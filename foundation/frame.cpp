@@ -1,0 +1,471 @@
+#include "foundation/frame.h"
+
+#include <utility>
+
+namespace {
+
+const char* const kindNames[] = {"Empty", "Variant", "Frame", "Error"};
+
+} // namespace
+
+// Held by value, so that a frame given a part of itself as content takes it as
+// it was before the write.
+struct zvkFrame::Content {
+    zvkFrameSlotKind kind;
+    zvkVariant value;
+    zvkFrame frame;
+};
+
+zvkFrameSharedData::zvkFrameSharedData() = default;
+zvkFrameSharedData::zvkFrameSharedData(const zvkFrameSharedData& other) = default;
+zvkFrameSharedData::~zvkFrameSharedData() = default;
+
+zvkSharedData* zvkFrameSharedData::Clone() const
+{
+    return new zvkFrameSharedData(*this);
+}
+
+zvkFrame::zvkFrame(const std::string& name)
+{
+    m_data.Detach()->name = name;
+}
+
+zvkFrame::zvkFrame(const zvkFrame& other)
+    : m_data(other.m_data)
+{
+}
+
+zvkFrame& zvkFrame::operator=(const zvkFrame& other)
+{
+    m_data = other.m_data;
+    return *this;
+}
+
+zvkFrame::~zvkFrame() = default;
+
+const zvkFrameSharedData& zvkFrame::GetData() const
+{
+    return *m_data.GetBlock();
+}
+
+zvkFrameSharedData& zvkFrame::Detach()
+{
+    return *m_data.Detach();
+}
+
+const std::string& zvkFrame::GetName() const
+{
+    return GetData().name;
+}
+
+void zvkFrame::SetName(const std::string& name)
+{
+    Detach().name = name;
+}
+
+std::uint32_t zvkFrame::GetSlotCount() const
+{
+    return static_cast<std::uint32_t>(GetData().slots.size());
+}
+
+void zvkFrame::Clear()
+{
+    zvkCowHandle<zvkFrameSharedData> fresh;
+    fresh.Detach()->name = GetName();
+    m_data = fresh;
+}
+
+bool zvkFrame::FindSlot(const std::string& name, std::uint32_t& position) const
+{
+    const auto& index = GetData().nameIndex;
+    const auto found = index.find(name);
+    if (found == index.end())
+        return false;
+    position = found->second;
+    return true;
+}
+
+void zvkFrame::AppendSlot(zvkFrameSlot slot)
+{
+    zvkFrameSharedData& data = Detach();
+    const auto position = static_cast<std::uint32_t>(data.slots.size());
+    data.nameIndex.emplace(slot.name, position);
+    data.slots.push_back(std::move(slot));
+}
+
+void zvkFrame::RebuildIndex()
+{
+    zvkFrameSharedData& data = Detach();
+    data.nameIndex.clear();
+    for (std::uint32_t i = 0; i < data.slots.size(); ++i)
+        data.nameIndex.emplace(data.slots[i].name, i);
+}
+
+zvkFrame::Location<const zvkFrame> zvkFrame::Resolve(const zvkSlotPath& path) const
+{
+    Location<const zvkFrame> location;
+    const zvkFrameSharedData& data = GetData();
+    if (data.slots.empty()) {
+        location.code = zvkFrameNoSlots;
+        return location;
+    }
+    switch (path.GetKind()) {
+    case zvkSlotPathElement::kName:
+        if (path.GetName().empty() || !FindSlot(path.GetName(), location.position))
+            return location;
+        break;
+    case zvkSlotPathElement::kIndex:
+        if (path.GetIndex() >= data.slots.size())
+            return location;
+        location.position = path.GetIndex();
+        break;
+    default: {
+        if (path.GetElementCount() == 0)
+            return location;
+        const Location<const zvkFrame> first = Resolve(path.GetElementPath(0));
+        if (first.code != zvkFrameDone)
+            return location;
+        // Any failure deeper down reads as "no slot".
+        const Location<const zvkFrame> rest
+            = data.slots[first.position].subFrame.Resolve(path.GetTail(1));
+        if (rest.code != zvkFrameDone)
+            return location;
+        return rest;
+    }
+    }
+    location.code = zvkFrameDone;
+    location.holder = this;
+    return location;
+}
+
+zvkFrame::Location<zvkFrame> zvkFrame::ResolveForWriting(const zvkSlotPath& path)
+{
+    const Location<const zvkFrame> found = Resolve(path);
+    if (found.code != zvkFrameDone) {
+        Location<zvkFrame> location;
+        location.code = found.code;
+        return location;
+    }
+    return MakePathPrivate(path);
+}
+
+zvkFrame::Location<zvkFrame> zvkFrame::MakePathPrivate(const zvkSlotPath& path)
+{
+    // Called only for paths that lead to a slot: each level is made private
+    // before the next is reached through it.
+    zvkFrameSharedData& data = Detach();
+    if (path.GetElementCount() == 1) {
+        Location<zvkFrame> location;
+        location.code = zvkFrameDone;
+        location.holder = this;
+        location.position = Resolve(path).position;
+        return location;
+    }
+    const std::uint32_t first = Resolve(path.GetElementPath(0)).position;
+    return data.slots[first].subFrame.MakePathPrivate(path.GetTail(1));
+}
+
+bool zvkFrame::Exists(const zvkSlotPath& path, std::uint32_t* position) const
+{
+    const Location<const zvkFrame> found = Resolve(path);
+    if (found.code != zvkFrameDone)
+        return false;
+    if (position)
+        *position = found.position;
+    return true;
+}
+
+std::string zvkFrame::GetSlotName(const zvkSlotPath& path) const
+{
+    const Location<const zvkFrame> found = Resolve(path);
+    return found.code == zvkFrameDone ? found.holder->GetData().slots[found.position].name : std::string();
+}
+
+std::uint32_t zvkFrame::GetSlotIndex(const zvkSlotPath& path) const
+{
+    const Location<const zvkFrame> found = Resolve(path);
+    return found.code == zvkFrameDone ? found.position : 0;
+}
+
+std::string zvkFrame::GetSlotKindName(const zvkSlotPath& path) const
+{
+    const Location<const zvkFrame> found = Resolve(path);
+    if (found.code != zvkFrameDone)
+        return kindNames[zvkFrameSlotError];
+    return kindNames[found.holder->GetData().slots[found.position].kind];
+}
+
+std::string zvkFrame::GetLabel(const zvkSlotPath& path) const
+{
+    const Location<const zvkFrame> found = Resolve(path);
+    return found.code == zvkFrameDone ? found.holder->GetData().slots[found.position].label : std::string();
+}
+
+std::int32_t zvkFrame::SetLabel(const zvkSlotPath& path, const std::string& label)
+{
+    const Location<zvkFrame> found = ResolveForWriting(path);
+    if (found.code == zvkFrameDone)
+        found.holder->Detach().slots[found.position].label = label;
+    return found.code;
+}
+
+const zvkFrame& zvkFrame::GetFrame(const zvkSlotPath& path) const
+{
+    static zvkFrame missing("Frame");
+    if (path.GetElementCount() == 0)
+        return *this;
+    const Location<const zvkFrame> found = Resolve(path);
+    if (found.code == zvkFrameDone)
+        return found.holder->GetData().slots[found.position].subFrame;
+    missing = zvkFrame("Frame");
+    return missing;
+}
+
+zvkFrame& zvkFrame::GetFrame(const zvkSlotPath& path)
+{
+    static zvkFrame scratch("Frame");
+    if (path.GetElementCount() == 0)
+        return *this;
+    const Location<zvkFrame> found = ResolveForWriting(path);
+    if (found.code == zvkFrameDone)
+        return found.holder->Detach().slots[found.position].subFrame;
+    scratch = zvkFrame("Frame");
+    return scratch;
+}
+
+const zvkVariant& zvkFrame::GetValue(const zvkSlotPath& path) const
+{
+    static const zvkVariant missing;
+    const Location<const zvkFrame> found = Resolve(path);
+    return found.code == zvkFrameDone ? found.holder->GetData().slots[found.position].value : missing;
+}
+
+zvkVariant& zvkFrame::GetValue(const zvkSlotPath& path)
+{
+    static zvkVariant scratch;
+    const Location<zvkFrame> found = ResolveForWriting(path);
+    if (found.code == zvkFrameDone)
+        return found.holder->Detach().slots[found.position].value;
+    scratch.Reset();
+    return scratch;
+}
+
+bool zvkFrame::GetBool(const zvkSlotPath& path, bool defaultValue) const
+{
+    return GetValue(path).GetBool(defaultValue);
+}
+
+std::int32_t zvkFrame::GetLong(const zvkSlotPath& path, std::int32_t defaultValue) const
+{
+    return GetValue(path).GetLong(defaultValue);
+}
+
+std::uint32_t zvkFrame::GetUInt(const zvkSlotPath& path, std::uint32_t defaultValue) const
+{
+    return GetValue(path).GetUInt(defaultValue);
+}
+
+double zvkFrame::GetDouble(const zvkSlotPath& path, double defaultValue) const
+{
+    return GetValue(path).GetDouble(defaultValue);
+}
+
+std::string zvkFrame::GetString(const zvkSlotPath& path, const std::string& defaultValue) const
+{
+    return GetValue(path).GetString(defaultValue);
+}
+
+std::string zvkFrame::GetArrayString(const zvkSlotPath& path, std::int32_t element,
+                                     const std::string& defaultValue) const
+{
+    return GetValue(path).GetArrayString(element, defaultValue);
+}
+
+std::int32_t zvkFrame::Create(const zvkSlotPath& path, const Content& content, const std::string& label)
+{
+    switch (path.GetKind()) {
+    case zvkSlotPathElement::kIndex:
+        return zvkFrameBadName;
+    case zvkSlotPathElement::kName: {
+        const std::string& name = path.GetName();
+        if (name.empty())
+            return zvkFrameBadName;
+        std::uint32_t position = 0;
+        if (FindSlot(name, position))
+            return zvkFrameSlotExists;
+        zvkFrameSlot slot;
+        slot.name = name;
+        slot.label = label;
+        slot.kind = content.kind;
+        if (content.kind == zvkFrameSlotFrame)
+            slot.subFrame = content.frame;
+        else
+            slot.value = content.value;
+        AppendSlot(std::move(slot));
+        return zvkFrameDone;
+    }
+    default: {
+        if (path.GetElementCount() == 0)
+            return zvkFrameBadName;
+        const zvkSlotPath first = path.GetElementPath(0);
+        if (!Exists(first)) {
+            if (first.GetKind() == zvkSlotPathElement::kIndex)
+                return zvkFrameBadPosition;
+            const std::int32_t code = Create(first, {zvkFrameSlotFrame, zvkVariant(), zvkFrame("Frame")}, label);
+            if (code != zvkFrameDone)
+                return code;
+        }
+        return GetFrame(first).Create(path.GetTail(1), content, label);
+    }
+    }
+}
+
+std::int32_t zvkFrame::Set(const zvkSlotPath& path, const Content& content)
+{
+    const Location<zvkFrame> found = ResolveForWriting(path);
+    if (found.code != zvkFrameDone)
+        return Create(path, content, std::string());
+    zvkFrameSlot& slot = found.holder->Detach().slots[found.position];
+    slot.value.Reset();
+    slot.subFrame.Clear();
+    slot.kind = content.kind;
+    if (content.kind == zvkFrameSlotFrame)
+        slot.subFrame = content.frame;
+    else
+        slot.value = content.value;
+    return zvkFrameDone;
+}
+
+std::int32_t zvkFrame::SetValue(const zvkSlotPath& path, const zvkVariant& value)
+{
+    return Set(path, {zvkFrameSlotVariant, value, zvkFrame("Frame")});
+}
+
+std::int32_t zvkFrame::SetValue(const zvkSlotPath& path, const zvkVariant& value, const std::string& label)
+{
+    return Create(path, {zvkFrameSlotVariant, value, zvkFrame("Frame")}, label);
+}
+
+std::int32_t zvkFrame::SetFrame(const zvkSlotPath& path, const zvkFrame& frame)
+{
+    return Set(path, {zvkFrameSlotFrame, zvkVariant(), frame});
+}
+
+std::int32_t zvkFrame::SetFrame(const zvkSlotPath& path, const zvkFrame& frame, const std::string& label)
+{
+    return Create(path, {zvkFrameSlotFrame, zvkVariant(), frame}, label);
+}
+
+std::int32_t zvkFrame::SetBool(const zvkSlotPath& path, bool value)
+{
+    return SetValue(path, zvkVariant(value));
+}
+
+std::int32_t zvkFrame::SetBool(const zvkSlotPath& path, bool value, const std::string& label)
+{
+    return SetValue(path, zvkVariant(value), label);
+}
+
+std::int32_t zvkFrame::SetLong(const zvkSlotPath& path, std::int32_t value)
+{
+    return SetValue(path, zvkVariant(value));
+}
+
+std::int32_t zvkFrame::SetUInt(const zvkSlotPath& path, std::uint32_t value)
+{
+    return SetValue(path, zvkVariant(value));
+}
+
+std::int32_t zvkFrame::SetDouble(const zvkSlotPath& path, double value, const std::string& label)
+{
+    return SetValue(path, zvkVariant(value), label);
+}
+
+std::int32_t zvkFrame::SetString(const zvkSlotPath& path, const std::string& value)
+{
+    return SetValue(path, zvkVariant(value));
+}
+
+std::int32_t zvkFrame::SetString(const zvkSlotPath& path, const std::string& value, const std::string& label)
+{
+    return SetValue(path, zvkVariant(value), label);
+}
+
+void zvkFrame::ClearSlot(const zvkSlotPath& path)
+{
+    const Location<zvkFrame> found = ResolveForWriting(path);
+    if (found.code != zvkFrameDone)
+        return;
+    zvkFrameSlot& slot = found.holder->Detach().slots[found.position];
+    slot.value.Reset();
+    slot.subFrame.Clear();
+    slot.kind = zvkFrameSlotEmpty;
+}
+
+std::int32_t zvkFrame::Remove(const zvkSlotPath& path)
+{
+    const Location<zvkFrame> found = ResolveForWriting(path);
+    if (found.code != zvkFrameDone)
+        return found.code;
+    auto& slots = found.holder->Detach().slots;
+    slots.erase(slots.begin() + found.position);
+    found.holder->RebuildIndex();
+    return zvkFrameDone;
+}
+
+std::int32_t zvkFrame::RenameSlot(const zvkSlotPath& path, const std::string& newName)
+{
+    if (newName.empty())
+        return zvkFrameBadName;
+    const Location<const zvkFrame> found = Resolve(path);
+    if (found.code != zvkFrameDone)
+        return zvkFrameNoSlot;
+    if (found.holder->GetData().slots[found.position].name == newName)
+        return zvkFrameDone;
+    if (found.holder->Exists(zvkSlotPath(newName)))
+        return zvkFrameSlotExists;
+    const Location<zvkFrame> target = MakePathPrivate(path);
+    target.holder->Detach().slots[target.position].name = newName;
+    target.holder->RebuildIndex();
+    return zvkFrameDone;
+}
+
+std::int32_t zvkFrame::MoveSlot(const zvkSlotPath& path, std::uint32_t newPosition)
+{
+    const Location<const zvkFrame> found = Resolve(path);
+    if (found.code != zvkFrameDone)
+        return found.code;
+    if (newPosition >= found.holder->GetSlotCount())
+        return zvkFrameBadPosition;
+    const Location<zvkFrame> target = MakePathPrivate(path);
+    auto& slots = target.holder->Detach().slots;
+    zvkFrameSlot slot = std::move(slots[target.position]);
+    slots.erase(slots.begin() + target.position);
+    slots.insert(slots.begin() + newPosition, std::move(slot));
+    target.holder->RebuildIndex();
+    return zvkFrameDone;
+}
+
+void zvkFrame::Merge(const zvkFrame& other)
+{
+    // A copy, so that merging a frame into itself reads the slots as they were.
+    const zvkFrame source = other;
+    for (const zvkFrameSlot& slot : source.GetData().slots) {
+        const std::string& name = slot.name;
+        std::uint32_t position = 0;
+        if (!name.empty() && FindSlot(name, position)) {
+            if (slot.kind == zvkFrameSlotVariant)
+                SetValue(name, slot.value);
+            else if (GetData().slots[position].kind == zvkFrameSlotVariant)
+                SetFrame(name, slot.subFrame);
+            else
+                GetFrame(name).Merge(slot.subFrame);
+        } else if (slot.kind == zvkFrameSlotVariant) {
+            SetValue(name, slot.value, std::string());
+        } else {
+            SetFrame(name, slot.subFrame, std::string());
+        }
+        if (Exists(name))
+            SetLabel(name, slot.label);
+    }
+}

@@ -1,0 +1,217 @@
+// Loading frames from binary and text frame files.
+#include "foundation/frame.h"
+
+#include "foundation/binary_reader.h"
+#include "foundation/buffer.h"
+#include "foundation/file.h"
+#include "foundation/file_system.h"
+#include "foundation/property_file.h"
+
+#include <cstring>
+
+namespace {
+
+const char binaryMagic[22] = "ZVK_FRAME_BINARY_FILE"; // with its NUL byte
+const char* const textId = "ZVK_FRAME_TEXT_FILE";
+constexpr std::int32_t frameVersion = 2;
+
+// Frames nest at most this deep (the root being level 1): a deeper file is
+// damaged, and deep recursion could otherwise overflow the stack.
+constexpr int maximumDepth = 256;
+
+} // namespace
+
+// What one text load carries through its frame groups.
+struct zvkFrame::TextLoad {
+    zvkPropertyFile& file;
+    std::int32_t total;
+    std::int32_t done;
+    const LoadProgress& progress;
+    // A well-formed file visits each of its slot groups once. Slot names can
+    // make several slots read the same frame group, which could make the work
+    // grow exponentially with the file; past this many visits the file counts
+    // as damaged.
+    std::size_t visitsLeft;
+};
+
+bool zvkFrame::LoadFromFile(const std::string& path, std::int32_t fileType)
+{
+    if (!zvkFileExists(path) || zvkIsDirectory(path))
+        return false;
+    zvkFrame result("Frame");
+
+    if (fileType == 1) {
+        zvkBuffer<std::uint8_t> bytes;
+        {
+            zvkFile file;
+            if (!file.Open(path, zvkFile::OpenExisting, zvkFile::ReadOnly, 0))
+                return false;
+            const std::uint64_t size = file.GetSize();
+            if (size < sizeof binaryMagic || size > SIZE_MAX || !bytes.Resize(static_cast<std::size_t>(size))
+                || !file.Read(bytes.GetData(), bytes.GetCount()))
+                return false;
+        }
+        zvkBinaryReader input(bytes.GetData(), bytes.GetCount(), maximumDepth);
+        char magic[sizeof binaryMagic];
+        std::int32_t version = 0;
+        if (!input.ReadBytes(magic, sizeof magic) || std::memcmp(magic, binaryMagic, sizeof magic) != 0
+            || !input.ReadI32(version) || version != frameVersion)
+            return false;
+        std::int32_t total = 0;
+        std::int32_t done = 0;
+        if (input.ReadI32(total) && result.ReadBinary(input, total, done, m_loadProgress)) {
+            *this = result;
+            return true;
+        }
+        Clear();
+        return false;
+    }
+
+    zvkPropertyFile file(path);
+    file.SetGroup("Root");
+    const std::string rootGroup = file.ReadString("Name", "");
+    if (file.ReadString("Id", "") != textId || file.ReadLong("Frame_version", 0) != frameVersion
+        || rootGroup.empty())
+        return false;
+    TextLoad load{file, static_cast<std::int32_t>(file.ReadLong("Total_slot_count", 0)), 0, m_loadProgress,
+                  file.GetGroupCount()};
+    if (result.ReadText(load, rootGroup, 1)) {
+        *this = result;
+        return true;
+    }
+    Clear();
+    return false;
+}
+
+namespace {
+
+// Holds the reader at the depth where a slot lands: a stored name with '>'
+// creates the slot that many frames further down.
+class DepthHold {
+public:
+    DepthHold(zvkBinaryReader& input, std::size_t levels)
+        : m_input(input)
+    {
+        while (m_entered < levels && m_input.Enter())
+            ++m_entered;
+        m_ok = m_entered == levels;
+    }
+    ~DepthHold()
+    {
+        for (std::size_t i = 0; i < m_entered; ++i)
+            m_input.Leave();
+    }
+    DepthHold(const DepthHold&) = delete;
+    DepthHold& operator=(const DepthHold&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    zvkBinaryReader& m_input;
+    std::size_t m_entered = 0;
+    bool m_ok = false;
+};
+
+} // namespace
+
+bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32_t& done,
+                          const LoadProgress& progress)
+{
+    const DepthHold level(input, 1);
+    if (!level.ok())
+        return false;
+    std::string name;
+    std::uint32_t count = 0;
+    if (!zvkReadBinaryString(input, name) || !input.ReadU32(count))
+        return false;
+    if (count == 0)
+        return true; // the stored name is not taken: such a frame reads as "Frame"
+    zvkFrame read(name.empty() ? "Frame" : name);
+
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::string slotName;
+        std::string label;
+        std::int32_t kind = 0;
+        if (!zvkReadBinaryString(input, slotName) || slotName.empty() || !zvkReadBinaryString(input, label)
+            || !input.ReadI32(kind))
+            return false;
+        const zvkSlotPath slotPath(slotName);
+        const DepthHold slotLevel(input, slotPath.GetElementCount() - 1);
+        if (!slotLevel.ok())
+            return false;
+        if (kind == zvkFrameSlotVariant) {
+            zvkVariant value;
+            if (!value.ReadBinary(input))
+                return false;
+            read.SetValue(slotPath, value, label);
+        } else if (kind == zvkFrameSlotFrame) {
+            zvkFrame nested("Frame");
+            if (!nested.ReadBinary(input, total, done, progress))
+                return false;
+            read.SetFrame(slotPath, nested, label);
+        } else {
+            return false;
+        }
+        if (progress && !progress(total, done)) {
+            Clear();
+            return false;
+        }
+        ++done;
+    }
+    *this = read;
+    return true;
+}
+
+bool zvkFrame::ReadText(TextLoad& load, const std::string& group, int depth)
+{
+    if (depth > maximumDepth)
+        return false;
+    zvkPropertyFile& file = load.file;
+    file.SetGroup(group);
+    const std::string name = file.ReadString("Name", "");
+    SetName(name.empty() ? "Frame" : name);
+    const long slotCount = file.ReadLong("SlotCount", 0);
+
+    // Slot groups that the file does not hold have no name and would be
+    // skipped: only those it holds are visited, however large the count.
+    const std::string slotPrefix = group + "\\Slot";
+    for (const long i : file.GetGroupNumbers(slotPrefix)) {
+        if (i >= slotCount)
+            break;
+        if (load.visitsLeft == 0) {
+            Clear();
+            return false;
+        }
+        --load.visitsLeft;
+        file.SetGroup(slotPrefix + std::to_string(i));
+        const std::string slotName = file.ReadString("Name", "");
+        if (slotName.empty())
+            continue;
+        const std::string type = file.ReadString("Type", "");
+        const std::string label = file.ReadString("Label", "");
+        const zvkSlotPath slotPath(slotName);
+        // A name with '>' creates the slot that many frames further down.
+        const auto slotDepth = static_cast<std::size_t>(depth) + slotPath.GetElementCount() - 1;
+        if (slotDepth > maximumDepth) {
+            Clear();
+            return false;
+        }
+        if (type == "Frame") {
+            zvkFrame nested("Frame");
+            if (!nested.ReadText(load, group + "\\" + slotName, static_cast<int>(slotDepth) + 1)) {
+                Clear();
+                return false;
+            }
+            SetFrame(slotPath, nested, label);
+        } else {
+            zvkVariant value(file.ReadString("Data", ""));
+            if (value.ChangeType(type))
+                SetValue(slotPath, value, label);
+        }
+        if (load.progress && !load.progress(load.total, load.done)) {
+            Clear();
+            return false;
+        }
+        ++load.done;
+    }
+    return true;
+}

@@ -1,0 +1,487 @@
+#include "foundation/frame.h"
+
+#include "foundation/text_conversion.h"
+#include "tests/foundation/frame_description.h"
+#include "tests/foundation/frame_writer.h"
+#include "tests/foundation/variant_binary_writer.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A frame with every kind of value the binary form holds, nested frames,
+// labels and non-ASCII names.
+zvkFrame richFrame()
+{
+    zvkFrame frame("Subject");
+    frame.SetString("Name", "\xD0\x98\xD0\xBC\xD1\x8F", "label \xE2\x82\xAC");
+    frame.SetLong("Long", -7);
+    frame.SetUInt("UInt", 4000000000u);
+    frame.SetDouble("Double", 0.1, "");
+    frame.SetBool("Bool", true);
+    frame.SetString("Empty text", "");
+    const char* const types[] = {"Int", "Char", "Short", "Float", "Byte", "Unsigned Short", "Unsigned Long"};
+    for (const char* type : types) {
+        zvkVariant value(std::int32_t{100});
+        if (std::string(type) == "Unsigned Long")
+            value = zvkVariant(std::uint32_t{100}); // which no change of type makes
+        else
+            EXPECT_TRUE(value.ChangeType(type)) << type;
+        frame.SetValue(type, value);
+    }
+    zvkVariant doubles;
+    doubles.SetDoubleArray(3, 1.5);
+    frame.SetValue("Doubles", doubles);
+    zvkVariant texts;
+    texts.SetStringArray(2, "a");
+    texts.SetArrayString(1, "b|c");
+    frame.SetValue("Texts", texts);
+    frame.SetValue("Nothing", zvkVariant());
+
+    zvkFrame capture("Capture");
+    capture.SetString("Date", "2020-01-02", "");
+    zvkFrame files("Files");
+    files.SetString("F1", "a.bmp");
+    capture.SetFrame("Files", files, "files");
+    frame.SetFrame("Capture", capture, "first capture");
+    return frame;
+}
+
+Bytes header(std::int32_t version = 2, std::int32_t total = 0)
+{
+    Bytes bytes;
+    appendBinaryFrameHeader(bytes, version, total);
+    return bytes;
+}
+
+void appendString(Bytes& bytes, const std::string& text)
+{
+    appendBinaryString(bytes, zvkNarrowToWide(text));
+}
+
+void appendValueSlot(Bytes& bytes, const std::string& name, const zvkVariant& value, const std::string& label = "")
+{
+    appendString(bytes, name);
+    appendString(bytes, label);
+    appendU32(bytes, 1);
+    const Bytes payload = writeBinaryVariant(value);
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+}
+
+// Name and slot count of a frame record.
+void appendRecordStart(Bytes& bytes, const std::string& name, std::uint32_t slots)
+{
+    appendString(bytes, name);
+    appendU32(bytes, slots);
+}
+
+void appendFrameSlotStart(Bytes& bytes, const std::string& name, const std::string& label = "")
+{
+    appendString(bytes, name);
+    appendString(bytes, label);
+    appendU32(bytes, 2);
+}
+
+std::string text(const Bytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A frame that has seen a load: name 'Before', one slot.
+zvkFrame before()
+{
+    zvkFrame frame("Before");
+    frame.SetLong("old", 1);
+    return frame;
+}
+
+struct Load {
+    bool result;
+    zvkFrame frame;
+    std::vector<std::pair<std::int32_t, std::int32_t>> calls;
+};
+
+Load load(const TempDir& dir, const std::string& bytes, std::int32_t fileType = 1, int cancelAt = -1)
+{
+    const auto path = dir / (fileType == 1 ? "f.bin" : "f.ini");
+    writeFileBytes(path, bytes);
+    Load out{false, before(), {}};
+    out.frame.SetLoadProgress([&out, cancelAt](std::int32_t total, std::int32_t done) {
+        out.calls.emplace_back(total, done);
+        return static_cast<int>(out.calls.size()) != cancelAt;
+    });
+    out.result = out.frame.LoadFromFile(path.string(), fileType);
+    return out;
+}
+
+// What a frame that was loaded into reads as afterwards.
+std::string unchanged()
+{
+    return describeFrame(before());
+}
+const char* const cleared = "frame 'Before'\n";
+
+} // namespace
+
+TEST(FrameFile, BinaryFilesLoadBackAsWritten)
+{
+    TempDir dir;
+    const zvkFrame frame = richFrame();
+    const Load loaded = load(dir, writeBinaryFrameFile(frame));
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), describeFrame(frame));
+    EXPECT_EQ(loaded.frame.GetLong("Long", 0), -7);
+    EXPECT_EQ(loaded.frame.GetDouble("Double", 0), 0.1);
+
+    // Nested slots are reported before the slot that holds them.
+    const std::int32_t total = countSlots(frame);
+    ASSERT_EQ(loaded.calls.size(), static_cast<std::size_t>(total));
+    for (std::int32_t i = 0; i < total; ++i)
+        EXPECT_EQ(loaded.calls[static_cast<std::size_t>(i)], std::make_pair(total, i));
+}
+
+TEST(FrameFile, BinaryRootAndNestedFramesWithoutSlotsAreNamedFrame)
+{
+    TempDir dir;
+    Bytes empty = header();
+    appendRecordStart(empty, "", 0);
+    Load loaded = load(dir, text(empty));
+    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n");
+
+    Bytes named = header();
+    appendRecordStart(named, "Subject", 0);
+    loaded = load(dir, text(named));
+    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n");
+
+    Bytes withSlot = header(2, 2);
+    appendRecordStart(withSlot, "Subject", 2);
+    appendValueSlot(withSlot, "a", zvkVariant(std::int32_t{5}));
+    appendFrameSlotStart(withSlot, "child", "L");
+    appendRecordStart(withSlot, "Child", 0);
+    loaded = load(dir, text(withSlot));
+    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Subject'\n"
+                                           "  a [] Variant Long 5\n"
+                                           "  child [L] Frame\n"
+                                           "    frame 'Frame'\n");
+}
+
+TEST(FrameFile, BinaryFilesThatAreNoFrameFilesLeaveTheFrameAlone)
+{
+    TempDir dir;
+    const std::string valid = writeBinaryFrameFile(richFrame());
+    std::string noNul = valid;
+    noNul[21] = ' ';
+    std::string otherMagic = valid;
+    otherMagic[0] = 'z';
+    const struct { const char* what; std::string bytes; } cases[] = {
+        {"empty file", ""},
+        {"shorter than the magic", valid.substr(0, 21)},
+        {"22nd byte not NUL", noNul},
+        {"other magic", otherMagic},
+        {"version 1", text(header(1))},
+        {"version 3", text(header(3))},
+        {"no version", valid.substr(0, 25)},
+    };
+    for (const auto& c : cases) {
+        const Load loaded = load(dir, c.bytes);
+        EXPECT_FALSE(loaded.result) << c.what;
+        EXPECT_EQ(describeFrame(loaded.frame), unchanged()) << c.what;
+    }
+
+    zvkFrame frame = before();
+    EXPECT_FALSE(frame.LoadFromFile((dir / "missing").string(), 1));
+    EXPECT_FALSE(frame.LoadFromFile(dir.path().string(), 1));
+    EXPECT_FALSE(frame.LoadFromFile("", 1));
+    EXPECT_EQ(describeFrame(frame), unchanged());
+}
+
+TEST(FrameFile, DamagedBinaryFilesClearTheFrame)
+{
+    TempDir dir;
+    const auto withSlots = [](const std::function<void(Bytes&)>& slots, std::uint32_t count) {
+        Bytes bytes = header(2, 2);
+        appendRecordStart(bytes, "Subject", count);
+        slots(bytes);
+        return text(bytes);
+    };
+    const auto first = [](Bytes& b) { appendValueSlot(b, "a", zvkVariant(std::int32_t{5})); };
+
+    // The second slot record, cut short at every byte.
+    Bytes two = header(2, 2);
+    appendRecordStart(two, "Subject", 2);
+    first(two);
+    const std::size_t secondStart = two.size();
+    appendValueSlot(two, "b", zvkVariant("text"), "label");
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (std::size_t end = secondStart; end < two.size(); ++end)
+        cases.emplace_back("cut at " + std::to_string(end), text(Bytes(two.begin(), two.begin() + static_cast<std::ptrdiff_t>(end))));
+
+    cases.emplace_back("header without total", text(header()).substr(0, 28));
+    cases.emplace_back("kind 3", withSlots([&](Bytes& b) {
+        first(b);
+        appendString(b, "c");
+        appendString(b, "");
+        appendU32(b, 3);
+    }, 2));
+    cases.emplace_back("kind 0", withSlots([&](Bytes& b) {
+        appendString(b, "c");
+        appendString(b, "");
+        appendU32(b, 0);
+    }, 1));
+    cases.emplace_back("empty slot name", withSlots([&](Bytes& b) { appendValueSlot(b, "", zvkVariant(1.0)); }, 1));
+    cases.emplace_back("type index 16", withSlots([&](Bytes& b) {
+        appendString(b, "c");
+        appendString(b, "");
+        appendU32(b, 1);
+        appendU32(b, 16);
+    }, 1));
+    cases.emplace_back("string longer than the file", withSlots([&](Bytes& b) {
+        appendU32(b, 0x7FFFFFFF);
+        appendU32(b, 0x00410041);
+    }, 1));
+    cases.emplace_back("more slots than records", withSlots(first, 0xFFFFFFFF));
+    cases.emplace_back("failing nested record", withSlots([&](Bytes& b) {
+        appendFrameSlotStart(b, "child");
+        appendRecordStart(b, "Child", 1);
+        appendString(b, "x");
+        appendString(b, "");
+        appendU32(b, 7);
+    }, 1));
+
+    for (const auto& [what, bytes] : cases) {
+        const Load loaded = load(dir, bytes);
+        EXPECT_FALSE(loaded.result) << what;
+        EXPECT_EQ(describeFrame(loaded.frame), cleared) << what;
+    }
+}
+
+TEST(FrameFile, BinarySlotsThatCannotBeCreatedAreLeftOut)
+{
+    TempDir dir;
+    Bytes bytes = header(2, 5);
+    appendRecordStart(bytes, "Subject", 5);
+    appendValueSlot(bytes, "a", zvkVariant(std::int32_t{1}));
+    appendValueSlot(bytes, "a", zvkVariant(std::int32_t{2}));
+    appendValueSlot(bytes, "#3", zvkVariant(std::int32_t{3}));
+    appendValueSlot(bytes, "p>q", zvkVariant(std::int32_t{4}), "L");
+    appendFrameSlotStart(bytes, "#0");
+    appendRecordStart(bytes, "", 0);
+    const Load loaded = load(dir, text(bytes));
+    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Subject'\n"
+                                           "  a [] Variant Long 1\n"
+                                           "  p [L] Frame\n"
+                                           "    frame 'Frame'\n"
+                                           "      q [L] Variant Long 4\n");
+    EXPECT_EQ(loaded.calls.size(), 5u);
+}
+
+TEST(FrameFile, CancellingClearsTheFrame)
+{
+    TempDir dir;
+    const std::string binary = writeBinaryFrameFile(richFrame());
+    const std::string textFile = writeTextFrameFile(richFrame());
+    for (const int cancelAt : {1, 5, countSlots(richFrame())}) {
+        Load loaded = load(dir, binary, 1, cancelAt);
+        EXPECT_FALSE(loaded.result);
+        EXPECT_EQ(describeFrame(loaded.frame), cleared);
+        EXPECT_EQ(loaded.calls.size(), static_cast<std::size_t>(cancelAt));
+        loaded = load(dir, textFile, 0, cancelAt);
+        EXPECT_FALSE(loaded.result);
+        EXPECT_EQ(describeFrame(loaded.frame), cleared);
+    }
+}
+
+TEST(FrameFile, LoadKeepsTheFramesOwnCallback)
+{
+    TempDir dir;
+    writeFileBytes(dir / "f.bin", writeBinaryFrameFile(richFrame()));
+    int calls = 0;
+    zvkFrame frame("F");
+    frame.SetLoadProgress([&calls](std::int32_t, std::int32_t) { return ++calls > 0; });
+    ASSERT_TRUE(frame.LoadFromFile((dir / "f.bin").string(), 1));
+    const int once = calls;
+    EXPECT_GT(once, 0);
+    ASSERT_TRUE(frame.LoadFromFile((dir / "f.bin").string(), 1));
+    EXPECT_EQ(calls, 2 * once);
+
+    zvkFrame copy(frame); // a copy has no callback
+    ASSERT_TRUE(copy.LoadFromFile((dir / "f.bin").string(), 1));
+    EXPECT_EQ(calls, 2 * once);
+}
+
+TEST(FrameFile, NestingIsLimited)
+{
+    TempDir dir;
+    const auto nested = [](int levels) {
+        Bytes bytes = header(2, levels);
+        for (int i = 1; i < levels; ++i) {
+            appendRecordStart(bytes, "F", 1);
+            appendFrameSlotStart(bytes, "s");
+        }
+        appendRecordStart(bytes, "F", 1);
+        appendValueSlot(bytes, "v", zvkVariant(std::int32_t{1}));
+        return text(bytes);
+    };
+    Load loaded = load(dir, nested(256));
+    EXPECT_TRUE(loaded.result);
+    std::string path;
+    for (int i = 1; i < 256; ++i)
+        path += "s>";
+    EXPECT_EQ(loaded.frame.GetLong(path + "v", 0), 1);
+
+    for (const int levels : {257, 100000}) {
+        loaded = load(dir, nested(levels));
+        EXPECT_FALSE(loaded.result) << levels;
+        EXPECT_EQ(describeFrame(loaded.frame), cleared);
+    }
+
+    // A slot name with '>' creates the frames on its path: they count too.
+    const auto pathName = [](int elements) {
+        std::string name = "a";
+        for (int i = 1; i < elements; ++i)
+            name += ">a";
+        Bytes bytes = header(2, 1);
+        appendRecordStart(bytes, "F", 1);
+        appendValueSlot(bytes, name, zvkVariant(std::int32_t{1}));
+        return text(bytes);
+    };
+    EXPECT_TRUE(load(dir, pathName(256)).result);
+    for (const int elements : {257, 200000}) {
+        loaded = load(dir, pathName(elements));
+        EXPECT_FALSE(loaded.result) << elements;
+        EXPECT_EQ(describeFrame(loaded.frame), cleared);
+    }
+}
+
+TEST(FrameFile, TextFilesLoadBackAsWritten)
+{
+    TempDir dir;
+    zvkFrame frame("Subject");
+    frame.SetString("Name", " \xD0\x98\xD0\xBC\xD1\x8F \"q\" \\ ", "label \xE2\x82\xAC");
+    frame.SetLong("Long", -7);
+    frame.SetUInt("UInt", 4000000000u);
+    frame.SetDouble("Double", 0.5, "");
+    frame.SetBool("Bool", true);
+    frame.SetString("Empty text", "");
+    frame.SetValue("Nothing", zvkVariant());
+    zvkFrame capture("Capture");
+    capture.SetString("Date", "2020-01-02", "");
+    zvkFrame files("Files");
+    files.SetString("F1", "a.bmp");
+    capture.SetFrame("Files and more", files, "files");
+    frame.SetFrame("Capture 1", capture, "first capture");
+
+    for (const std::string root : {"Frame", "Subject file", "with space\\and backslash"}) {
+        const Load loaded = load(dir, writeTextFrameFile(frame, root), 0);
+        ASSERT_TRUE(loaded.result) << root;
+        EXPECT_EQ(describeFrame(loaded.frame), describeFrame(frame));
+        EXPECT_EQ(loaded.calls.size(), static_cast<std::size_t>(countSlots(frame)));
+    }
+}
+
+TEST(FrameFile, TextFileChecksAndSlots)
+{
+    TempDir dir;
+    const std::string root = "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nTotal_slot_count=9\nName=Frame\n";
+    const struct { const char* what; std::string text; } refused[] = {
+        {"id in other case", "[Root]\nId=zvk_frame_text_file\nFrame_version=2\nName=Frame\n[Frame]\nName=F\n"},
+        {"version 1", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=1\nName=Frame\n"},
+        {"no root name", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\n"},
+        {"no root group", "[Other]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=Frame\n"},
+        {"binary file", writeBinaryFrameFile(richFrame())},
+    };
+    for (const auto& c : refused) {
+        const Load loaded = load(dir, c.text, 0);
+        EXPECT_FALSE(loaded.result) << c.what;
+        EXPECT_EQ(describeFrame(loaded.frame), unchanged()) << c.what;
+    }
+
+    const Load loaded = load(dir, root + "[Frame]\nName=\nSlotCount=7\n"
+                                         "[Frame\\\\Slot0]\nName=long\nType=Long\nData=12\nLabel=L\n"
+                                         "[Frame\\\\Slot1]\nName=bad\nType=Long\nData=abc\n"
+                                         "[Frame\\\\Slot2]\nName=\nType=Long\nData=1\n"
+                                         "[Frame\\\\Slot3]\nName=unknown\nType=Number\nData=1\n"
+                                         "[Frame\\\\Slot4]\nName=Child\nType=Frame\nLabel=C\n"
+                                         "[Frame\\\\Slot5]\nName=double\nType=Double\nData=1.5\n"
+                                         "[Frame\\\\Slot6]\nName=string\nType=String\nData=x y\n"
+                                         "[Frame\\\\Slot7]\nName=beyond\nType=Long\nData=1\n"
+                                         "[Frame\\\\Child]\nName=Kid\nSlotCount=1\n"
+                                         "[Frame\\\\Child\\\\Slot0]\nName=inner\nType=Bool\nData=-1\n",
+                              0);
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n"
+                                           "  long [L] Variant Long 12\n"
+                                           "  Child [C] Frame\n"
+                                           "    frame 'Kid'\n"
+                                           "      inner [] Variant Bool True\n"
+                                           "  double [] Variant Double 1.5\n"
+                                           "  string [] Variant String x y\n");
+    // The skipped slot group is not counted; the ones left out are.
+    std::vector<std::pair<std::int32_t, std::int32_t>> expected;
+    for (std::int32_t i = 0; i < 7; ++i)
+        expected.emplace_back(9, i);
+    EXPECT_EQ(loaded.calls, expected);
+}
+
+TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
+{
+    TempDir dir;
+    const std::string root = "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=R\n";
+    const auto started = std::chrono::steady_clock::now();
+
+    Load loaded = load(dir, root + "[R]\nSlotCount=2000000000\n[R\\\\Slot0]\nName=a\nType=Long\nData=1\n"
+                                   "[R\\\\Slot1999999999]\nName=b\nType=Long\nData=2\n"
+                                   "[R\\\\Slot2000000000]\nName=c\nType=Long\nData=3\n",
+                       0);
+    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n  a [] Variant Long 1\n  b [] Variant Long 2\n");
+
+    // Each level holds two frame slots of one name, both read from the same
+    // group: the work would double with every level.
+    std::string doubling = root;
+    std::string group = "R";
+    for (int level = 0; level < 40; ++level) {
+        doubling += "[" + escapeGroupName(group) + "]\nSlotCount=2\n";
+        for (int i = 0; i < 2; ++i)
+            doubling += "[" + escapeGroupName(group + "\\Slot" + std::to_string(i)) + "]\nName=s\nType=Frame\n";
+        group += "\\s";
+    }
+    loaded = load(dir, doubling, 0);
+    EXPECT_FALSE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), cleared);
+
+    // A repeated frame slot with a small frame below still loads.
+    loaded = load(dir, root + "[R]\nSlotCount=2\n[R\\\\Slot0]\nName=s\nType=Frame\n[R\\\\Slot1]\nName=s\nType=Frame\n"
+                              "[R\\\\s]\nSlotCount=1\n[R\\\\s\\\\Slot0]\nName=v\nType=Long\nData=1\n",
+                  0);
+    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.frame.GetLong("s>v", 0), 1);
+    EXPECT_EQ(loaded.frame.GetSlotCount(), 1u);
+
+    // Nesting deeper than the limit is damage.
+    std::string deep = root;
+    group = "R";
+    for (int level = 0; level < 300; ++level) {
+        deep += "[" + escapeGroupName(group) + "]\nSlotCount=1\n[" + escapeGroupName(group + "\\Slot0")
+                + "]\nName=s\nType=Frame\n";
+        group += "\\s";
+    }
+    loaded = load(dir, deep, 0);
+    EXPECT_FALSE(loaded.result);
+    EXPECT_EQ(describeFrame(loaded.frame), cleared);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
