@@ -1,5 +1,6 @@
 #include "foundation/dictionary.h"
 
+#include "foundation/binary_reader.h"
 #include "foundation/dictionary_cache.h"
 #include "foundation/dictionary_parser.h"
 #include "foundation/language.h"
@@ -10,16 +11,18 @@
 bool zvkDictionary::LoadFromResource(const std::string& dictionaryName)
 {
     std::size_t size = 0;
-    const auto* bytes = static_cast<const unsigned char*>(zvkLoadResource(dictionaryName, "DICTIONARY", &size));
+    const void* bytes = zvkLoadResource(dictionaryName, "DICTIONARY", &size);
     if (!bytes || size == 0) {
         zvkTranslationError("DICTIONARY: %s\nERROR: Couldn't find this dictionary in module resources",
                             dictionaryName.c_str());
         return false;
     }
-    // Little-endian code units; the bytes need not be aligned for char16_t.
-    std::u16string text(size / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    std::u16string text;
+    if (!zvkBinaryReader(bytes, size).ReadUtf16(size / 2, text)) {
+        zvkTranslationError("DICTIONARY: %s\nERROR: Couldn't create wide string stream for loading this resource",
+                            dictionaryName.c_str());
+        return false;
+    }
     zvkDictionaryParser parser(text, dictionaryName, zvkGetCurrentLanguageLabel(), zvkGetDictionaryCache());
     return parser.ParseUTR();
 }

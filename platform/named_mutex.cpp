@@ -16,9 +16,9 @@ namespace {
 
 enum : off_t { holdersByte = 0, guardByte = 1 };
 
-std::optional<std::filesystem::path> lockFilePath(std::string_view name)
+std::optional<std::filesystem::path> lockFilePath(std::string_view name, bool create)
 {
-    const auto folder = runtimeDirectory();
+    const auto folder = runtimeDirectory(create);
     if (!folder)
         return std::nullopt;
     return *folder / (safeFileName(name) + ".lock");
@@ -50,7 +50,7 @@ bool othersHold(int fd)
 NamedMutex::NamedMutex(std::string_view name, bool& alreadyExisted)
 {
     alreadyExisted = false;
-    const auto path = lockFilePath(name);
+    const auto path = lockFilePath(name, true);
     if (!path)
         return;
     const int fd = open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -79,7 +79,7 @@ NamedMutex::~NamedMutex()
 
 bool namedMutexExists(std::string_view name)
 {
-    const auto path = lockFilePath(name);
+    const auto path = lockFilePath(name, false);
     if (!path)
         return false;
     const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

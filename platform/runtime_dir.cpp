@@ -17,7 +17,7 @@ std::filesystem::path homeDirectory()
     return {};
 }
 
-bool makeFolder(const std::filesystem::path& path)
+bool makeFolderIfMissing(const std::filesystem::path& path)
 {
     return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
@@ -32,8 +32,11 @@ bool isPrivateFolder(const std::filesystem::path& path)
 
 } // namespace
 
-std::optional<std::filesystem::path> runtimeDirectory()
+std::optional<std::filesystem::path> runtimeDirectory(bool create)
 {
+    const auto makeFolder = [create](const std::filesystem::path& path) {
+        return !create || makeFolderIfMissing(path);
+    };
     std::filesystem::path folder;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
         folder = std::filesystem::path(runtime) / "tamzo";

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-// The folder, created with mode 0700 when missing. Nothing when it cannot be
-// made, or when it is not a real folder owned by the user that only the user
-// can open (it is then left as it is).
-std::optional<std::filesystem::path> runtimeDirectory();
+// The folder, created with mode 0700 when missing and asked to. Nothing when
+// it is missing or cannot be made, or when it is not a real folder owned by
+// the user that only the user can open (it is then left as it is).
+std::optional<std::filesystem::path> runtimeDirectory(bool create = true);

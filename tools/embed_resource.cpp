@@ -4,62 +4,39 @@
 //
 // With --utf16 the input is UTF-8 text and is stored as UTF-16LE behind a
 // U+FEFF mark, the form in which dictionaries are kept in the program.
-#include <cstdint>
+#include "platform/unicode.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::optional<std::vector<std::uint32_t>> decodeUtf8(const std::vector<unsigned char>& bytes)
+// The UTF-8 text as UTF-16LE behind a U+FEFF mark; nothing when the text is
+// no valid UTF-8.
+std::optional<std::vector<unsigned char>> toMarkedUtf16le(const std::vector<unsigned char>& bytes)
 {
-    std::vector<std::uint32_t> out;
-    std::size_t i = 0;
-    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
-        i = 3; // a mark written by an editor is not part of the text
-    while (i < bytes.size()) {
-        const unsigned char lead = bytes[i];
-        int extra = 0;
-        std::uint32_t cp = 0;
-        if (lead < 0x80) { cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-        else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-        else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-        else return std::nullopt;
-        if (i + extra >= bytes.size())
-            return std::nullopt; // a sequence cut off by the end of the file
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char c = bytes[i + k];
-            if ((c & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        static const std::uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3); // a mark written by an editor is not part of the text
+    std::u16string units;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c;
+        const std::size_t length = decodeUtf8(text, i, c);
+        if (length == 0)
             return std::nullopt;
-        out.push_back(cp);
-        i += extra + 1;
+        appendUtf16(c, units);
+        i += length;
     }
-    return out;
-}
-
-std::vector<unsigned char> toUtf16le(const std::vector<std::uint32_t>& codePoints)
-{
     std::vector<unsigned char> out{0xFF, 0xFE};
-    auto put = [&out](std::uint32_t unit) {
+    for (char16_t unit : units) {
         out.push_back(static_cast<unsigned char>(unit & 0xFF));
         out.push_back(static_cast<unsigned char>(unit >> 8));
-    };
-    for (std::uint32_t cp : codePoints) {
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            put(0xD800 + (cp >> 10));
-            put(0xDC00 + (cp & 0x3FF));
-        } else {
-            put(cp);
-        }
     }
     return out;
 }
@@ -79,12 +56,12 @@ int main(int argc, char** argv)
     }
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (argc == 5) {
-        auto text = decodeUtf8(bytes);
-        if (!text) {
+        auto converted = toMarkedUtf16le(bytes);
+        if (!converted) {
             std::fprintf(stderr, "embed_resource: %s is not valid UTF-8\n", argv[1]);
             return 1;
         }
-        bytes = toUtf16le(*text);
+        bytes = std::move(*converted);
     }
 
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);

@@ -1,8 +1,8 @@
 // Every dictionary the program carries parses without a message and gives
 // each key an English and a Russian text.
+#include "foundation/binary_reader.h"
 #include "foundation/dictionary_parser.h"
 #include "foundation/dictionary_tokenizer.h"
-#include "foundation/resource.h"
 #include "platform/embedded_resources.h"
 #include "tests/foundation/modal_recorder.h"
 
@@ -15,9 +15,8 @@ namespace {
 
 std::u16string dictionaryText(const EmbeddedResource& resource)
 {
-    std::u16string text(resource.size / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(resource.bytes[2 * i] | (resource.bytes[2 * i + 1] << 8));
+    std::u16string text;
+    EXPECT_TRUE(zvkBinaryReader(resource.bytes, resource.size).ReadUtf16(resource.size / 2, text));
     return text;
 }
 

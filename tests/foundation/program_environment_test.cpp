@@ -92,5 +92,5 @@ TEST_F(ProgramEnvironmentTest, AskingForAProgramThatDoesNotRunLeavesNothing)
 {
     EXPECT_FALSE(zvkIsInstanceRunning("Orvano"));
     EXPECT_FALSE(zvkIsInstanceRunning("Orvano"));
-    EXPECT_TRUE(std::filesystem::is_empty(m_runtime / "tamzo"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_runtime.path()));
 }

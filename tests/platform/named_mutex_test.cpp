@@ -78,8 +78,10 @@ TEST_F(NamedMutexTest, OwnHoldIsNotAnotherInstance)
 TEST_F(NamedMutexTest, AskingLeavesNothingBehind)
 {
     EXPECT_FALSE(namedMutexExists("Sindro"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_runtime.path()));
     const auto folder = runtimeDirectory();
     ASSERT_TRUE(folder);
+    EXPECT_FALSE(namedMutexExists("Sindro"));
     EXPECT_TRUE(std::filesystem::is_empty(*folder));
 }
 

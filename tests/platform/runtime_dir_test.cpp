@@ -21,11 +21,14 @@ TEST(RuntimeDir, PrivateFolderUnderXdgRuntimeDir)
 {
     TempDir runtime;
     setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    EXPECT_FALSE(runtimeDirectory(false));
+    EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
     const auto folder = runtimeDirectory();
     ASSERT_TRUE(folder);
     EXPECT_EQ(*folder, runtime / "tamzo");
     EXPECT_EQ(modeOf(*folder), 0700u);
     EXPECT_EQ(runtimeDirectory(), folder);
+    EXPECT_EQ(runtimeDirectory(false), folder);
 }
 
 TEST(RuntimeDir, FallsBackToCacheFolderInHome)
