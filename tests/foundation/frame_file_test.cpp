@@ -332,20 +332,14 @@ TEST(FrameFile, NestingIsLimited)
 TEST(FrameFile, TextFilesLoadBackAsWritten)
 {
     TempDir dir;
-    zvkFrame frame("Subject");
-    frame.SetString("Name", " \xD0\x98\xD0\xBC\xD1\x8F \"q\" \\ ", "label \xE2\x82\xAC");
-    frame.SetLong("Long", -7);
-    frame.SetUInt("UInt", 4000000000u);
-    frame.SetDouble("Double", 0.5, "");
-    frame.SetBool("Bool", true);
-    frame.SetString("Empty text", "");
-    frame.SetValue("Nothing", zvkVariant());
-    zvkFrame capture("Capture");
-    capture.SetString("Date", "2020-01-02", "");
-    zvkFrame files("Files");
-    files.SetString("F1", "a.bmp");
-    capture.SetFrame("Files and more", files, "files");
-    frame.SetFrame("Capture 1", capture, "first capture");
+    // Arrays and "Unsigned Long" values have no text form that reads back.
+    zvkFrame frame = sampleFrame();
+    for (const char* slot : {"Doubles", "Texts", "Unsigned Long"})
+        ASSERT_EQ(frame.Remove(slot), zvkFrameDone);
+    // Texts and group names that the file configuration must quote or escape.
+    frame.SetString("Name", " \xD0\x98\xD0\xBC\xD1\x8F \"q\" \\ ");
+    frame.RenameSlot("Capture", "Capture 1");
+    frame.RenameSlot("Capture 1>Files", "Files and more");
 
     for (const std::string root : {"Frame", "Subject file", "with space\\and backslash"}) {
         const Load loaded = load(dir, writeTextFrameFile(frame, root), 0);
