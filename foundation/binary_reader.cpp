@@ -116,7 +116,7 @@ bool zvkBinaryReader::ReadUtf16(std::uint64_t count, std::u16string& text)
     if (!HasRoomFor(count, 2))
         return false;
     const std::size_t units = static_cast<std::size_t>(count);
-    const std::uint8_t* bytes;
+    const std::uint8_t* bytes = nullptr;
     take(units * 2, bytes);
     text.resize(units);
     for (std::size_t i = 0; i < units; ++i)

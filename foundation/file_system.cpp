@@ -35,10 +35,10 @@ std::string zvkNormalizePath(const std::string& path)
     std::string normalized = zvkTrim(path);
     if (normalized.empty())
         return normalized;
-    while (!normalized.empty() && normalized.back() == '/')
-        normalized.pop_back();
-    if (normalized.empty())
-        normalized = "/";
+    const std::size_t lastKept = normalized.find_last_not_of('/');
+    if (lastKept == std::string::npos)
+        return "/"; // nothing but separators: the root
+    normalized.erase(lastKept + 1);
     return normalized;
 }
 

@@ -16,4 +16,11 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 build-fuzz/tests/fuzz/frame_fuzz_seeds "$corpus"
 cd build-fuzz
-tests/fuzz/frame_file_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus"
+# The fuzzer reports every new input; keep that in a log and show its end.
+if ! tests/fuzz/frame_file_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$corpus" > frame_file_fuzz.log 2>&1; then
+  tail -n 60 frame_file_fuzz.log
+  echo "fuzz: frame_file_fuzz failed; the whole log is build-fuzz/frame_file_fuzz.log" >&2
+  exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' frame_file_fuzz.log || true
