@@ -1,43 +1,36 @@
 #include "foundation/property_file.h"
 
-#include "foundation/buffer.h"
-#include "foundation/file.h"
-
 #include <wx/confbase.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/textfile.h>
 
 #include <algorithm>
 #include <charconv>
 
 namespace {
 
-// Groups nest by "/" in section names and keys. The configuration class
-// handles deep nesting recursively and in time that grows much faster than the
-// depth (a line of 100000 "/" takes minutes): a file with deeper nesting than
-// this is not read at all.
+// Groups nest by "/" in section names. Deep nesting is handled recursively,
+// in time and memory that grow much faster than the depth (a line of 100000
+// "/" takes minutes): a file with deeper nesting than this is not read at all.
 constexpr std::size_t maximumNesting = 256;
 
-// Whether some line of the file holds more "/" bytes than the nesting limit
-// (counting bytes covers UTF-8 and UTF-16 alike); also true when the file
-// cannot be read.
-bool nestsTooDeep(const std::string& path)
+// Whether some group line of the file holds more "/" than the nesting limit.
+// The lines are those the configuration class reads (same encoding detection
+// and line ends); "/" in keys and values nests nothing.
+bool nestsTooDeep(const wxString& path)
 {
-    zvkFile file;
-    if (!file.Open(path, zvkFile::OpenExisting, zvkFile::ReadOnly, 0))
+    // The configuration class reads regular files only.
+    wxTextFile file;
+    if (!wxFileName::FileExists(path) || !file.Open(path, wxConvAuto()))
         return false; // nothing to read: the configuration stays empty
-    zvkBuffer<char> bytes;
-    const std::uint64_t size = file.GetSize();
-    if (size == 0)
-        return false;
-    if (size > SIZE_MAX || !bytes.Resize(static_cast<std::size_t>(size)) || !file.Read(bytes.GetData(), bytes.GetCount()))
-        return true;
-    std::size_t separators = 0;
-    for (std::size_t i = 0; i < bytes.GetCount(); ++i) {
-        if (bytes.GetData()[i] == '\n')
-            separators = 0;
-        else if (bytes.GetData()[i] == '/' && ++separators > maximumNesting)
+    for (std::size_t i = 0; i < file.GetLineCount(); ++i) {
+        const wxString& line = file[i];
+        auto c = line.begin();
+        while (c != line.end() && wxIsspace(*c))
+            ++c;
+        if (c != line.end() && *c == '[' && static_cast<std::size_t>(std::count(c, line.end(), '/')) > maximumNesting)
             return true;
     }
     return false;
@@ -69,7 +62,7 @@ zvkPropertyFile::zvkPropertyFile(const std::string& path)
         file.MakeAbsolute();
         const wxString fullPath = file.GetFullPath();
         wxLogNull quiet;
-        if (!nestsTooDeep(fullPath.utf8_string())) {
+        if (!nestsTooDeep(fullPath)) {
             // The file is only read: no system-wide file adds keys behind it,
             // and values are taken as stored, without expanding environment
             // variables.

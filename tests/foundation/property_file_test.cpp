@@ -9,6 +9,20 @@
 
 #include <string>
 
+namespace {
+
+std::string utf16le(const std::u16string& text)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+} // namespace
+
 TEST(PropertyFile, ReadsKeysOfTheCurrentGroup)
 {
     TempDir dir;
@@ -67,13 +81,7 @@ TEST(PropertyFile, GroupNameWithBackslashesIsOneGroup)
 TEST(PropertyFile, DetectsTheTextEncoding)
 {
     TempDir dir;
-    const std::u16string text = u"\uFEFF[PROPERTIES]\r\nName=\u0418\u043C\u044F\r\n";
-    std::string bytes;
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    writeFileBytes(dir / "utf16.ini", bytes);
+    writeFileBytes(dir / "utf16.ini", utf16le(u"\uFEFF[PROPERTIES]\r\nName=\u0418\u043C\u044F\r\n"));
     writeFileBytes(dir / "utf8.ini", "[PROPERTIES]\nName=\xD0\x98\xD0\xBC\xD1\x8F\n");
 
     EXPECT_EQ(zvkPropertyFile((dir / "utf16.ini").string()).ReadString("Name", ""), "\xD0\x98\xD0\xBC\xD1\x8F");
@@ -138,4 +146,21 @@ TEST(PropertyFile, TooDeeplyNestedGroupsAreNotRead)
         nested += "/a";
     writeFileBytes(dir / "nested.ini", nested + "]\nKey=1\n");
     EXPECT_EQ(zvkPropertyFile((dir / "nested.ini").string()).ReadString("Name", "none"), "x");
+
+    // "/" in keys and values nests nothing: such a file is read.
+    writeFileBytes(dir / "values.ini", "[PROPERTIES]\nName=" + std::string(100000, '/') + "\na" + deep.substr(21, 2000)
+                                           + "=1\n");
+    zvkPropertyFile values((dir / "values.ini").string());
+    EXPECT_EQ(values.ReadString("Name", "none"), std::string(100000, '/'));
+
+    // The lines are those the configuration class reads, in any encoding: in
+    // UTF-16 a character such as U+010A holds a line-feed byte.
+    std::u16string wide = u"\uFEFF[PROPERTIES]\nName=x\n[a";
+    for (int i = 0; i < 100000; ++i)
+        wide += u"/\u010A";
+    wide += u"]\nKey=1\n";
+    writeFileBytes(dir / "utf16.ini", utf16le(wide));
+    zvkPropertyFile wideFile((dir / "utf16.ini").string());
+    EXPECT_EQ(wideFile.ReadString("Name", "none"), "none");
+    EXPECT_EQ(wideFile.GetGroupCount(), 0u);
 }
