@@ -11,11 +11,6 @@ bool oleIsIntegerType(OleType type)
     }
 }
 
-bool oleHoldsInteger(OleType type)
-{
-    return oleIsIntegerType(type) || type == oleBool || type == oleError;
-}
-
 std::size_t oleNumericSize(OleType type)
 {
     switch (type) {

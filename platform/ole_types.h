@@ -37,8 +37,6 @@ using OleString = std::optional<std::u16string>;
 
 // Whole-number types, booleans and errors excluded.
 bool oleIsIntegerType(OleType type);
-// Types whose values are held as integers: whole numbers, booleans, errors.
-bool oleHoldsInteger(OleType type);
 // Bytes of one value of a number, boolean or error type; 0 for any other.
 std::size_t oleNumericSize(OleType type);
 // Whether arrays of this type can be made: numbers, booleans and texts.

@@ -19,6 +19,7 @@ Str "Plain" { Eng "No marks here" }
 Str "Value" Arg "value" { Eng "[%value%]" }
 Str "Pair" Arg "first" Arg "second" { Eng "%second%, %first%, %first% 100%" }
 Str "Undeclared" Arg "name" { Eng "%name% %other%" }
+Str "RussianOnly" Arg "years" { Rus "Лет: %years%" }
 )";
 
 // Parses the test dictionary into the cache in the current language, as a
@@ -143,6 +144,17 @@ TEST_F(TranslatedString, MissingKeyGivesEmptyTextAndNoArguments)
     text.SetArg("years", 1);
     EXPECT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(text.GetText(), "");
+}
+
+TEST_F(TranslatedString, RecordWithoutTextInTheLanguageDeclaresNoArguments)
+{
+    zvkTranslatedString text("tr_Test", "RussianOnly");
+    text.SetArg("years", 1);
+    EXPECT_EQ(recorder.messages(), std::vector<std::string>{"DICTIONARY: tr_Test\nSTRING: RussianOnly\nERROR: Argument "
+                                                            "with name 'years' had not been declared"});
+    recorder.clear();
+    EXPECT_EQ(text.GetText(), "");
+    EXPECT_TRUE(recorder.messages().empty());
 }
 
 TEST(TranslatedStringLanguage, IsFixedWhenTheObjectIsMade)

@@ -1,5 +1,6 @@
 #include "foundation/variant.h"
 
+#include "tests/foundation/decimal_point_text.h"
 #include "tests/foundation/variant_binary_writer.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,37 @@ TEST(VariantBinary, ExamplesReadAsGiven)
     zvkVariant expected;
     expected.FromText("Double 1|2|");
     EXPECT_EQ(value.ToText(), expected.ToText());
+}
+
+TEST(VariantBinary, PayloadsOfEveryTypeByteForByte)
+{
+    // Fixed bytes, so that the reader is not only checked against our own
+    // writer: payload sizes, signedness and element type codes.
+    const struct { Bytes bytes; const char* typeName; std::string text; } cases[] = {
+        {{1, 0, 0, 0, 0xFF, 0xFF}, "Bool", "True"},
+        {{2, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}, "Int", "-2"},
+        {{3, 0, 0, 0, 0x80}, "Char", "-128"},
+        {{4, 0, 0, 0, 0x00, 0x80}, "Short", "-32768"},
+        {{6, 0, 0, 0, 0x00, 0x00, 0xC0, 0x3F}, "Float", withDecimalPoint("1.5")},
+        {{7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0xC0}, "Double", withDecimalPoint("-2.5")},
+        {{8, 0, 0, 0, 0xFF}, "Byte", "255"},
+        {{9, 0, 0, 0, 0xFF, 0xFF}, "Unsigned Short", "65535"},
+        {{10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, "Unsigned Long", "4294967295"},
+        {{11, 0, 0, 0, 0x00, 0x00, 0x00, 0x80}, "Unsigned Int", "2147483648"},
+        {{15, 0, 0, 0, 16, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0x01}, "Array", "Char -1|1|"},
+        {{15, 0, 0, 0, 11, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF}, "Array", "Bool True|"},
+        {{15, 0, 0, 0, 18, 0, 0, 0, 1, 0, 0, 0, 0x34, 0x12}, "Array", "Unsigned Short 4660|"},
+        {{15, 0, 0, 0, 22, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, "Array", "Int -1|"},
+        {{15, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0x61, 0, 0, 0, 0, 0}, "Array", "String a||"},
+    };
+    for (const auto& c : cases) {
+        zvkVariant value;
+        std::size_t consumed = 0;
+        ASSERT_TRUE(read(c.bytes, value, &consumed)) << c.text;
+        EXPECT_EQ(consumed, c.bytes.size()) << c.text;
+        EXPECT_EQ(value.GetTypeName(), c.typeName) << c.text;
+        EXPECT_EQ(value.ToString(value.ToText()), c.text);
+    }
 }
 
 TEST(VariantBinary, WriterGivesTheExampleBytes)
