@@ -2,6 +2,7 @@
 
 #include "foundation/text_conversion.h"
 #include "foundation/translation_error.h"
+#include "foundation/upper_case.h"
 
 #include <cstdarg>
 
@@ -125,8 +126,9 @@ bool zvkDictionaryTokenizer::NextToken(Token& token)
         token.kind = Kind::CloseBrace;
     } else if (isIdentifierChar(c)) {
         token.kind = Kind::Identifier;
+        std::string identifier;
         for (;;) {
-            token.text += static_cast<char>(c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c);
+            identifier += static_cast<char>(c);
             if (!ReadChar(c))
                 break;
             if (!isIdentifierChar(c)) {
@@ -134,6 +136,7 @@ bool zvkDictionaryTokenizer::NextToken(Token& token)
                 break;
             }
         }
+        token.text = zvkToUpperAscii(identifier);
     } else {
         ReportSyntaxError("Illegal symbol: %04X", static_cast<unsigned>(c));
         return false;

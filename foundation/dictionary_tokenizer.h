@@ -32,8 +32,6 @@ public:
     // "DICTIONARY: name\nLINE: line\nERROR: message" at the reading position.
     void ReportSyntaxError(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    int GetLine() const { return m_line; }
-
 private:
     bool ReadChar(char16_t& c);
     void PushBackChar(char16_t c);

@@ -35,7 +35,7 @@ bool zvkSetLanguage(int index);
 // dictionary cache so that texts are parsed again.
 void zvkResetLanguage();
 int zvkGetCurrentLanguageIndex();
-// Upper case, e.g. "ENG".
+// The row's label ("Rus"); "ENG" until a language is set and after a reset.
 std::string zvkGetCurrentLanguageLabel();
 
 // The user's decimal separator, asked of the system once per process.
