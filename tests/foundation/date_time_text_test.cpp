@@ -1,5 +1,6 @@
 #include "foundation/date_time.h"
 #include "foundation/language.h"
+#include "tests/support/locale_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,9 @@ TEST(DateTimeText, SpecialValuesGiveEmptyText)
     EXPECT_EQ(zvkFormatTimeOfDay(time_duration(boost::posix_time::not_a_date_time)), "");
 }
 
-namespace {
-
-bool haveLocale(const char* name)
-{
-    const std::string before = std::setlocale(LC_TIME, nullptr);
-    const bool found = std::setlocale(LC_TIME, name) != nullptr;
-    std::setlocale(LC_TIME, before.c_str());
-    return found;
-}
-
-} // namespace
-
 TEST(DateTimeText, FollowsTheInterfaceLanguage)
 {
-    if (!haveLocale("ru_RU.UTF-8") || !haveLocale("en_US.UTF-8"))
+    if (!systemHasLocale("ru_RU.UTF-8") || !systemHasLocale("en_US.UTF-8"))
         GTEST_SKIP() << "needs the locales ru_RU.UTF-8 and en_US.UTF-8";
     const date day(2008, 2, 26);
     const time_duration time(13, 5, 9);

@@ -1,22 +1,14 @@
 #include "foundation/dictionary_cache.h"
 #include "foundation/language.h"
 #include "platform/user_locale.h"
+#include "tests/support/locale_probe.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
-
-bool systemHasLocale(const char* name)
-{
-    locale_t probe = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
-    if (probe)
-        freelocale(probe);
-    return probe != nullptr;
-}
 
 // The user's settings are read once per process; every test runs in a
 // process of its own, so each can make up its user before the first read.
