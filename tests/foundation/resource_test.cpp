@@ -1,3 +1,4 @@
+#include "foundation/binary_reader.h"
 #include "foundation/resource.h"
 #include "foundation/text_conversion.h"
 #include "tests/support/file_bytes.h"
@@ -12,8 +13,7 @@ namespace {
 std::string utf16leToUtf8(const unsigned char* bytes, std::size_t size)
 {
     std::u16string units;
-    for (std::size_t i = 0; i + 1 < size; i += 2)
-        units += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    EXPECT_TRUE(zvkBinaryReader(bytes, size).ReadUtf16(size / 2, units));
     return zvkWideToNarrow(units);
 }
 
