@@ -1,6 +1,7 @@
 #include "foundation/file.h"
 
 #include "foundation/file_system.h"
+#include "foundation/transfer_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -31,23 +32,6 @@ bool isFolder(int handle)
 {
     struct stat info;
     return ::fstat(handle, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// Moves all count bytes: the system may move fewer than asked, or be
-// interrupted.
-template <typename Byte, typename Transfer>
-bool transferAll(Byte* bytes, std::size_t count, Transfer transfer)
-{
-    while (count > 0) {
-        const ssize_t moved = transfer(bytes, count);
-        if (moved == -1 && errno == EINTR)
-            continue;
-        if (moved <= 0)
-            return false;
-        bytes += moved;
-        count -= static_cast<std::size_t>(moved);
-    }
-    return true;
 }
 
 } // namespace
@@ -121,13 +105,13 @@ std::uint64_t zvkFile::GetSize() const
 
 bool zvkFile::Read(void* buffer, std::size_t count)
 {
-    return IsOpen() && transferAll(static_cast<char*>(buffer), count,
+    return IsOpen() && zvkTransferAll(static_cast<char*>(buffer), count,
                                    [this](char* bytes, std::size_t n) { return ::read(m_handle, bytes, n); });
 }
 
 bool zvkFile::Write(const void* buffer, std::size_t count)
 {
-    return IsOpen() && transferAll(static_cast<const char*>(buffer), count, [this](const char* bytes, std::size_t n) {
+    return IsOpen() && zvkTransferAll(static_cast<const char*>(buffer), count, [this](const char* bytes, std::size_t n) {
                return ::write(m_handle, bytes, n);
            });
 }

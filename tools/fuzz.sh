@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-fuzz/, and runs each for a bounded time
-# (ROSTRIX_FUZZ_SECONDS, default 60) from seeds written by the test writers.
+# UndefinedBehaviorSanitizer into build-fuzz/, and runs each from the seeds
+# its seed program writes. The targets share a bounded time
+# (ROSTRIX_FUZZ_SECONDS, default 60; at least 10 s each).
 # Exits non-zero when an input crashes, leaks, hangs or shows undefined
 # behaviour; the input is then left in build-fuzz/ (crash-*, leak-*, ...).
 set -euo pipefail
@@ -10,17 +11,28 @@ seconds=${ROSTRIX_FUZZ_SECONDS:-60}
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DROSTRIX_SANITIZE=ON -DROSTRIX_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target frame_file_fuzz frame_fuzz_seeds
+cmake --build build-fuzz --target fuzz_all
 
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-build-fuzz/tests/fuzz/frame_fuzz_seeds "$corpus"
+mapfile -t targets < <(grep -v '^$' build-fuzz/tests/fuzz/fuzz_targets.txt)
+each=$(( seconds / ${#targets[@]} ))
+[ "$each" -ge 10 ] || each=10
+
+corpus_root=$(mktemp -d)
+trap 'rm -rf "$corpus_root"' EXIT
 cd build-fuzz
-# The fuzzer reports every new input; keep that in a log and show its end.
-if ! tests/fuzz/frame_file_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    "$corpus" > frame_file_fuzz.log 2>&1; then
-  tail -n 60 frame_file_fuzz.log
-  echo "fuzz: frame_file_fuzz failed; the whole log is build-fuzz/frame_file_fuzz.log" >&2
-  exit 1
-fi
-grep -E '^(Done|stat::number_of_executed_units)' frame_file_fuzz.log || true
+failed=0
+for name in "${targets[@]}"; do
+  corpus="$corpus_root/$name"
+  mkdir -p "$corpus"
+  "tests/fuzz/${name}_fuzz_seeds" "$corpus"
+  # The fuzzer reports every new input; keep that in a log and show its end.
+  if ! "tests/fuzz/${name}_fuzz" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      "$corpus" > "${name}_fuzz.log" 2>&1; then
+    tail -n 60 "${name}_fuzz.log"
+    echo "fuzz: ${name}_fuzz failed; the whole log is build-fuzz/${name}_fuzz.log" >&2
+    failed=1
+    continue
+  fi
+  echo "fuzz: ${name}_fuzz: $(grep -E '^stat::number_of_executed_units' "${name}_fuzz.log" || true)"
+done
+exit "$failed"
