@@ -247,6 +247,8 @@ const std::uint8_t* zvkImage::GetRowPointer(int row) const
 
 int zvkImage::GetGreyValue(int x, int y) const
 {
+    if (IsEmpty())
+        return 0;
     const std::uint8_t* row = GetRowPointer(m_data->height - 1 - y);
     switch (m_data->bitCount) {
     case 8:

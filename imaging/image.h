@@ -100,7 +100,8 @@ public:
     std::uint8_t* GetRowPointer(int row);
     const std::uint8_t* GetRowPointer(int row) const;
     // y counted from the top line; no bounds test. The byte itself at 8 bits
-    // (not looked up), the mean of the three channels at 24, else 0.
+    // (not looked up), the mean of the three channels at 24, else 0 (also
+    // when empty).
     int GetGreyValue(int x, int y) const;
     // A 256-entry table whose entry i is grey i.
     bool IsGreyScale() const;

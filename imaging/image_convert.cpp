@@ -4,7 +4,6 @@
 #include "imaging/dib_bytes.h"
 
 #include <cstring>
-#include <utility>
 
 namespace {
 

@@ -36,6 +36,7 @@ TEST(Image, EmptyImageReportsNothing)
     EXPECT_EQ(empty.AcquireData(), nullptr);
     EXPECT_TRUE(empty.CreateHPALETTE().empty());
     EXPECT_FALSE(empty.IsGreyScale());
+    EXPECT_EQ(empty.GetGreyValue(0, 0), 0);
     EXPECT_TRUE(empty.GetResized(4, 4).IsEmpty());
     EXPECT_FALSE(empty.MakeUnique());
     empty.Fill(7);
