@@ -70,22 +70,26 @@ StillCalibration makeStandardCalibration()
     }
     c.comment = "Тестовый объект";
     c.calibrationTime = StillDateTime{2008, 2, 20, 10, 30, 0};
-    // Entry L: the pixels at level L or brighter, so that entry 0 is the
-    // whole picture and the table is the object's top-down cumulative
-    // histogram.
-    std::array<std::uint32_t, 256> counts{};
-    for (std::uint8_t value : picture.pixels)
-        ++counts[value];
-    std::uint32_t brighter = 0;
-    for (int level = 255; level >= 0; --level) {
-        brighter += counts[level];
-        c.area[level] = brighter;
-    }
+    c.area = CalibrationArea(picture);
     c.deviceModel = {2, 6};
     return c;
 }
 
 } // namespace
+
+std::array<std::uint32_t, 256> CalibrationArea(const StillPicture& picture)
+{
+    std::array<std::uint32_t, 256> counts{};
+    for (std::uint8_t value : picture.pixels)
+        ++counts[value];
+    std::array<std::uint32_t, 256> area{};
+    std::uint32_t atOrAbove = 0;
+    for (int level = 255; level >= 0; --level) {
+        atOrAbove += counts[level];
+        area[level] = atOrAbove;
+    }
+    return area;
+}
 
 const StillCalibration& StandardCalibration()
 {

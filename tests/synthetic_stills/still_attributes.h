@@ -1,6 +1,8 @@
 #pragma once
 // The attributes a capture program writes behind a still's pixels: the
 // trailer's sections and the calibration blob inside it.
+#include "tests/synthetic_stills/still_generator.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -68,6 +70,11 @@ struct StillAttributes
     std::optional<std::array<StillDeviceModel, 2>> deviceModels;
     bool positionMarker = false;
 };
+
+// The area table of a calibration whose test object is the picture: entry L
+// counts the pixels at level L or brighter, so entry 0 is the whole picture
+// and the table is the picture's top-down cumulative histogram.
+std::array<std::uint32_t, 256> CalibrationArea(const StillPicture& picture);
 
 // A complete calibration of the 320 × 240 test object: five captures, its
 // area table counted from the generated test-object still.
