@@ -1,4 +1,3 @@
-#include "tests/qzr_stills/still_checksum.h"
 #include "tests/synthetic_stills/still_file.h"
 #include "tests/synthetic_stills/still_generator.h"
 
@@ -11,6 +10,17 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
+
+// 64-bit FNV-1a: a fixed number for fixed bytes on every machine.
+std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::uint8_t byte : bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
 
 // A bare ring: no streamers, gaps or grain, so that it is symmetric about
 // its centre.
@@ -59,8 +69,8 @@ TEST(StillGenerator, SameDescriptionGivesSameBytes)
 TEST(StillGenerator, SmallStillHasFixedChecksum)
 {
     const StillPicture picture = GenerateStill(StandardStill(64, 48));
-    EXPECT_EQ(Fnv1a64(picture.pixels), 13757321711596246446ull);
-    EXPECT_EQ(Fnv1a64(StillFileBytes(picture, StandardAttributes())), 13846294271030559901ull);
+    EXPECT_EQ(fnv1a64(picture.pixels), 13757321711596246446ull);
+    EXPECT_EQ(fnv1a64(StillFileBytes(picture, StandardAttributes())), 13846294271030559901ull);
 }
 
 TEST(StillGenerator, GlowCountsEqualDirectCountFromNoiseCeilingUp)
