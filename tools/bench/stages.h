@@ -1,0 +1,5 @@
+#pragma once
+// Each stage's file registers its benchmarks here; the main program calls
+// them in the order of the report.
+void RegisterFloorStages();
+void RegisterGenerateStages();
