@@ -58,8 +58,9 @@ double zvkDataSample::ComputeEntropy(std::uint32_t intervalCount)
         return ComputeMaxEntropy();
     if (m_values.size() < 2)
         return 0;
+    const zvkSampleHistogram histogram = GetHistogram(intervalCount, false);
     double sum = 0;
-    for (const double p : GetHistogram(intervalCount, false).GetFrequencies()) {
+    for (const double p : histogram.GetFrequencies()) {
         if (p > 0)
             sum += p * std::log(p);
     }
