@@ -218,12 +218,21 @@ TEST(SectorFile, UnreadableFileLeavesTheSetAsItWas)
     EXPECT_FALSE(set.LoadFromTextFile(dir.path().string()));
     ASSERT_EQ(mkfifo((dir / "pipe.sec").c_str(), 0600), 0);
     EXPECT_FALSE(set.LoadFromTextFile((dir / "pipe.sec").string()));
+    // A byte that the code page of the interface language (Western here)
+    // leaves undefined: the file is no text at all.
+    writeFileBytes(dir / "undefined.sec", "10; 20; \x81\r\n");
+    EXPECT_FALSE(set.LoadFromTextFile((dir / "undefined.sec").string()));
     EXPECT_EQ(set.GetCount(), savedSet().GetCount());
 
     // A readable file without a single sector empties it.
-    writeFileBytes(dir / "none.sec", "nothing here\r\n");
-    EXPECT_TRUE(set.LoadFromTextFile((dir / "none.sec").string()));
-    EXPECT_EQ(set.GetCount(), 0u);
+    const std::string noSectors[] = {"nothing here\r\n", "", "\xef\xbb\xbf", "\xff\xfe", "\xfe\xff",
+                                     std::string("\xff\xfe\0\0", 4)};
+    for (const std::string& bytes : noSectors) {
+        zvkQZRSectorSet emptied = savedSet();
+        writeFileBytes(dir / "none.sec", bytes);
+        EXPECT_TRUE(emptied.LoadFromTextFile((dir / "none.sec").string())) << bytes.size();
+        EXPECT_EQ(emptied.GetCount(), 0u) << bytes.size();
+    }
 }
 
 TEST(SectorFile, FailedSaveKeepsTheOldFile)
