@@ -238,7 +238,8 @@ TEST(Spline, CopiesAreDeepAndResetEmptiesAll)
     const SPLINE_DATA copy(original);
     SPLINE_DATA assigned;
     assigned = original;
-    assigned = assigned;
+    const SPLINE_DATA& itself = assigned;
+    assigned = itself;
     original.AddPoint(40, 0, true, 0);
 
     for (const SPLINE_DATA* spline : {&copy, static_cast<const SPLINE_DATA*>(&assigned)}) {

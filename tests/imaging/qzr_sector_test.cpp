@@ -178,7 +178,8 @@ TEST(SectorSet, ChangingACopyLeavesTheSourceAlone)
 
     zvkQZRSectorSet assigned;
     assigned = source;
-    assigned = assigned;
+    const zvkQZRSectorSet& itself = assigned;
+    assigned = itself;
     assigned.Clear();
     EXPECT_EQ(source.GetCount(), 1u);
 }
