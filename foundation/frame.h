@@ -165,7 +165,9 @@ private:
 
     bool ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32_t& done, const LoadProgress& progress);
     struct TextLoad;
-    bool ReadText(TextLoad& load, const std::string& group, int depth);
+    // Height: how many levels below the group's own the reading reached.
+    bool ReadText(TextLoad& load, const std::string& group, int depth, int& height);
+    bool ReadNestedText(TextLoad& load, const std::string& group, int depth, int& height);
 
     zvkCowHandle<zvkFrameSharedData> m_data;
     LoadProgress m_loadProgress;
