@@ -26,10 +26,9 @@ public:
     zvkCowHandle& operator=(const zvkCowHandle& other)
     {
         if (this != &other) {
-            Block* const previous = m_block;
+            zvkSharedData* previous = m_block;
             take(other.m_block);
-            zvkSharedData* released = previous;
-            zvkSharedData::Release(released);
+            zvkSharedData::Release(previous);
         }
         return *this;
     }

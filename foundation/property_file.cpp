@@ -29,6 +29,8 @@ wxString::const_iterator groupStart(const wxString& line)
 
 // Characters that the configuration class never escapes when it writes a
 // group name: a backslash before one of them can only be meant as itself.
+// Other alphabets are not among them: in some locales the class escapes
+// their letters.
 bool neverEscaped(wxUniChar c)
 {
     if (!c.IsAscii())
@@ -130,16 +132,14 @@ zvkPropertyFile::zvkPropertyFile(const std::string& path)
     wxLogNull quiet; // lines the class cannot read are only warned about
     wxString text;
     if (configurationText(path, text)) {
+        // The configuration reads the mended text, never the file itself, and
+        // so never writes it back either.
         const std::string utf8 = text.utf8_string();
-        // A text that cannot be written back as UTF-8 has nothing to read.
-        if (utf8.empty() == text.empty()) {
-            wxMemoryInputStream stream(utf8.data(), utf8.size());
-            m_configuration = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
-            // Values are taken as stored, without expanding environment
-            // variables.
-            m_configuration->SetExpandEnvVars(false);
-            IndexGroups();
-        }
+        wxMemoryInputStream stream(utf8.data(), utf8.size());
+        m_configuration = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+        // Values are taken as stored, without expanding environment variables.
+        m_configuration->SetExpandEnvVars(false);
+        IndexGroups();
     }
     SetGroup("PROPERTIES");
 }

@@ -490,6 +490,8 @@ TEST(FrameFile, TextFilesWithRepeatedFrameSlotsOrSingleBackslashes)
         const Load loaded = load(dir, c.text, 0);
         EXPECT_TRUE(loaded.result) << c.what;
         EXPECT_EQ(describeFrame(loaded.frame), expected) << c.what;
+        // The group read once reports its slots once, then both frame slots.
+        EXPECT_EQ(loaded.calls.size(), 6u) << c.what;
     }
 }
 
