@@ -21,11 +21,14 @@ public:
 
     zvkCowHandle(const zvkCowHandle& other) : m_block(nullptr) { take(other.m_block); }
 
+    // The other block is taken before the own one is released: the other
+    // handle may live inside the block that the release deletes.
     zvkCowHandle& operator=(const zvkCowHandle& other)
     {
         if (this != &other) {
-            release();
+            zvkSharedData* previous = m_block;
             take(other.m_block);
+            zvkSharedData::Release(previous);
         }
         return *this;
     }

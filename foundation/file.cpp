@@ -69,6 +69,32 @@ bool zvkFile::Open(const std::string& path, int mode, int access, int /*share*/)
     return true;
 }
 
+bool zvkFile::OpenRegular(const std::string& path)
+{
+    Close();
+    // Checked before opening, so that nothing else is opened at all, and on
+    // the open file, which cannot have been swapped for a pipe meanwhile; a
+    // pipe swapped in does not block an open that does not wait.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    int handle;
+    do
+        handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (handle == -1 && errno == EINTR);
+    if (handle == -1)
+        return false;
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || flags == -1
+        || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        ::close(handle);
+        return false;
+    }
+    m_handle = handle;
+    m_path = zvkGetFullPath(path);
+    return true;
+}
+
 void zvkFile::Close()
 {
     if (m_handle != -1)
@@ -114,4 +140,19 @@ bool zvkFile::Write(const void* buffer, std::size_t count)
     return IsOpen() && zvkTransferAll(static_cast<const char*>(buffer), count, [this](const char* bytes, std::size_t n) {
                return ::write(m_handle, bytes, n);
            });
+}
+
+bool zvkReadRegularFile(const std::string& path, zvkBuffer<std::uint8_t>& bytes)
+{
+    zvkFile file;
+    if (!file.OpenRegular(path))
+        return false;
+    const std::uint64_t size = file.GetSize();
+    if (size > SIZE_MAX)
+        return false;
+    if (size == 0) {
+        bytes.Resize(0);
+        return true;
+    }
+    return bytes.Resize(static_cast<std::size_t>(size)) && file.Read(bytes.GetData(), bytes.GetCount());
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Owner of one open file, with 64-bit positions and reads and writes of exact
 // lengths.
+#include "foundation/buffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +30,10 @@ public:
     // Closes any file held, then opens path; on success the file's full path
     // is kept. Folders cannot be opened.
     bool Open(const std::string& path, int mode, int access, int share);
+    // Opens an existing regular file for reading. Anything else (folder,
+    // pipe, socket, device) is refused at once: opening a pipe waits for a
+    // writer, and a device may never end.
+    bool OpenRegular(const std::string& path);
     void Close();
     bool IsOpen() const { return m_handle != -1; }
     // Empty while closed.
@@ -49,3 +55,7 @@ private:
     int m_handle = -1;
     std::string m_path;
 };
+
+// The whole content of an existing regular file (see zvkFile::OpenRegular);
+// false when it cannot be read whole.
+bool zvkReadRegularFile(const std::string& path, zvkBuffer<std::uint8_t>& bytes);

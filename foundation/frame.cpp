@@ -37,11 +37,53 @@ zvkFrame::zvkFrame(const zvkFrame& other)
 
 zvkFrame& zvkFrame::operator=(const zvkFrame& other)
 {
-    m_data = other.m_data;
+    if (m_handedOut)
+        m_data = Storable(other).m_data;
+    else
+        m_data = other.m_data;
     return *this;
 }
 
 zvkFrame::~zvkFrame() = default;
+
+zvkFrame zvkFrame::Storable(const zvkFrame& frame) const
+{
+    if (!m_handedOut)
+        return frame;
+    HandleSearch searched;
+    BlockCopies copies;
+    return frame.CopyAvoiding(this, searched, copies);
+}
+
+bool zvkFrame::LeadsTo(const zvkFrame* handle, HandleSearch& searched) const
+{
+    // Each block is searched once, however often the tree shares it.
+    const zvkFrameSharedData* block = m_data.GetBlock();
+    if (!block)
+        return false;
+    const auto [entry, fresh] = searched.try_emplace(block, false);
+    bool& leads = entry->second; // stays valid when the map grows
+    if (fresh)
+        for (const zvkFrameSlot& slot : block->slots)
+            if (&slot.subFrame == handle || slot.subFrame.LeadsTo(handle, searched))
+                leads = true;
+    return leads;
+}
+
+zvkFrame zvkFrame::CopyAvoiding(const zvkFrame* handle, HandleSearch& searched, BlockCopies& copies) const
+{
+    if (!LeadsTo(handle, searched))
+        return *this;
+    const zvkFrameSharedData* block = m_data.GetBlock();
+    if (const auto made = copies.find(block); made != copies.end())
+        return made->second;
+    zvkFrame copy(*this);
+    // Shared with this frame, so detaching makes a new block.
+    for (zvkFrameSlot& slot : copy.Detach().slots)
+        slot.subFrame.m_data = slot.subFrame.CopyAvoiding(handle, searched, copies).m_data;
+    copies.emplace(block, copy);
+    return copy;
+}
 
 const zvkFrameSharedData& zvkFrame::GetData() const
 {
@@ -227,8 +269,11 @@ zvkFrame& zvkFrame::GetFrame(const zvkSlotPath& path)
     if (path.GetElementCount() == 0)
         return *this;
     const Location<zvkFrame> found = ResolveForWriting(path);
-    if (found.code == zvkFrameDone)
-        return found.holder->Detach().slots[found.position].subFrame;
+    if (found.code == zvkFrameDone) {
+        zvkFrame& subFrame = found.holder->Detach().slots[found.position].subFrame;
+        subFrame.m_handedOut = true;
+        return subFrame;
+    }
     scratch = zvkFrame("Frame");
     return scratch;
 }
@@ -298,7 +343,7 @@ std::int32_t zvkFrame::Create(const zvkSlotPath& path, const Content& content, c
         slot.label = label;
         slot.kind = content.kind;
         if (content.kind == zvkFrameSlotFrame)
-            slot.subFrame = content.frame;
+            slot.subFrame.m_data = content.frame.m_data;
         else
             slot.value = content.value;
         AppendSlot(std::move(slot));
@@ -330,7 +375,7 @@ std::int32_t zvkFrame::Set(const zvkSlotPath& path, const Content& content)
     slot.subFrame.Clear();
     slot.kind = content.kind;
     if (content.kind == zvkFrameSlotFrame)
-        slot.subFrame = content.frame;
+        slot.subFrame.m_data = content.frame.m_data;
     else
         slot.value = content.value;
     return zvkFrameDone;
@@ -348,12 +393,12 @@ std::int32_t zvkFrame::SetValue(const zvkSlotPath& path, const zvkVariant& value
 
 std::int32_t zvkFrame::SetFrame(const zvkSlotPath& path, const zvkFrame& frame)
 {
-    return Set(path, {zvkFrameSlotFrame, zvkVariant(), frame});
+    return Set(path, {zvkFrameSlotFrame, zvkVariant(), Storable(frame)});
 }
 
 std::int32_t zvkFrame::SetFrame(const zvkSlotPath& path, const zvkFrame& frame, const std::string& label)
 {
-    return Create(path, {zvkFrameSlotFrame, zvkVariant(), frame}, label);
+    return Create(path, {zvkFrameSlotFrame, zvkVariant(), Storable(frame)}, label);
 }
 
 std::int32_t zvkFrame::SetBool(const zvkSlotPath& path, bool value)
@@ -448,8 +493,9 @@ std::int32_t zvkFrame::MoveSlot(const zvkSlotPath& path, std::uint32_t newPositi
 
 void zvkFrame::Merge(const zvkFrame& other)
 {
-    // A copy, so that merging a frame into itself reads the slots as they were.
-    const zvkFrame source = other;
+    // A copy, so that merging a frame into itself, or into a part of itself,
+    // reads the slots as they were.
+    const zvkFrame source = Storable(other);
     for (const zvkFrameSlot& slot : source.GetData().slots) {
         const std::string& name = slot.name;
         std::uint32_t position = 0;

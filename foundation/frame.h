@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class zvkBinaryReader;
@@ -90,7 +91,9 @@ public:
     // The slot's sub-frame; the frame itself for a path without elements; an
     // empty frame named "Frame" when the path leads nowhere. The writable form
     // makes every frame on the path private first; for a path that leads
-    // nowhere it gives a scratch frame whose content is kept nowhere.
+    // nowhere it gives a scratch frame whose content is kept nowhere. A frame
+    // written into the sub-frame that holds it (or a part of it) is written
+    // as a copy of its content before the write, as SetFrame writes it.
     const zvkFrame& GetFrame(const zvkSlotPath& path) const;
     zvkFrame& GetFrame(const zvkSlotPath& path);
     // The slot's value; an empty value when the path leads nowhere (the
@@ -150,12 +153,27 @@ private:
     std::int32_t Create(const zvkSlotPath& path, const Content& content, const std::string& label);
     std::int32_t Set(const zvkSlotPath& path, const Content& content);
 
+    // The frame as this one may hold it: itself, unless its tree holds this
+    // handle (only a sub-frame handed out for writing can be so placed);
+    // then a copy whose blocks on the way to this handle are copies too, so
+    // that no tree ever holds itself.
+    zvkFrame Storable(const zvkFrame& frame) const;
+    using HandleSearch = std::unordered_map<const zvkFrameSharedData*, bool>;
+    using BlockCopies = std::unordered_map<const zvkFrameSharedData*, zvkFrame>;
+    bool LeadsTo(const zvkFrame* handle, HandleSearch& searched) const;
+    zvkFrame CopyAvoiding(const zvkFrame* handle, HandleSearch& searched, BlockCopies& copies) const;
+
     bool ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32_t& done, const LoadProgress& progress);
     struct TextLoad;
-    bool ReadText(TextLoad& load, const std::string& group, int depth);
+    // Height: how many levels below the group's own the reading reached.
+    bool ReadText(TextLoad& load, const std::string& group, int depth, int& height);
+    bool ReadNestedText(TextLoad& load, const std::string& group, int depth, int& height);
 
     zvkCowHandle<zvkFrameSharedData> m_data;
     LoadProgress m_loadProgress;
+    // A sub-frame that the writable GetFrame has handed out: it may be given
+    // its own tree. Belongs to this handle object; copies start without it.
+    bool m_handedOut = false;
 };
 
 struct zvkFrameSlot {

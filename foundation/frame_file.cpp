@@ -4,10 +4,11 @@
 #include "foundation/binary_reader.h"
 #include "foundation/buffer.h"
 #include "foundation/file.h"
-#include "foundation/file_system.h"
 #include "foundation/property_file.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -27,30 +28,27 @@ struct zvkFrame::TextLoad {
     std::int32_t total;
     std::int32_t done;
     const LoadProgress& progress;
-    // A well-formed file visits each of its slot groups once. Slot names can
-    // make several slots read the same frame group, which could make the work
-    // grow exponentially with the file; past this many visits the file counts
-    // as damaged.
-    std::size_t visitsLeft;
+    // Several frame slots can name one frame group (a repeated slot name,
+    // names that differ in case only), and reading it again for each would
+    // make the work grow exponentially with the nesting. Each group is read
+    // once (and reports its slots once); its frame is then shared.
+    struct GroupRead {
+        zvkFrame frame;
+        int height;
+    };
+    std::map<std::wstring, GroupRead> groupsRead;
 };
 
+// Only regular files are read, in both forms: anything else at the path (a
+// folder, a pipe, a device) is no existing file and leaves the frame as it is.
 bool zvkFrame::LoadFromFile(const std::string& path, std::int32_t fileType)
 {
-    if (!zvkFileExists(path) || zvkIsDirectory(path))
-        return false;
     zvkFrame result("Frame");
 
     if (fileType == 1) {
         zvkBuffer<std::uint8_t> bytes;
-        {
-            zvkFile file;
-            if (!file.Open(path, zvkFile::OpenExisting, zvkFile::ReadOnly, 0))
-                return false;
-            const std::uint64_t size = file.GetSize();
-            if (size < sizeof binaryMagic || size > SIZE_MAX || !bytes.Resize(static_cast<std::size_t>(size))
-                || !file.Read(bytes.GetData(), bytes.GetCount()))
-                return false;
-        }
+        if (!zvkReadRegularFile(path, bytes))
+            return false;
         zvkBinaryReader input(bytes.GetData(), bytes.GetCount(), maximumDepth);
         char magic[sizeof binaryMagic];
         std::int32_t version = 0;
@@ -73,9 +71,9 @@ bool zvkFrame::LoadFromFile(const std::string& path, std::int32_t fileType)
     if (file.ReadString("Id", "") != textId || file.ReadLong("Frame_version", 0) != frameVersion
         || rootGroup.empty())
         return false;
-    TextLoad load{file, static_cast<std::int32_t>(file.ReadLong("Total_slot_count", 0)), 0, m_loadProgress,
-                  file.GetGroupCount()};
-    if (result.ReadText(load, rootGroup, 1)) {
+    TextLoad load{file, static_cast<std::int32_t>(file.ReadLong("Total_slot_count", 0)), 0, m_loadProgress, {}};
+    int height = 0;
+    if (result.ReadText(load, rootGroup, 1, height)) {
         *this = result;
         return true;
     }
@@ -161,7 +159,7 @@ bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32
     return true;
 }
 
-bool zvkFrame::ReadText(TextLoad& load, const std::string& group, int depth)
+bool zvkFrame::ReadText(TextLoad& load, const std::string& group, int depth, int& height)
 {
     if (depth > maximumDepth)
         return false;
@@ -173,15 +171,11 @@ bool zvkFrame::ReadText(TextLoad& load, const std::string& group, int depth)
 
     // Slot groups that the file does not hold have no name and would be
     // skipped: only those it holds are visited, however large the count.
+    height = 0;
     const std::string slotPrefix = group + "\\Slot";
     for (const long i : file.GetGroupNumbers(slotPrefix)) {
         if (i >= slotCount)
             break;
-        if (load.visitsLeft == 0) {
-            Clear();
-            return false;
-        }
-        --load.visitsLeft;
         file.SetGroup(slotPrefix + std::to_string(i));
         const std::string slotName = file.ReadString("Name", "");
         if (slotName.empty())
@@ -190,19 +184,22 @@ bool zvkFrame::ReadText(TextLoad& load, const std::string& group, int depth)
         const std::string label = file.ReadString("Label", "");
         const zvkSlotPath slotPath(slotName);
         // A name with '>' creates the slot that many frames further down.
-        const auto slotDepth = static_cast<std::size_t>(depth) + slotPath.GetElementCount() - 1;
-        if (slotDepth > maximumDepth) {
+        const int levels = static_cast<int>(std::min<std::size_t>(slotPath.GetElementCount() - 1, maximumDepth));
+        if (depth + levels > maximumDepth) {
             Clear();
             return false;
         }
         if (type == "Frame") {
             zvkFrame nested("Frame");
-            if (!nested.ReadText(load, group + "\\" + slotName, static_cast<int>(slotDepth) + 1)) {
+            int nestedHeight = 0;
+            if (!nested.ReadNestedText(load, group + "\\" + slotName, depth + levels + 1, nestedHeight)) {
                 Clear();
                 return false;
             }
+            height = std::max(height, levels + 1 + nestedHeight);
             SetFrame(slotPath, nested, label);
         } else {
+            height = std::max(height, levels);
             zvkVariant value(file.ReadString("Data", ""));
             if (value.ChangeType(type))
                 SetValue(slotPath, value, label);
@@ -213,5 +210,22 @@ bool zvkFrame::ReadText(TextLoad& load, const std::string& group, int depth)
         }
         ++load.done;
     }
+    return true;
+}
+
+bool zvkFrame::ReadNestedText(TextLoad& load, const std::string& group, int depth, int& height)
+{
+    const std::wstring identity = zvkPropertyFile::GetGroupIdentity(group);
+    if (const auto read = load.groupsRead.find(identity); read != load.groupsRead.end()) {
+        // Read again, it would fail exactly when it reaches too deep here.
+        height = read->second.height;
+        if (depth + height > maximumDepth)
+            return false;
+        *this = read->second.frame;
+        return true;
+    }
+    if (!ReadText(load, group, depth, height))
+        return false;
+    load.groupsRead.emplace(identity, TextLoad::GroupRead{*this, height});
     return true;
 }

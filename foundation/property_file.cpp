@@ -1,13 +1,15 @@
 #include "foundation/property_file.h"
 
+#include "foundation/file.h"
+
 #include <wx/confbase.h>
 #include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/textfile.h>
+#include <wx/mstream.h>
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -16,30 +18,105 @@ namespace {
 // "/" takes minutes): a file with deeper nesting than this is not read at all.
 constexpr std::size_t maximumNesting = 256;
 
-// Whether some group line of the file holds more "/" than the nesting limit.
-// The lines are those the configuration class reads (same encoding detection
-// and line ends); "/" in keys and values nests nothing.
-bool nestsTooDeep(const wxString& path)
+// The "[" of a group line; the end when the line is no group line.
+wxString::const_iterator groupStart(const wxString& line)
 {
-    // The configuration class reads regular files only.
-    wxTextFile file;
-    if (!wxFileName::FileExists(path) || !file.Open(path, wxConvAuto()))
-        return false; // nothing to read: the configuration stays empty
-    for (std::size_t i = 0; i < file.GetLineCount(); ++i) {
-        const wxString& line = file[i];
-        auto c = line.begin();
-        while (c != line.end() && wxIsspace(*c))
-            ++c;
-        if (c != line.end() && *c == '[' && static_cast<std::size_t>(std::count(c, line.end(), '/')) > maximumNesting)
-            return true;
+    auto c = line.begin();
+    while (c != line.end() && wxIsspace(*c))
+        ++c;
+    return c != line.end() && *c == '[' ? c : line.end();
+}
+
+// Characters that the configuration class never escapes when it writes a
+// group name: a backslash before one of them can only be meant as itself.
+// Other alphabets are not among them: in some locales the class escapes
+// their letters.
+bool neverEscaped(wxUniChar c)
+{
+    if (!c.IsAscii())
+        return false;
+    const char ascii = static_cast<char>(c.GetValue());
+    return (ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z') || (ascii >= '0' && ascii <= '9')
+        || std::string_view("@_/-!.*%()").find(ascii) != std::string_view::npos;
+}
+
+// A group line as the configuration class should read it. The class takes
+// every backslash in a group name as an escape, so "[Frame\Slot0]", as a
+// person or another program writes it, would name "FrameSlot0": a backslash
+// before a character that is never escaped is doubled, so that it reads as
+// itself. The escapes that the class writes ("\\", "\ ", "\]", ...) stay.
+wxString withLiteralBackslashes(const wxString& line, wxString::const_iterator bracket)
+{
+    wxString out(line.begin(), bracket + 1);
+    for (auto c = bracket + 1; c != line.end(); ++c) {
+        if (*c == ']') {
+            out.append(wxString(c, line.end()));
+            break;
+        }
+        if (*c != '\\') {
+            out += *c;
+        } else if (c + 1 != line.end() && !neverEscaped(*(c + 1))) {
+            out += *c;
+            out += *++c;
+        } else {
+            out += "\\\\";
+        }
     }
-    return false;
+    return out;
+}
+
+// Adds one line of the file to the text for the configuration class; false
+// when it is a group line that nests too deeply.
+bool appendLine(wxString& text, wxString line)
+{
+    // The class reads each line as a C string.
+    if (const std::size_t nul = line.find(wxUniChar(0)); nul != wxString::npos)
+        line.Truncate(nul);
+    const wxString::const_iterator bracket = groupStart(line);
+    if (bracket != line.end()) {
+        if (static_cast<std::size_t>(std::count(bracket, line.cend(), '/')) > maximumNesting)
+            return false;
+        text += withLiteralBackslashes(line, bracket);
+    } else {
+        text += line;
+    }
+    text += '\n';
+    return true;
+}
+
+// The text that the configuration class is to read from the file: its lines
+// as the class's own file reading gives them (encoding detected, lines ended
+// by CR LF, CR or LF), with the group lines mended as above. False when there
+// is nothing to read: no regular file, a text that does not convert, or
+// nesting that is too deep.
+bool configurationText(const std::string& path, wxString& text)
+{
+    zvkBuffer<std::uint8_t> bytes;
+    if (!zvkReadRegularFile(path, bytes))
+        return false;
+    const char* data = reinterpret_cast<const char*>(bytes.GetData());
+    const wxString decoded(data ? data : "", wxConvAuto(), bytes.GetCount());
+    if (bytes.GetCount() > 4 && decoded.empty())
+        return false;
+    auto start = decoded.begin();
+    const auto end = decoded.end();
+    for (auto c = start; c != end; ++c) {
+        if (*c != '\r' && *c != '\n')
+            continue;
+        if (!appendLine(text, wxString(start, c)))
+            return false;
+        if (*c == '\r' && c + 1 != end && *(c + 1) == '\n')
+            ++c;
+        start = c + 1;
+    }
+    return start == end || appendLine(text, wxString(start, end));
 }
 
 // A group path in the form the configuration uses: "/" + parts, with "." and
 // ".." resolved, in lower case as its name comparison folds case.
 std::wstring normalizedGroup(const wxString& path)
 {
+    wxLogNull quiet; // too many ".." are only warned about
     wxArrayString parts;
     wxSplitPath(parts, path);
     wxString joined;
@@ -52,25 +129,17 @@ std::wstring normalizedGroup(const wxString& path)
 
 zvkPropertyFile::zvkPropertyFile(const std::string& path)
 {
-    // An empty name would make the configuration class invent a file in the
-    // user's home; it names no file, so there is nothing to read.
-    if (!path.empty()) {
-        // A relative name is taken from the current folder, not from the
-        // user's home as the configuration class would otherwise do (which
-        // also needs the application object).
-        wxFileName file(wxString::FromUTF8(path));
-        file.MakeAbsolute();
-        const wxString fullPath = file.GetFullPath();
-        wxLogNull quiet;
-        if (!nestsTooDeep(fullPath)) {
-            // The file is only read: no system-wide file adds keys behind it,
-            // and values are taken as stored, without expanding environment
-            // variables.
-            m_configuration = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, fullPath, wxEmptyString,
-                                                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, wxConvAuto());
-            m_configuration->SetExpandEnvVars(false);
-            IndexGroups();
-        }
+    wxLogNull quiet; // lines the class cannot read are only warned about
+    wxString text;
+    if (configurationText(path, text)) {
+        // The configuration reads the mended text, never the file itself, and
+        // so never writes it back either.
+        const std::string utf8 = text.utf8_string();
+        wxMemoryInputStream stream(utf8.data(), utf8.size());
+        m_configuration = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+        // Values are taken as stored, without expanding environment variables.
+        m_configuration->SetExpandEnvVars(false);
+        IndexGroups();
     }
     SetGroup("PROPERTIES");
 }
@@ -89,7 +158,6 @@ void zvkPropertyFile::IndexGroups()
         long cookie = 0;
         for (bool more = m_configuration->GetFirstGroup(name, cookie); more;
              more = m_configuration->GetNextGroup(name, cookie)) {
-            ++m_groupCount;
             const wxString path = (parent == "/" ? parent : parent + "/") + name;
             pending.push_back(path);
             const std::wstring folded = path.Lower().ToStdWstring();
@@ -134,6 +202,11 @@ long zvkPropertyFile::ReadLong(const std::string& key, long defaultValue) const
 
 std::vector<long> zvkPropertyFile::GetGroupNumbers(const std::string& prefix) const
 {
-    const auto found = m_numberedGroups.find(normalizedGroup("/" + wxString::FromUTF8(prefix)));
+    const auto found = m_numberedGroups.find(GetGroupIdentity(prefix));
     return found == m_numberedGroups.end() ? std::vector<long>() : found->second;
+}
+
+std::wstring zvkPropertyFile::GetGroupIdentity(const std::string& name)
+{
+    return normalizedGroup("/" + wxString::FromUTF8(name));
 }

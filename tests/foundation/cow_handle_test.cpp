@@ -36,6 +36,36 @@ private:
     explicit Numbers(std::nullptr_t) : zvkCowHandle(nullptr) {}
 };
 
+// A block that holds a handle of its own type, as a frame holds sub-frames.
+class Node;
+struct NodeBlock : zvkSharedData
+{
+    NodeBlock();
+    NodeBlock(const NodeBlock& other);
+    ~NodeBlock() override;
+    NodeBlock* Clone() const override;
+    int value = 0;
+    std::vector<Node> child; // empty or one
+};
+
+class Node : public zvkCowHandle<NodeBlock>
+{
+public:
+    Node& Child()
+    {
+        NodeBlock* block = Detach();
+        if (block->child.empty())
+            block->child.emplace_back();
+        return block->child.front();
+    }
+    int value() const { return GetBlock()->value; }
+};
+
+NodeBlock::NodeBlock() { ++blocksAlive; }
+NodeBlock::NodeBlock(const NodeBlock& other) : zvkSharedData(other), value(other.value), child(other.child) { ++blocksAlive; }
+NodeBlock::~NodeBlock() { --blocksAlive; }
+NodeBlock* NodeBlock::Clone() const { return new NodeBlock(*this); }
+
 class CowHandle : public testing::Test
 {
 protected:
@@ -132,4 +162,17 @@ TEST_F(CowHandle, ReleaseOfAnUnheldBlockDeletesIt)
     EXPECT_EQ(zvkSharedData::Release(block), 0);
     EXPECT_EQ(block, nullptr);
     EXPECT_EQ(zvkSharedData::Release(block), 0);
+}
+
+TEST_F(CowHandle, AssigningAHandleHeldInsideTheOwnBlock)
+{
+    // Walking down a tree: the own block, which holds the other handle, is
+    // released only after the other block is taken.
+    Node node;
+    node.Child().Detach()->value = 7;
+    ASSERT_EQ(blocksAlive, 2);
+    node = node.Child();
+    EXPECT_EQ(node.value(), 7);
+    EXPECT_EQ(node.GetBlock()->GetReferenceCount(), 1);
+    EXPECT_EQ(blocksAlive, 1);
 }

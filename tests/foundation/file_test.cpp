@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -180,4 +181,33 @@ TEST(File, ClosedFilesDoNothing)
     file.Seek(1, zvkFile::FromBeginning);
     file.Truncate();
     EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(File, OnlyRegularFilesAreReadWhole)
+{
+    TempDir dir;
+    writeFileBytes(dir / "data", "bytes");
+    writeFileBytes(dir / "empty", "");
+    std::filesystem::create_symlink(dir / "data", dir / "link");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const std::size_t handles = openHandles();
+
+    const struct { std::filesystem::path path; bool reads; const char* content; } cases[] = {
+        {dir / "data", true, "bytes"},
+        {dir / "empty", true, ""},
+        {dir / "link", true, "bytes"},
+        {dir / "missing", false, ""},
+        {dir.path(), false, ""},
+        {dir / "pipe", false, ""}, // opening it would wait for a writer
+        {"/dev/zero", false, ""},  // reading it would never end
+    };
+    for (const auto& c : cases) {
+        zvkBuffer<std::uint8_t> bytes;
+        ASSERT_EQ(zvkReadRegularFile(c.path, bytes), c.reads) << c.path;
+        EXPECT_EQ(std::string(bytes.GetData(), bytes.GetData() + bytes.GetCount()), c.content) << c.path;
+        zvkFile file;
+        EXPECT_EQ(file.OpenRegular(c.path), c.reads) << c.path;
+        EXPECT_EQ(file.GetPath(), c.reads ? std::filesystem::absolute(c.path).string() : "") << c.path;
+    }
+    EXPECT_EQ(openHandles(), handles);
 }

@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -406,31 +410,37 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
     EXPECT_TRUE(loaded.result);
     EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n  a [] Variant Long 1\n  b [] Variant Long 2\n");
 
-    // Each level holds two frame slots of one name, both read from the same
-    // group: the work would double with every level.
-    std::string doubling = root;
-    std::string group = "R";
-    for (int level = 0; level < 40; ++level) {
-        doubling += "[" + escapeGroupName(group) + "]\nSlotCount=2\n";
-        for (int i = 0; i < 2; ++i)
-            doubling += "[" + escapeGroupName(group + "\\Slot" + std::to_string(i)) + "]\nName=s\nType=Frame\n";
-        group += "\\s";
+    // Each level holds two frame slots that name the same group: the second
+    // of one name is left out, and names that differ in case only are both
+    // kept. Read again for each slot, the work would double with every level.
+    for (const char* second : {"s", "S"}) {
+        std::string doubling = root;
+        std::string group = "R";
+        for (int level = 0; level < 40; ++level) {
+            doubling += "[" + escapeGroupName(group) + "]\nSlotCount=2\n";
+            doubling += "[" + escapeGroupName(group + "\\Slot0") + "]\nName=s\nType=Frame\n";
+            doubling += "[" + escapeGroupName(group + "\\Slot1") + "]\nName=" + second + "\nType=Frame\n";
+            group += "\\s";
+        }
+        loaded = load(dir, doubling, 0);
+        ASSERT_TRUE(loaded.result) << second;
+        std::string path = "s";
+        for (int level = 1; level < 40; ++level)
+            path += level % 2 ? ">" + std::string(second) : ">s";
+        EXPECT_TRUE(loaded.frame.Exists(path)) << second;
+        EXPECT_FALSE(loaded.frame.Exists(path + ">s")) << second;
+        EXPECT_EQ(loaded.frame.GetSlotCount(), std::string(second) == "s" ? 1u : 2u);
     }
-    loaded = load(dir, doubling, 0);
+
+    // A group that names itself through ".." has no end: damage, found at the
+    // nesting limit.
+    loaded = load(dir, root + "[R]\nSlotCount=1\n[R\\\\Slot0]\nName=x/../../R\nType=Frame\n", 0);
     EXPECT_FALSE(loaded.result);
     EXPECT_EQ(describeFrame(loaded.frame), cleared);
 
-    // A repeated frame slot with a small frame below still loads.
-    loaded = load(dir, root + "[R]\nSlotCount=2\n[R\\\\Slot0]\nName=s\nType=Frame\n[R\\\\Slot1]\nName=s\nType=Frame\n"
-                              "[R\\\\s]\nSlotCount=1\n[R\\\\s\\\\Slot0]\nName=v\nType=Long\nData=1\n",
-                  0);
-    EXPECT_TRUE(loaded.result);
-    EXPECT_EQ(loaded.frame.GetLong("s>v", 0), 1);
-    EXPECT_EQ(loaded.frame.GetSlotCount(), 1u);
-
     // Nesting deeper than the limit is damage.
     std::string deep = root;
-    group = "R";
+    std::string group = "R";
     for (int level = 0; level < 300; ++level) {
         deep += "[" + escapeGroupName(group) + "]\nSlotCount=1\n[" + escapeGroupName(group + "\\Slot0")
                 + "]\nName=s\nType=Frame\n";
@@ -441,4 +451,68 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
     EXPECT_EQ(describeFrame(loaded.frame), cleared);
 
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
+TEST(FrameFile, TextFilesWithRepeatedFrameSlotsOrSingleBackslashes)
+{
+    TempDir dir;
+    // Group names hold backslashes: doubled as the file configuration writes
+    // them, single as a person writes them.
+    const auto file = [](const std::string& backslash) {
+        std::string text = "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nTotal_slot_count=6\nName=R\n"
+                           "[R]\nName=Subject\nSlotCount=2\n";
+        text += "[R" + backslash + "Slot0]\nName=s\nType=Frame\nLabel=first\n";
+        text += "[R" + backslash + "Slot1]\nName=s\nType=Frame\nLabel=second\n";
+        text += "[R" + backslash + "s]\nName=Inner\nSlotCount=4\n";
+        for (int i = 0; i < 4; ++i)
+            text += "[R" + backslash + "s" + backslash + "Slot" + std::to_string(i) + "]\nName=v" + std::to_string(i)
+                    + "\nType=Long\nData=" + std::to_string(i) + "\n";
+        return text;
+    };
+    // The second slot named "s" is left out; its group is the first one's.
+    const std::string expected = "frame 'Subject'\n"
+                                 "  s [first] Frame\n"
+                                 "    frame 'Inner'\n"
+                                 "      v0 [] Variant Long 0\n"
+                                 "      v1 [] Variant Long 1\n"
+                                 "      v2 [] Variant Long 2\n"
+                                 "      v3 [] Variant Long 3\n";
+    const struct { const char* what; std::string text; } cases[] = {
+        {"doubled backslashes", file("\\\\")},
+        {"single backslashes", file("\\")},
+        {"both", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=R\n[R]\nName=Subject\nSlotCount=2\n"
+                 "[R\\Slot0]\nName=s\nType=Frame\nLabel=first\n[R\\\\Slot1]\nName=s\nType=Frame\n"
+                 "[R\\\\s]\nName=Inner\nSlotCount=4\n[R\\s\\Slot0]\nName=v0\nType=Long\nData=0\n"
+                 "[R\\s\\\\Slot1]\nName=v1\nType=Long\nData=1\n[R\\\\s\\Slot2]\nName=v2\nType=Long\nData=2\n"
+                 "[R\\\\s\\\\Slot3]\nName=v3\nType=Long\nData=3\n"},
+    };
+    for (const auto& c : cases) {
+        const Load loaded = load(dir, c.text, 0);
+        EXPECT_TRUE(loaded.result) << c.what;
+        EXPECT_EQ(describeFrame(loaded.frame), expected) << c.what;
+        // The group read once reports its slots once, then both frame slots.
+        EXPECT_EQ(loaded.calls.size(), 6u) << c.what;
+    }
+}
+
+TEST(FrameFile, PathsThatAreNoRegularFilesAreRefusedAtOnce)
+{
+    TempDir dir;
+    const auto fifo = dir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::int32_t fileType : {1, 0}) {
+        for (const char* path : {fifo.c_str(), "/dev/zero"}) {
+            zvkFrame frame = before();
+            auto loading = std::async(std::launch::async, [&frame, path, fileType] {
+                return frame.LoadFromFile(path, fileType);
+            });
+            if (loading.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
+                ADD_FAILURE() << path << " blocks, file type " << fileType;
+                // A writer that comes and goes lets the waiting open return.
+                ::close(::open(fifo.c_str(), O_WRONLY));
+            }
+            EXPECT_FALSE(loading.get()) << path << ", file type " << fileType;
+            EXPECT_EQ(describeFrame(frame), unchanged()) << path << ", file type " << fileType;
+        }
+    }
 }

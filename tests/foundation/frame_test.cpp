@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +33,16 @@ std::vector<std::string> slotNames(const zvkFrame& frame)
     for (std::uint32_t i = 0; i < frame.GetSlotCount(); ++i)
         names.push_back(frame.GetSlotName(static_cast<std::int32_t>(i)));
     return names;
+}
+
+// Levels of nested frames, counted no further than the limit: a frame that
+// holds itself would have no end.
+int nestingDepth(const zvkFrame& frame, int limit = 10)
+{
+    int deepest = 0;
+    for (std::uint32_t i = 0; i < frame.GetSlotCount() && limit > 0; ++i)
+        deepest = std::max(deepest, 1 + nestingDepth(frame.GetFrame(static_cast<std::int32_t>(i)), limit - 1));
+    return deepest;
 }
 
 } // namespace
@@ -342,6 +354,46 @@ TEST(Frame, AFrameGivenToItself)
     zvkFrame merged = sample();
     merged.Merge(merged);
     EXPECT_EQ(describeFrame(merged), describeFrame(sample()));
+}
+
+TEST(Frame, AFrameWrittenWithAPartOfItselfTakesTheOldContent)
+{
+    // Each write, and the same write made with an independent sample as the
+    // content, which must give the same frame.
+    const struct {
+        const char* what;
+        std::function<void(zvkFrame&)> write;
+        std::function<void(zvkFrame&)> expected;
+    } cases[] = {
+        {"frame := its sub-frame", [](zvkFrame& f) { f = f.GetFrame("f>g"); },
+         [](zvkFrame& f) { f = zvkFrame(sample().GetFrame("f>g")); }},
+        {"frame := its sub-frame, read form", [](zvkFrame& f) { f = std::as_const(f).GetFrame("f"); },
+         [](zvkFrame& f) { f = zvkFrame(sample().GetFrame("f")); }},
+        {"sub-frame := frame", [](zvkFrame& f) { f.GetFrame("f") = f; },
+         [](zvkFrame& f) { f.SetFrame("f", sample()); }},
+        {"deep sub-frame := frame", [](zvkFrame& f) { f.GetFrame("f>g") = f; },
+         [](zvkFrame& f) { f.SetFrame("f>g", sample()); }},
+        {"deep sub-frame := its parent", [](zvkFrame& f) { f.GetFrame("f>g") = f.GetFrame("f"); },
+         [](zvkFrame& f) { f.SetFrame("f>g", zvkFrame(sample().GetFrame("f"))); }},
+        {"set frame in a sub-frame", [](zvkFrame& f) { f.GetFrame("f").SetFrame("g", f); },
+         [](zvkFrame& f) { f.SetFrame("f>g", sample()); }},
+        {"create frame in a sub-frame", [](zvkFrame& f) { f.GetFrame("f>g").SetFrame("n>m", f, "L"); },
+         [](zvkFrame& f) { f.SetFrame("f>g>n>m", sample(), "L"); }},
+        {"merge into a sub-frame", [](zvkFrame& f) { f.GetFrame("f").Merge(f); },
+         [](zvkFrame& f) { f.GetFrame("f").Merge(sample()); }},
+    };
+    for (const auto& c : cases) {
+        zvkFrame frame = sample();
+        c.write(frame);
+        ASSERT_LT(nestingDepth(frame), 10) << c.what;
+        zvkFrame expected = sample();
+        c.expected(expected);
+        EXPECT_EQ(describeFrame(frame), describeFrame(expected)) << c.what;
+        // Both are still copy-on-write values.
+        const zvkFrame copy = frame;
+        frame.SetLong("f>g>x", 1);
+        EXPECT_EQ(describeFrame(copy), describeFrame(expected)) << c.what;
+    }
 }
 
 TEST(Frame, Merge)

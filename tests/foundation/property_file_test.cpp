@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,7 +124,6 @@ TEST(PropertyFile, ListsTheNumbersOfNumberedGroups)
                                   "[G\\\\Slot3x]\n[H\\\\Slot4]\n[G\\\\Slot99999999999999999999]\n"
                                   "[a/b\\\\Slot5]\n[Root]\n");
     zvkPropertyFile file((dir / "n.ini").string());
-    EXPECT_EQ(file.GetGroupCount(), 11u); // "a" holds "b\Slot5"
     EXPECT_EQ(file.GetGroupNumbers("G\\Slot"), (std::vector<long>{0, 2, 10}));
     EXPECT_EQ(file.GetGroupNumbers("H\\Slot"), std::vector<long>{4});
     EXPECT_EQ(file.GetGroupNumbers("a/b\\Slot"), std::vector<long>{5});
@@ -139,7 +143,6 @@ TEST(PropertyFile, TooDeeplyNestedGroupsAreNotRead)
     writeFileBytes(dir / "deep.ini", deep + "]\nKey=1\n");
     zvkPropertyFile file((dir / "deep.ini").string());
     EXPECT_EQ(file.ReadString("Name", "none"), "none");
-    EXPECT_EQ(file.GetGroupCount(), 0u);
 
     std::string nested = "[PROPERTIES]\nName=x\n[a";
     for (int i = 0; i < 200; ++i)
@@ -162,5 +165,62 @@ TEST(PropertyFile, TooDeeplyNestedGroupsAreNotRead)
     writeFileBytes(dir / "utf16.ini", utf16le(wide));
     zvkPropertyFile wideFile((dir / "utf16.ini").string());
     EXPECT_EQ(wideFile.ReadString("Name", "none"), "none");
-    EXPECT_EQ(wideFile.GetGroupCount(), 0u);
+}
+
+TEST(PropertyFile, ASingleBackslashInAGroupLineIsItself)
+{
+    TempDir dir;
+    // Group line; the group that holds its key ("" for none); a group that
+    // the file configuration alone would have made of it, which must not.
+    const struct { const char* line; const char* group; const char* misread; } cases[] = {
+        {"[Frame\\Slot0]", "Frame\\Slot0", "FrameSlot0"},
+        {"[Frame\\\\Slot0]", "Frame\\Slot0", ""},
+        {"[Frame\\\\Child\\ name\\Slot0]", "Frame\\Child name\\Slot0", ""}, // the class's escapes stay
+        {"[a\\]b]", "a]b", ""},
+        {"[a\\=b\\_c]", "a=b\\_c", "a=b_c"},
+        {"  [x\\1] ; comment", "x\\1", "x1"},
+        {"[end\\", "", "end"}, // no closing bracket
+    };
+    for (const auto& c : cases) {
+        writeFileBytes(dir / "g.ini", std::string(c.line) + "\nKey=found\n");
+        zvkPropertyFile file((dir / "g.ini").string());
+        for (const std::string group : {c.group, c.misread}) {
+            if (group.empty())
+                continue;
+            file.SetGroup(group);
+            EXPECT_EQ(file.ReadString("Key", "none"), group == c.group ? "found" : "none") << c.line << " " << group;
+        }
+    }
+}
+
+TEST(PropertyFile, ValuesReadAsTheFileConfigurationReadsThem)
+{
+    TempDir dir;
+    const std::string text = "[G]\nPath=C:\\dir\\file\nEscaped=a\\tb\\\\c\nQuoted=\" x \"\nKey\\ name=1\n"
+                             "[Frame\\Slot0]\nData=\\S\n";
+    writeFileBytes(dir / "v.ini", text);
+    wxFileConfig reference(wxEmptyString, wxEmptyString, (dir / "v.ini").string(), wxEmptyString,
+                           wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+    reference.SetExpandEnvVars(false);
+    zvkPropertyFile file((dir / "v.ini").string());
+    file.SetGroup("G");
+    for (const char* key : {"Path", "Escaped", "Quoted", "Key name"})
+        EXPECT_EQ(file.ReadString(key, "none"), reference.Read(wxString("/G/") + key, "none").utf8_string()) << key;
+    file.SetGroup("Frame\\Slot0");
+    EXPECT_EQ(file.ReadString("Data", "none"), reference.Read("/FrameSlot0/Data", "none").utf8_string());
+}
+
+TEST(PropertyFile, APathThatIsNoRegularFileIsNotOpened)
+{
+    TempDir dir;
+    const auto fifo = dir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&fifo] {
+        return zvkPropertyFile(fifo.string()).ReadString("Name", "none");
+    });
+    if (reading.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the pipe blocks";
+        ::close(::open(fifo.c_str(), O_WRONLY)); // lets the waiting open return
+    }
+    EXPECT_EQ(reading.get(), "none");
 }

@@ -1,5 +1,7 @@
 #include "platform/case_fold.h"
 
+#include "platform/unicode.h"
+
 #include <gtest/gtest.h>
 
 TEST(CaseFold, FoldsLettersOfTheProgramsLanguages)
@@ -12,6 +14,13 @@ TEST(CaseFold, FoldsLettersOfTheProgramsLanguages)
         {"ŁŃŚŹŻ", "łńśźż"},
         {"ȘȚ", "șț"},
         {"ΑΩ", "αω"},
+        {"ΆΈΉΊΌΎΏΪΫ", "άέήίόύώϊϋ"}, // accented capitals
+        {"ΟΔΟΣ οδος", "οδοσ οδοσ"},    // the final sigma folds with sigma
+        {"ϐϑϕϖϰϱϴϵ", "βθφπκρθε"},     // letter-like symbols
+        {"ͰͲͶͿϏϘϮϷϹϺϽϾϿ", "ͱͳͷϳϗϙϯϸϲϻͻͼͽ"},
+        {"ΐΰ;΅·", "ΐΰ;΅·"},          // no single-letter fold, no letters
+        {"ЀЁЂЃЄЅІЇЈЉЊЋЌЍЎЏ", "ѐёђѓєѕіїјљњћќѝўџ"},
+        {"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
         {"ЁЖЯ", "ёжя"},
         {"already lower 123", "already lower 123"},
     };
@@ -27,9 +36,21 @@ TEST(CaseFold, KeepsMalformedBytes)
     EXPECT_EQ(foldCase(stray), "\x80z");
 }
 
+TEST(CaseFold, FoldingAFoldedTextChangesNothing)
+{
+    std::string all;
+    for (char32_t c = 1; c < 0x500; ++c)
+        if (c < 0xD800)
+            appendUtf8(c, all);
+    EXPECT_EQ(foldCase(foldCase(all)), foldCase(all));
+}
+
 TEST(CaseFold, ComparesFolded)
 {
     EXPECT_TRUE(equalsFolded("Dictionary", "DICTIONARY"));
     EXPECT_TRUE(equalsFolded("Русский", "РУССКИЙ"));
+    EXPECT_TRUE(equalsFolded("Ελληνικά", "ΕΛΛΗΝΙΚΆ"));
+    EXPECT_TRUE(equalsFolded("Ύψος", "ύψοσ"));
+    EXPECT_FALSE(equalsFolded("Ύψος", "υψος")); // accents are kept
     EXPECT_FALSE(equalsFolded("Rus", "Russian"));
 }
