@@ -35,8 +35,19 @@ struct zvkFrame::TextLoad {
     struct GroupRead {
         zvkFrame frame;
         int height;
+        std::uint64_t slots;
     };
     std::map<std::wstring, GroupRead> groupsRead;
+    // Slots of the tree as loaded, shared frames counted wherever they stand.
+    // A file whose groups each give one slot never holds more slots than
+    // groups; one whose slots name the same group again and again would
+    // unfold into a tree far beyond its size, which is damage.
+    std::uint64_t slots;
+    bool addSlots(std::uint64_t count)
+    {
+        slots += count;
+        return slots <= file.GetGroupCount();
+    }
 };
 
 // Only regular files are read, in both forms: anything else at the path (a
@@ -71,7 +82,7 @@ bool zvkFrame::LoadFromFile(const std::string& path, std::int32_t fileType)
     if (file.ReadString("Id", "") != textId || file.ReadLong("Frame_version", 0) != frameVersion
         || rootGroup.empty())
         return false;
-    TextLoad load{file, static_cast<std::int32_t>(file.ReadLong("Total_slot_count", 0)), 0, m_loadProgress, {}};
+    TextLoad load{file, static_cast<std::int32_t>(file.ReadLong("Total_slot_count", 0)), 0, m_loadProgress, {}, 0};
     int height = 0;
     if (result.ReadText(load, rootGroup, 1, height)) {
         *this = result;
@@ -192,17 +203,25 @@ bool zvkFrame::ReadText(TextLoad& load, const std::string& group, int depth, int
         if (type == "Frame") {
             zvkFrame nested("Frame");
             int nestedHeight = 0;
+            const std::uint64_t slotsBefore = load.slots;
             if (!nested.ReadNestedText(load, group + "\\" + slotName, depth + levels + 1, nestedHeight)) {
                 Clear();
                 return false;
             }
             height = std::max(height, levels + 1 + nestedHeight);
-            SetFrame(slotPath, nested, label);
+            if (SetFrame(slotPath, nested, label) != zvkFrameDone) {
+                load.slots = slotsBefore;
+            } else if (!load.addSlots(1)) {
+                Clear();
+                return false;
+            }
         } else {
             height = std::max(height, levels);
             zvkVariant value(file.ReadString("Data", ""));
-            if (value.ChangeType(type))
-                SetValue(slotPath, value, label);
+            if (value.ChangeType(type) && SetValue(slotPath, value, label) == zvkFrameDone && !load.addSlots(1)) {
+                Clear();
+                return false;
+            }
         }
         if (load.progress && !load.progress(load.total, load.done)) {
             Clear();
@@ -222,10 +241,12 @@ bool zvkFrame::ReadNestedText(TextLoad& load, const std::string& group, int dept
         if (depth + height > maximumDepth)
             return false;
         *this = read->second.frame;
+        load.slots += read->second.slots;
         return true;
     }
+    const std::uint64_t slotsBefore = load.slots;
     if (!ReadText(load, group, depth, height))
         return false;
-    load.groupsRead.emplace(identity, TextLoad::GroupRead{*this, height});
+    load.groupsRead.emplace(identity, TextLoad::GroupRead{*this, height, load.slots - slotsBefore});
     return true;
 }

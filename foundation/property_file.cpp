@@ -160,6 +160,7 @@ void zvkPropertyFile::IndexGroups()
              more = m_configuration->GetNextGroup(name, cookie)) {
             const wxString path = (parent == "/" ? parent : parent + "/") + name;
             pending.push_back(path);
+            ++m_groupCount;
             const std::wstring folded = path.Lower().ToStdWstring();
             const std::size_t digits = folded.size() - 1 - folded.find_last_not_of(L"0123456789");
             if (digits == 0 || (digits > 1 && folded[folded.size() - digits] == L'0'))

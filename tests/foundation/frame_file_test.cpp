@@ -410,9 +410,10 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
     EXPECT_TRUE(loaded.result);
     EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n  a [] Variant Long 1\n  b [] Variant Long 2\n");
 
-    // Each level holds two frame slots that name the same group: the second
-    // of one name is left out, and names that differ in case only are both
-    // kept. Read again for each slot, the work would double with every level.
+    // Each level holds two frame slots that name the same group. The second
+    // of one name is left out: the file loads. Names that differ in case only
+    // are both kept, so the tree would double with every level: damage, found
+    // long before it unfolds.
     for (const char* second : {"s", "S"}) {
         std::string doubling = root;
         std::string group = "R";
@@ -423,13 +424,18 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
             group += "\\s";
         }
         loaded = load(dir, doubling, 0);
-        ASSERT_TRUE(loaded.result) << second;
+        if (std::string(second) == "S") {
+            EXPECT_FALSE(loaded.result);
+            EXPECT_EQ(describeFrame(loaded.frame), cleared);
+            continue;
+        }
+        ASSERT_TRUE(loaded.result);
         std::string path = "s";
         for (int level = 1; level < 40; ++level)
-            path += level % 2 ? ">" + std::string(second) : ">s";
-        EXPECT_TRUE(loaded.frame.Exists(path)) << second;
-        EXPECT_FALSE(loaded.frame.Exists(path + ">s")) << second;
-        EXPECT_EQ(loaded.frame.GetSlotCount(), std::string(second) == "s" ? 1u : 2u);
+            path += ">s";
+        EXPECT_TRUE(loaded.frame.Exists(path));
+        EXPECT_FALSE(loaded.frame.Exists(path + ">s"));
+        EXPECT_EQ(loaded.frame.GetSlotCount(), 1u);
     }
 
     // A group that names itself through ".." has no end: damage, found at the
