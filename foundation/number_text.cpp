@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,5 +22,7 @@ bool zvkStringToDouble(const std::string& text, double& value)
     errno = 0;
     value = std::strtod(local.c_str(), &end);
     const bool rangeError = errno == ERANGE;
-    return !local.empty() && end == local.c_str() + local.size() && !rangeError;
+    // strtod also reads "nan" and "inf"; they would slip through every range
+    // check of the callers.
+    return !local.empty() && end == local.c_str() + local.size() && !rangeError && std::isfinite(value);
 }

@@ -3,5 +3,6 @@
 
 // Converts a decimal text that uses "." as its decimal point, whatever the
 // current locale. True only when the text is not empty, was used up entirely
-// and held no out-of-range number; the converted value is stored in any case.
+// and held a finite number in range (no "nan" or "inf"); the converted value
+// is stored in any case.
 bool zvkStringToDouble(const std::string& text, double& value);

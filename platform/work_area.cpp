@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr WorkAreaSize noDisplaySize{1024, 738};
+constexpr WorkAreaRect noDisplayArea{0, 0, 1024, 738};
 
-std::optional<WorkAreaSize>& testSize()
+std::optional<WorkAreaRect>& testArea()
 {
-    static std::optional<WorkAreaSize> size;
-    return size;
+    static std::optional<WorkAreaRect> area;
+    return area;
 }
 
 // The items of a CARDINAL property of the root window; empty when it is missing.
@@ -43,13 +43,17 @@ std::vector<long> rootCardinals(Display* display, const char* name)
 
 int clampToInt(long value)
 {
-    return value > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(value);
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
-WorkAreaSize queryDisplay(Display* display)
+WorkAreaRect queryDisplay(Display* display)
 {
     const int screen = DefaultScreen(display);
-    const WorkAreaSize screenSize{DisplayWidth(display, screen), DisplayHeight(display, screen)};
+    const WorkAreaRect screenArea{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
 
     const std::vector<long> current = rootCardinals(display, "_NET_CURRENT_DESKTOP");
     const std::vector<long> areas = rootCardinals(display, "_NET_WORKAREA");
@@ -58,29 +62,41 @@ WorkAreaSize queryDisplay(Display* display)
     if (desktop >= areas.size() / 4)
         desktop = 0;
     if (areas.size() < 4)
-        return screenSize;
+        return screenArea;
     const long width = areas[desktop * 4 + 2];
     const long height = areas[desktop * 4 + 3];
     if (width <= 0 || height <= 0)
-        return screenSize;
-    return {clampToInt(width), clampToInt(height)};
+        return screenArea;
+    return {clampToInt(areas[desktop * 4]), clampToInt(areas[desktop * 4 + 1]), clampToInt(width),
+            clampToInt(height)};
 }
 
 } // namespace
 
-WorkAreaSize getWorkAreaSize()
+WorkAreaRect getWorkAreaRect()
 {
-    if (testSize())
-        return *testSize();
+    if (testArea())
+        return *testArea();
     Display* display = XOpenDisplay(nullptr);
     if (!display)
-        return noDisplaySize;
-    const WorkAreaSize size = queryDisplay(display);
+        return noDisplayArea;
+    const WorkAreaRect area = queryDisplay(display);
     XCloseDisplay(display);
-    return size;
+    return area;
+}
+
+WorkAreaSize getWorkAreaSize()
+{
+    const WorkAreaRect area = getWorkAreaRect();
+    return {area.width, area.height};
 }
 
 void setWorkAreaSizeForTesting(int width, int height)
 {
-    testSize() = WorkAreaSize{width, height};
+    setWorkAreaForTesting(0, 0, width, height);
+}
+
+void setWorkAreaForTesting(int x, int y, int width, int height)
+{
+    testArea() = WorkAreaRect{x, y, width, height};
 }

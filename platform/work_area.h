@@ -7,12 +7,21 @@ struct WorkAreaSize {
     int height;
 };
 
+struct WorkAreaRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
 // The work area of the X display named by DISPLAY (_NET_WORKAREA of the
 // current desktop when the window manager publishes it, else the screen);
-// 1024 by 738 when there is no display. A size fixed by
-// setWorkAreaSizeForTesting wins over both.
+// 1024 by 738 at (0, 0) when there is no display. An area fixed for testing
+// wins over both.
+WorkAreaRect getWorkAreaRect();
 WorkAreaSize getWorkAreaSize();
 
-// Makes getWorkAreaSize answer the given size from now on, so that tests of
-// window placement do not depend on the machine's screen.
+// Make the two answer the given area from now on, so that tests of window
+// placement do not depend on the machine's screen. The first puts it at (0, 0).
 void setWorkAreaSizeForTesting(int width, int height);
+void setWorkAreaForTesting(int x, int y, int width, int height);

@@ -2,7 +2,7 @@
 #include "foundation/dictionary_cache.h"
 #include "foundation/language.h"
 #include "foundation/trim.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

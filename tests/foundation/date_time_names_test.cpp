@@ -1,7 +1,7 @@
 #include "foundation/date_time.h"
 
 #include "foundation/language.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gtest/gtest.h>
 

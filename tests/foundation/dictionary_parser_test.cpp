@@ -1,5 +1,5 @@
 #include "foundation/dictionary_parser.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

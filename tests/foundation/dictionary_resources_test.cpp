@@ -4,7 +4,7 @@
 #include "foundation/dictionary_parser.h"
 #include "foundation/dictionary_tokenizer.h"
 #include "platform/embedded_resources.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Cut and damaged dictionary texts parse, or fail with messages, without
 // reading outside the text (run under the sanitizers).
 #include "foundation/dictionary_parser.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gtest/gtest.h>
 

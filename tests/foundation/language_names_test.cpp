@@ -1,7 +1,7 @@
 #include "foundation/language_names.h"
 
 #include "foundation/language.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -27,6 +27,15 @@ TEST(StringToDouble, AcceptsThePointInTheCLocale)
     checkConversions();
 }
 
+TEST(StringToDouble, RejectsNonFiniteTexts)
+{
+    for (const char* text : {"nan", "NaN", "-nan", "+NAN", "nan(1)", "inf", "-Inf", "+INF", "infinity", "-Infinity",
+                             "INFINITY"}) {
+        double value = 0;
+        EXPECT_FALSE(zvkStringToDouble(text, value)) << text;
+    }
+}
+
 TEST(StringToDouble, AcceptsThePointUnderACommaLocale)
 {
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))

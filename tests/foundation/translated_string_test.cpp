@@ -4,7 +4,7 @@
 #include "foundation/dictionary_parser.h"
 #include "foundation/language.h"
 #include "foundation/text_conversion.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "foundation/translation_error.h"
-#include "tests/foundation/modal_recorder.h"
+#include "tests/support/modal_recorder.h"
 
 #include <gtest/gtest.h>
 

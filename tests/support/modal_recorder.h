@@ -1,6 +1,6 @@
 #pragma once
 // Records every modal request while it lives and answers each with a fixed
-// answer (Yes unless told otherwise), so translation faults never block.
+// answer (Yes unless told otherwise), so that no test ever blocks.
 #include "foundation/modal_hook.h"
 
 #include <wx/defs.h>

@@ -1,0 +1,88 @@
+#include "tests/support/gui_test.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+void runEventLoopOnce()
+{
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+unsigned char unpremultiplied(std::uint32_t channel, std::uint32_t alpha)
+{
+    return static_cast<unsigned char>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
+}
+
+} // namespace
+
+bool WaitFor(const std::function<bool()>& predicate, int milliseconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        runEventLoopOnce();
+        if (predicate())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        wxMilliSleep(2);
+    }
+}
+
+wxImage SaveShot(wxWindow* window, const std::string& name)
+{
+    // Pending size and paint events first, so that the picture shows the
+    // window as the user would see it now.
+    for (int i = 0; i < 5; ++i)
+        runEventLoopOnce();
+
+    GtkWidget* widget = window->GetHandle();
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    if (!gtk_widget_get_realized(widget) || width <= 1 || height <= 1) {
+        ADD_FAILURE() << "SaveShot(" << name << "): the window is not shown";
+        return {};
+    }
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* context = cairo_create(surface);
+    gtk_widget_draw(widget, context);
+    cairo_destroy(context);
+    cairo_surface_flush(surface);
+
+    // Cairo keeps premultiplied native-endian ARGB words.
+    wxImage image(width, height, false);
+    const unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = row[x];
+            const std::uint32_t alpha = pixel >> 24;
+            image.SetRGB(x, y, unpremultiplied((pixel >> 16) & 0xFF, alpha), unpremultiplied((pixel >> 8) & 0xFF, alpha),
+                         unpremultiplied(pixel & 0xFF, alpha));
+        }
+    }
+    cairo_surface_destroy(surface);
+
+    const std::filesystem::path folder = std::filesystem::path(ROSTRIX_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (name + ".png")).string();
+    EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) << path;
+    return image;
+}
+
+void WindowDestroyer::operator()(wxWindow* window) const
+{
+    window->Destroy();
+    wxTheApp->ProcessIdle(); // deletes the windows that Destroy queued
+}

@@ -1,0 +1,87 @@
+#include "uikit/window_ids.h"
+
+#include "foundation/language.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct ListedId {
+    const char* name;
+    int id;
+    int expected;
+    int count; // ids the entry holds
+};
+
+#define ID(member, number) {#member, zvkIds.member.GetId(), number, 1}
+#define BLOCK(member, number, count) {#member, zvkIds.member.GetId(), number, count}
+
+// Every entry of the list, in its order.
+const std::vector<ListedId> listedIds = {
+    ID(FindSubjectsBrowse, 6999),
+    ID(LoadPhoto, 7000), ID(CaptureList, 7001), ID(CaptureAdd, 7002), ID(CaptureEdit, 7003),
+    ID(CaptureDelete, 7004), ID(OpenFolder, 7005), ID(RemoveSubjects, 7006), ID(ClearSubjects, 7007),
+    ID(FindSubjects, 7008), ID(FolderImageButton, 7009), ID(NewYebImageButton, 7010),
+    ID(SaveYebImageButton, 7011), ID(DeleteYebImageButton, 7012), ID(SubjectList, 7013), ID(Spare7014, 7014),
+    ID(QzrSoftwareLogo, 7015), ID(Spare7016, 7016), ID(MeridaneLogo, 7017), ID(Spare7018, 7018),
+    ID(CategoryAdd, 7019), ID(CategoryChange, 7020), ID(CategoryDelete, 7021), ID(CategoryEdit, 7022),
+    BLOCK(Spares7023, 7023, 26),
+    ID(WizardNext, 7049), ID(WizardBack, 7050), ID(WizardOk, 7051), ID(WizardCancel, 7052), ID(WizardHelp, 7053),
+    ID(WizardIconize, 7054), ID(WizardMaximize, 7055), ID(WizardClose, 7056),
+    BLOCK(WizardPageButtons, 7057, 100),
+    ID(WizardMenuPage, 7157), ID(WizardMenuAction, 7158), ID(WizardActionGroup1, 7159),
+    ID(WizardActionGroup2, 7160), ID(WizardActionGroup3, 7161), ID(WizardExitProgram, 7162),
+    BLOCK(Spares7163, 7163, 12),
+    ID(SplashTimer, 7175),
+    BLOCK(Spares7176, 7176, 39),
+    BLOCK(ContainerItems, 7215, 5000),
+    BLOCK(Spares12215, 12215, 5),
+    ID(SectorsAppend, 12220), ID(SectorsInsert, 12221), ID(SectorsRemoveSelection, 12222),
+    ID(SectorsRemoveAll, 12223), ID(SectorsEdit, 12224), ID(SectorsEqualFragmentation, 12225),
+    ID(SectorsPredefinedFragmentation, 12226), ID(SectorsLoad, 12227), ID(SectorsSave, 12228),
+    ID(SectorsList, 12229),
+    BLOCK(Spares12230, 12230, 11),
+    BLOCK(AboutLanguages, 12241, 12),
+    BLOCK(Spares12253, 12253, 48),
+    ID(CurveWidth, 12301), ID(CurveType, 12302), ID(CurveColour, 12303), ID(CurvePoints, 12304),
+    BLOCK(CurveMarkers, 12305, 10),
+};
+
+#undef ID
+#undef BLOCK
+
+} // namespace
+
+// Each entry has its number and starts where the one before it ends, and the
+// list uses the whole range up to the counter: so no two ids meet, none is
+// below the first and every block is whole.
+TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
+{
+    int next = zvkWindowIDCounter::FirstId;
+    for (const ListedId& entry : listedIds) {
+        EXPECT_EQ(entry.id, entry.expected) << entry.name;
+        EXPECT_EQ(entry.id, next) << entry.name;
+        next = entry.id + entry.count;
+    }
+    EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
+    EXPECT_EQ(next, 12315);
+}
+
+TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
+{
+    zvkWindowIDCounter counter;
+    const zvkWindowID first(counter);
+    EXPECT_EQ(first.GetId(), 6999);
+    for (int i = 7000; i < 7057; ++i)
+        (void)zvkWindowID(counter);
+    const zvkWindowID block = zvkWindowID::Reserve(counter, 100);
+    EXPECT_EQ(block.GetId(), 7057);
+    EXPECT_EQ(zvkWindowID(counter).GetId(), 7157);
+}
+
+TEST(WindowIds, LanguageChoicesHaveOneIdPerLanguage)
+{
+    EXPECT_EQ(zvkIds.Spares12253.GetId() - zvkIds.AboutLanguages.GetId(), zvkGetLanguageCount());
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Small services on windows that the whole program shares.
+class wxMouseEvent;
+class wxSizer;
+class wxTopLevelWindow;
+class wxWindow;
+
+// Restores the window unless it is maximised, then raises it.
+void zvkBringWindowToFront(wxTopLevelWindow* window);
+
+// Lets the event loop handle pending events unless it is already doing so
+// further up the stack; true when it did. Handlers that such events can
+// re-enter guard themselves.
+bool zvkYield();
+
+// The window itself or its nearest top-level ancestor; the application's top
+// window when there is none or the window is null.
+wxWindow* zvkGetDialogParent(wxWindow* window);
+
+// Invalidates the window and every window inside it and repaints them at
+// once; with noErase the backgrounds are not erased first. False for null.
+bool zvkRedrawWindow(wxWindow* window, bool noErase);
+
+// Sets the border of the sizer's own item that holds the window (the sizer);
+// no new layout.
+void zvkSetSizerItemBorder(wxSizer* sizer, wxWindow* window, int border);
+void zvkSetSizerItemBorder(wxSizer* sizer, wxSizer* item, int border);
+
+// Lets the parent handle the event, its position moved into the parent's
+// client coordinates; whether the parent handled it.
+bool zvkForwardMouseEventToParent(wxWindow* window, wxMouseEvent& event);

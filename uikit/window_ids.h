@@ -1,0 +1,98 @@
+#pragma once
+// Every fixed control and command id of the program, in the order the
+// counter hands them out (uikit/window_id.h). The numbers in the comments are
+// the ids that owners, peers and stored settings rely on: none of them may
+// move. A module that needs an id renames a spare or appends at the end; a
+// run of spares is split where one of them is taken.
+#include "uikit/window_id.h"
+
+struct zvkWindowIDList {
+    zvkWindowIDCounter counter;
+
+    zvkWindowID FindSubjectsBrowse{counter}; // 6999, the find-subjects dialog's Browse button
+
+    // The load page and its tabs.
+    zvkWindowID LoadPhoto{counter};          // 7000, personal-data tab
+    zvkWindowID CaptureList{counter};        // 7001, captures tab
+    zvkWindowID CaptureAdd{counter};         // 7002
+    zvkWindowID CaptureEdit{counter};        // 7003
+    zvkWindowID CaptureDelete{counter};      // 7004
+    zvkWindowID OpenFolder{counter};         // 7005
+    zvkWindowID RemoveSubjects{counter};     // 7006
+    zvkWindowID ClearSubjects{counter};      // 7007
+    zvkWindowID FindSubjects{counter};       // 7008
+    zvkWindowID FolderImageButton{counter};  // 7009
+    zvkWindowID NewYebImageButton{counter};  // 7010
+    zvkWindowID SaveYebImageButton{counter}; // 7011
+    zvkWindowID DeleteYebImageButton{counter}; // 7012
+    zvkWindowID SubjectList{counter};        // 7013
+    zvkWindowID Spare7014{counter};
+    zvkWindowID QzrSoftwareLogo{counter};    // 7015
+    zvkWindowID Spare7016{counter};
+    zvkWindowID MeridaneLogo{counter};       // 7017
+    zvkWindowID Spare7018{counter};
+
+    // The category control and its editing dialog.
+    zvkWindowID CategoryAdd{counter};        // 7019
+    zvkWindowID CategoryChange{counter};     // 7020
+    zvkWindowID CategoryDelete{counter};     // 7021
+    zvkWindowID CategoryEdit{counter};       // 7022
+
+    zvkWindowID Spares7023{zvkWindowID::Reserve(counter, 26)}; // 7023 - 7048
+
+    // Every wizard window.
+    zvkWindowID WizardNext{counter};         // 7049, button and menu item
+    zvkWindowID WizardBack{counter};         // 7050, button and menu item
+    zvkWindowID WizardOk{counter};           // 7051
+    zvkWindowID WizardCancel{counter};       // 7052
+    zvkWindowID WizardHelp{counter};         // 7053
+    zvkWindowID WizardIconize{counter};      // 7054
+    zvkWindowID WizardMaximize{counter};     // 7055, maximize and restore
+    zvkWindowID WizardClose{counter};        // 7056
+    zvkWindowID WizardPageButtons{zvkWindowID::Reserve(counter, 100)}; // 7057 - 7156, one per page index
+    zvkWindowID WizardMenuPage{counter};     // 7157
+    zvkWindowID WizardMenuAction{counter};   // 7158
+    zvkWindowID WizardActionGroup1{counter}; // 7159, the application's
+    zvkWindowID WizardActionGroup2{counter}; // 7160, the application's
+    zvkWindowID WizardActionGroup3{counter}; // 7161, holds the exit item
+    zvkWindowID WizardExitProgram{counter};  // 7162
+
+    zvkWindowID Spares7163{zvkWindowID::Reserve(counter, 12)}; // 7163 - 7174
+
+    zvkWindowID SplashTimer{counter};        // 7175
+
+    zvkWindowID Spares7176{zvkWindowID::Reserve(counter, 39)}; // 7176 - 7214
+
+    zvkWindowID ContainerItems{zvkWindowID::Reserve(counter, 5000)}; // 7215 - 12214, the image container's items
+
+    zvkWindowID Spares12215{zvkWindowID::Reserve(counter, 5)}; // 12215 - 12219
+
+    // The sector editor.
+    zvkWindowID SectorsAppend{counter};      // 12220
+    zvkWindowID SectorsInsert{counter};      // 12221
+    zvkWindowID SectorsRemoveSelection{counter}; // 12222
+    zvkWindowID SectorsRemoveAll{counter};   // 12223
+    zvkWindowID SectorsEdit{counter};        // 12224
+    zvkWindowID SectorsEqualFragmentation{counter};      // 12225
+    zvkWindowID SectorsPredefinedFragmentation{counter}; // 12226
+    zvkWindowID SectorsLoad{counter};        // 12227
+    zvkWindowID SectorsSave{counter};        // 12228
+    zvkWindowID SectorsList{counter};        // 12229
+
+    zvkWindowID Spares12230{zvkWindowID::Reserve(counter, 11)}; // 12230 - 12240
+
+    // One per language of the language table, so that every language has an
+    // id of its own (ten would give the last two the ids that follow).
+    zvkWindowID AboutLanguages{zvkWindowID::Reserve(counter, 12)}; // 12241 - 12252
+
+    zvkWindowID Spares12253{zvkWindowID::Reserve(counter, 48)}; // 12253 - 12300
+
+    // The curve style dialog.
+    zvkWindowID CurveWidth{counter};         // 12301
+    zvkWindowID CurveType{counter};          // 12302
+    zvkWindowID CurveColour{counter};        // 12303
+    zvkWindowID CurvePoints{counter};        // 12304
+    zvkWindowID CurveMarkers{zvkWindowID::Reserve(counter, 10)}; // 12305 - 12314
+};
+
+inline constexpr zvkWindowIDList zvkIds{};
