@@ -7,6 +7,7 @@
 #include <wx/dc.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "charts/tick_label.h"
 
-#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <locale.h>

@@ -2,13 +2,18 @@
 
 #include "charts/drawing_tools.h"
 
-wxColour zvkGreyOf(const wxColour& colour)
+namespace {
+
+// An unset colour has no grey either.
+wxColour greyOf(const wxColour& colour)
 {
     if (!colour.IsOk())
         return colour;
     const int grey = (colour.Red() + colour.Green() + colour.Blue()) / 3;
     return wxColour(grey, grey, grey);
 }
+
+} // namespace
 
 zvkZoneStyle::zvkZoneStyle(const std::string& name, const wxColour& colour, const wxColour& secondColour)
     : name(name)
@@ -22,7 +27,7 @@ void zvkZoneStyle::SetColour(const wxColour& newColour)
     colour = newColour;
     pen = zvkSharedPen(colour, 1, wxPENSTYLE_SOLID);
     brush = zvkSharedBrush(colour, wxBRUSHSTYLE_SOLID);
-    const wxColour grey = zvkGreyOf(colour);
+    const wxColour grey = greyOf(colour);
     greyPen = zvkSharedPen(grey, 1, wxPENSTYLE_SOLID);
     greyBrush = zvkSharedBrush(grey, wxBRUSHSTYLE_SOLID);
 }
@@ -32,7 +37,7 @@ void zvkZoneStyle::SetSecondColour(const wxColour& newColour)
     secondColour = newColour;
     secondPen = zvkSharedPen(secondColour, 1, wxPENSTYLE_SOLID);
     secondBrush = zvkSharedBrush(secondColour, wxBRUSHSTYLE_SOLID);
-    const wxColour grey = zvkGreyOf(secondColour);
+    const wxColour grey = greyOf(secondColour);
     secondGreyPen = zvkSharedPen(grey, 1, wxPENSTYLE_SOLID);
     secondGreyBrush = zvkSharedBrush(grey, wxBRUSHSTYLE_SOLID);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The look of a zone: a band behind a plot's curves, or one interval of a
 // scale. Each colour comes with its pen and brush and with a grey pair for
-// drawings without colour.
+// drawings without colour: (g, g, g) with g the integer mean of red, green
+// and blue.
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/pen.h>
@@ -49,6 +50,3 @@ private:
     wxPen secondGreyPen;
     wxBrush secondGreyBrush;
 };
-
-// (g, g, g) with g the integer mean of red, green and blue; unset stays unset.
-wxColour zvkGreyOf(const wxColour& colour);
