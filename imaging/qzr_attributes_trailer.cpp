@@ -5,9 +5,11 @@
 #include "foundation/binary_reader.h"
 #include "foundation/date_time.h"
 #include "foundation/file.h"
+#include "imaging/dib_bytes.h"
 #include "imaging/file_creation_time_source.h"
-#include "imaging/little_endian_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 #include <span>
 
@@ -102,10 +104,9 @@ bool zvkQZRAttributes::WriteTrailer(zvkFile& file, std::uint64_t* blobSize) cons
     // A partial trailer would leave the file unloadable: the old one goes
     // back and the file ends where it did.
     if (!old.empty()) {
-        std::vector<std::uint8_t> tail;
-        zvkLittleEndianWriter out(tail);
-        out.U32(static_cast<std::uint32_t>(old.size()));
-        out.Bytes(TrailerMagic);
+        std::array<std::uint8_t, TrailerTailSize> tail;
+        zvkStoreU32(tail.data(), static_cast<std::uint32_t>(old.size()));
+        std::copy(TrailerMagic.begin(), TrailerMagic.end(), tail.begin() + 4);
         seekTo(file, start);
         if (file.Write(old.data(), old.size()))
             file.Write(tail.data(), tail.size());
