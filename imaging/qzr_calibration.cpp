@@ -1,7 +1,7 @@
 #include "imaging/qzr_calibration.h"
 
-#include "foundation/path_text.h"
 #include "foundation/date_time.h"
+#include "foundation/path_text.h"
 #include "foundation/rounding.h"
 #include "imaging/numeric_truncation.h"
 #include "imaging/qzr_image_histogram.h"
