@@ -16,6 +16,7 @@ public:
         std::string text;
         int x;
         int y;
+        int width;
         zvkMarkupFontState state;
     };
 
@@ -37,7 +38,10 @@ public:
         return extent;
     }
 
-    void DrawText(std::string_view text, int x, int y) override { drawn.push_back({std::string(text), x, y, m_state}); }
+    void DrawText(std::string_view text, int x, int y) override
+    {
+        drawn.push_back({std::string(text), x, y, GetTextExtent(text).x, m_state});
+    }
 
     // "text@x,y" for each drawn run in order, with the state when it is not
     // the plain 10-point black one: "[B]" bold, "[L]" light, "[I]" italic,
