@@ -1,0 +1,117 @@
+#include "uikit/markup_dc_canvas.h"
+
+#include "platform/unicode.h"
+
+#include <wx/dc.h>
+
+#include <algorithm>
+
+namespace {
+
+// Calls visit(c) for each character of UTF-8 text; a byte that forms no
+// character is U+FFFD.
+template <class Visit>
+void forEachCharacter(std::string_view text, Visit visit)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = decodeUtf8(text, i, c);
+        visit(length ? c : U'\uFFFD');
+        i += length ? length : 1;
+    }
+}
+
+zvkMarkupSlant slantOf(wxFontStyle style)
+{
+    switch (style) {
+    case wxFONTSTYLE_ITALIC:
+        return zvkMarkupSlant::Italic;
+    case wxFONTSTYLE_SLANT:
+        return zvkMarkupSlant::Slant;
+    default:
+        return zvkMarkupSlant::Upright;
+    }
+}
+
+wxFontStyle styleOf(zvkMarkupSlant slant)
+{
+    switch (slant) {
+    case zvkMarkupSlant::Italic:
+        return wxFONTSTYLE_ITALIC;
+    case zvkMarkupSlant::Slant:
+        return wxFONTSTYLE_SLANT;
+    default:
+        return wxFONTSTYLE_NORMAL;
+    }
+}
+
+} // namespace
+
+zvkMarkupDCCanvas::zvkMarkupDCCanvas(wxDC& dc, const wxFont& baseFont, const wxColour& colour)
+    : m_dc(dc), m_baseFont(baseFont.IsOk() ? baseFont : *wxNORMAL_FONT)
+{
+    m_baseState.pointSize = m_baseFont.GetPointSize();
+    m_baseState.weight = m_baseFont.GetNumericWeight();
+    m_baseState.slant = slantOf(m_baseFont.GetStyle());
+    m_baseState.underlined = m_baseFont.GetUnderlined();
+    if (colour.IsOk())
+        m_baseState.colour = {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()};
+    m_state = m_baseState;
+    apply();
+}
+
+void zvkMarkupDCCanvas::SetState(const zvkMarkupFontState& state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    m_extents.clear();
+    apply();
+}
+
+void zvkMarkupDCCanvas::apply()
+{
+    wxFont font = m_baseFont;
+    if (m_state.pointSize != m_baseState.pointSize)
+        font.SetPointSize(m_state.pointSize);
+    if (m_state.weight != m_baseState.weight)
+        font.SetNumericWeight(m_state.weight);
+    if (m_state.slant != m_baseState.slant)
+        font.SetStyle(styleOf(m_state.slant));
+    if (m_state.underlined != m_baseState.underlined)
+        font.SetUnderlined(m_state.underlined);
+    m_dc.SetFont(font);
+    const zvkMarkupColour& colour = m_state.colour;
+    m_dc.SetTextForeground(wxColour(colour.red, colour.green, colour.blue, colour.alpha));
+}
+
+const zvkPoint& zvkMarkupDCCanvas::characterExtent(char32_t c)
+{
+    const auto [found, added] = m_extents.try_emplace(c);
+    if (added) {
+        wxCoord width = 0;
+        wxCoord height = 0;
+        m_dc.GetTextExtent(wxString(wxUniChar(c)), &width, &height);
+        found->second = {width, height};
+    }
+    return found->second;
+}
+
+zvkPoint zvkMarkupDCCanvas::GetTextExtent(std::string_view text)
+{
+    zvkPoint extent;
+    forEachCharacter(text, [&](char32_t c) {
+        const zvkPoint& character = characterExtent(c);
+        extent.x += character.x;
+        extent.y = std::max(extent.y, character.y);
+    });
+    return extent;
+}
+
+void zvkMarkupDCCanvas::DrawText(std::string_view text, int x, int y)
+{
+    forEachCharacter(text, [&](char32_t c) {
+        m_dc.DrawText(wxString(wxUniChar(c)), x, y);
+        x += characterExtent(c).x;
+    });
+}
