@@ -12,7 +12,9 @@ namespace {
 // value + offset, limited to 0..255.
 void correctValues(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, int count, std::int32_t offset)
 {
-    if (offset >= 0) {
+    if (offset == 0) {
+        std::memcpy(out, in, static_cast<std::size_t>(count));
+    } else if (offset > 0) {
         const int add = std::min(offset, 255);
         for (int x = 0; x < count; ++x) {
             const int value = in[x] + add;
