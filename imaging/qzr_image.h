@@ -93,7 +93,8 @@ public:
     static bool IsSplineMode();
     static void SetSplineMode(bool on);
 
-    // Setters. Only the first three leave the analysis as it was.
+    // Setters. The sector set, centering method, semi-axes and capture time
+    // are only stored; the others end with the processing pass.
     void SetSectorSet(const zvkQZRSectorSet& sectorSet);
     void SetCenteringMethod(const zvkQZRCenteringMethodParameters& centeringMethod);
     // Limited to half the picture's width and height when it has pixels.

@@ -118,8 +118,8 @@ void RegisterQzrImageStages()
     RegisterPerSize("LoadFromFile", loadFromFile);
     RegisterPerSize("LoadReadBmp", readBmp);
     RegisterPerSize("LoadReadTrailer", readTrailer);
-    RegisterPerSize("ConvertToGrey", convertToGrey);
-    RegisterPerSize("FromPackedDIB", fromPackedDib);
+    RegisterPerSize("LoadConvertToGrey", convertToGrey);
+    RegisterPerSize("LoadFromPackedDIB", fromPackedDib);
     RegisterPerSize("ProcessBrightnessCorrection", brightnessCorrection);
     RegisterPerSize("ProcessFindFragments", findFragments);
     RegisterPerSize("ProcessWhole", process);
