@@ -377,6 +377,19 @@ TEST(QZRFragmentsTest, GeneratedStillsAgreeWithAFloodFill)
     }
 }
 
+TEST(QZRFragmentsTest, CoordinateSumsOfTheWidestPicturesDoNotOverflow)
+{
+    const int width = zvkQZRImage::MaximumWidth;
+    const int height = 300;
+    zvkQZRImage image;
+    image.SetNoiseFilter(fixedNoiseFilter(artNoiseLevel, 1));
+    convertDib(image, greyDib(GreyRows(height, std::vector<std::uint8_t>(width, brightPixel))));
+    ASSERT_EQ(image.GetKeptFragments().size(), 1u);
+    const std::int64_t columnSum = std::int64_t{width} * (width - 1) / 2;
+    EXPECT_EQ(image.GetKeptFragments()[0]->sumX, columnSum * height);
+    EXPECT_EQ(image.FindFragments().x, columnSum * height);
+}
+
 TEST(QZRFragmentsTest, AbsorbMergesTheRunsInOrder)
 {
     zvkQZRFragment upper(5, 0, 10);
