@@ -68,6 +68,13 @@ bool zvkImage::MakeUnique()
     return true;
 }
 
+bool zvkImage::MakeWritable()
+{
+    if (IsEmpty())
+        return false;
+    return m_data->referenceCount < 2 || MakeUnique();
+}
+
 void zvkImage::Fill(std::uint8_t value)
 {
     if (MakeUnique())
@@ -205,6 +212,16 @@ int zvkImage::GetBitCount() const
     return m_data ? m_data->bitCount : 0;
 }
 
+int zvkImage::GetStride() const
+{
+    return m_data ? m_data->stride : 0;
+}
+
+std::size_t zvkImage::GetDIBSize() const
+{
+    return m_data ? m_data->dib.size() : 0;
+}
+
 std::uint8_t* zvkImage::GetDIB()
 {
     return m_data ? m_data->GetDIB() : nullptr;
@@ -247,7 +264,7 @@ const std::uint8_t* zvkImage::GetRowPointer(int row) const
 
 int zvkImage::GetGreyValue(int x, int y) const
 {
-    if (IsEmpty())
+    if (IsEmpty() || x < 0 || y < 0 || x >= m_data->width || y >= m_data->height)
         return 0;
     const std::uint8_t* row = GetRowPointer(m_data->height - 1 - y);
     switch (m_data->bitCount) {

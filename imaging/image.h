@@ -80,6 +80,9 @@ public:
     // Code that writes through GetBits or GetRowPointer calls it first. False
     // (nothing changed) when the copy cannot be made or the image is empty.
     bool MakeUnique();
+    // A record to write into that no other handle sees: a copy only while
+    // the record is shared. False when empty or the copy cannot be made.
+    bool MakeWritable();
     // One more reference to the record (null when empty), to be given back
     // with zvkImageData::Release.
     zvkImageData* AcquireData() const;
@@ -88,6 +91,9 @@ public:
     int GetWidth() const;
     int GetHeight() const;
     int GetBitCount() const;
+    // Bytes per stored row, and of the whole packed DIB; 0 when empty.
+    int GetStride() const;
+    std::size_t GetDIBSize() const;
     // The packed DIB, the colour table and the pixels; null when empty. The
     // non-const forms count as a change of the picture.
     std::uint8_t* GetDIB();
@@ -99,9 +105,9 @@ public:
     // Row in storage order, 0 being the bottom line; no bounds test.
     std::uint8_t* GetRowPointer(int row);
     const std::uint8_t* GetRowPointer(int row) const;
-    // y counted from the top line; no bounds test. The byte itself at 8 bits
-    // (not looked up), the mean of the three channels at 24, else 0 (also
-    // when empty).
+    // y counted from the top line. The byte itself at 8 bits (not looked
+    // up), the mean of the three channels at 24, else 0 (also when empty and
+    // outside the picture).
     int GetGreyValue(int x, int y) const;
     // A 256-entry table whose entry i is grey i.
     bool IsGreyScale() const;
@@ -112,11 +118,14 @@ public:
     // Puts the picture on the clipboard as a bitmap and as BMP file bytes
     // (format "image/bmp").
     bool CopyToClipboard() const;
+
+protected:
+    // Takes a record built for this image (count 0) in place of the old one.
+    void attach(zvkImageData* record);
+
 private:
     // The 14-byte file header that goes in front of the DIB in a BMP file.
     std::string fileHeaderBytes() const;
-    // Takes a record built for this image (count 0) in place of the old one.
-    void attach(zvkImageData* record);
 
     zvkImageData* m_data = nullptr;
 };

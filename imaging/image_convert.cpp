@@ -2,6 +2,7 @@
 #include "imaging/image.h"
 
 #include "imaging/dib_bytes.h"
+#include "imaging/dib_channel_mask.h"
 
 #include <cstring>
 
@@ -22,14 +23,6 @@ zvkImageData* newRecord(int width, int height, int bitCount)
         return nullptr;
     }
     return record;
-}
-
-// One channel of a 16- or 32-bit pixel scaled to 0..255 (a 5-bit 31 gives
-// 248), cut to a byte.
-std::uint8_t channel(const zvkImageData& source, int index, std::uint32_t pixel)
-{
-    const std::uint64_t value = (pixel & source.masks[index]) >> source.shifts[index];
-    return static_cast<std::uint8_t>(value * 256 / source.levels[index]);
 }
 
 void putColor(std::uint8_t* destination, const std::uint8_t* entry)
@@ -60,15 +53,19 @@ void convertRowTo24Bit(const zvkImageData& source, const std::uint8_t* row, std:
             putColor(destination + 3 * x, table + 4 * row[x]);
         break;
     case 16:
-    case 32:
+    case 32: {
+        const zvkChannelMask red(source.masks[0]);
+        const zvkChannelMask green(source.masks[1]);
+        const zvkChannelMask blue(source.masks[2]);
         for (int x = 0; x < source.width; ++x) {
             const std::uint32_t pixel = source.bitCount == 16 ? zvkLoadU16(row + 2 * x) : zvkLoadU32(row + 4 * x);
             std::uint8_t* pixelOut = destination + 3 * x;
-            pixelOut[0] = channel(source, 2, pixel);
-            pixelOut[1] = channel(source, 1, pixel);
-            pixelOut[2] = channel(source, 0, pixel);
+            pixelOut[0] = blue.Scale(pixel);
+            pixelOut[1] = green.Scale(pixel);
+            pixelOut[2] = red.Scale(pixel);
         }
         break;
+    }
     default:
         // Depths without a known pixel form stay black.
         break;

@@ -2,6 +2,7 @@
 
 #include "imaging/bmp_headers.h"
 #include "imaging/dib_bytes.h"
+#include "imaging/dib_channel_mask.h"
 #include "imaging/dib_layout.h"
 
 #include <algorithm>
@@ -58,17 +59,10 @@ bool zvkImageData::Allocate()
 
 void zvkImageData::SetColorMask(int index, std::uint32_t mask)
 {
-    std::uint32_t shift = 0;
-    std::uint32_t run = 0;
-    if (mask != 0) {
-        while (!(mask >> shift & 1))
-            ++shift;
-        while (shift + run < 32 && (mask >> (shift + run) & 1))
-            ++run;
-    }
+    const zvkChannelMask channel(mask);
     masks[index] = mask;
-    shifts[index] = shift;
-    levels[index] = std::uint64_t{1} << run;
+    shifts[index] = channel.shift;
+    levels[index] = channel.Levels();
 }
 
 void zvkImageData::SetPlainColorMasks()

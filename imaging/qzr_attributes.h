@@ -66,6 +66,9 @@ public:
     // given set until one of them changes.
     void SetSectorSet(const zvkQZRSectorSet& sectorSet);
     const zvkQZRNoiseFilterParameters& GetNoiseFilter() const { return m_noiseFilter; }
+    // For the image's analysis, which keeps the levels and row spans it
+    // computes in the record.
+    zvkQZRNoiseFilterParameters& GetNoiseFilter() { return m_noiseFilter; }
     const zvkQZRViewSchemeParameters& GetViewScheme() const { return m_viewScheme; }
     const zvkQZRCenteringMethodParameters& GetCenteringMethod() const { return m_centeringMethod; }
     const zvkQZRSectorSet& GetSectorSet() const { return m_sectorSet; }

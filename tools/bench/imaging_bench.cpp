@@ -8,6 +8,7 @@ int main(int argc, char** argv)
 {
     RegisterFloorStages();
     RegisterGenerateStages();
+    RegisterQzrImageStages();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -3,3 +3,4 @@
 // them in the order of the report.
 void RegisterFloorStages();
 void RegisterGenerateStages();
+void RegisterQzrImageStages();

@@ -1,0 +1,91 @@
+#pragma once
+// One connected patch of glow pixels found by the fragment search: its
+// coordinate sums, area, bounding box, pixels as horizontal runs and the
+// histogram of their corrected values. Held through shared pointers: an image
+// and its copies list the same records.
+#include "imaging/qzr_image_histogram.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// A rectangle of pixels given by its inclusive edges.
+struct zvkQZRBox {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    bool operator==(const zvkQZRBox&) const = default;
+};
+
+// The pixels first..last of one row.
+struct zvkQZRRun {
+    std::int32_t row = 0;
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+
+    bool operator==(const zvkQZRRun&) const = default;
+};
+
+// Runs of different fragments never overlap, so row first, then column,
+// orders them all.
+inline bool zvkRunBefore(const zvkQZRRun& a, const zvkQZRRun& b)
+{
+    return a.row < b.row || (a.row == b.row && a.last < b.first);
+}
+
+struct zvkQZRFragment {
+    // 64 bits: a large picture's coordinate sums pass 2^31.
+    std::int64_t sumX = 0;
+    std::int64_t sumY = 0;
+    std::uint32_t pixelCount = 0;
+    zvkQZRBox box;
+    // Sorted by zvkRunBefore.
+    std::vector<zvkQZRRun> runs;
+    // Counts of the corrected values of its pixels; no statistics.
+    zvkQZRImageHistogram histogram;
+
+    // A fragment of the one pixel.
+    zvkQZRFragment(int x, int y, std::uint8_t value);
+
+    // Pixels come in scan order, so a pixel right of the last run extends it.
+    void AddPixel(int x, int y, std::uint8_t value)
+    {
+        addRun(y, x, x);
+        histogram.IncrementCount(value);
+    }
+
+    // AddPixel for each of the pixels first..last of row y; values holds the
+    // row's values by column.
+    void AddPixels(int y, int first, int last, const std::uint8_t* values)
+    {
+        addRun(y, first, last);
+        for (int x = first; x <= last; ++x)
+            histogram.IncrementCount(values[x]);
+    }
+
+    // Takes over the other's pixels; its runs merge into these in order and
+    // its own list ends empty.
+    void Absorb(zvkQZRFragment& other);
+
+private:
+    void addRun(int y, int first, int last)
+    {
+        const std::int64_t count = last - first + 1;
+        sumX += (std::int64_t{first} + last) * count / 2;
+        sumY += std::int64_t{y} * count;
+        pixelCount += static_cast<std::uint32_t>(count);
+        zvkQZRRun& lastRun = runs.back();
+        if (lastRun.row == y && lastRun.last == first - 1) {
+            lastRun.last = last;
+            box.right = std::max(box.right, last);
+            return;
+        }
+        runs.push_back({y, first, last});
+        box.left = std::min(box.left, first);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, last);
+        box.bottom = std::max(box.bottom, y);
+    }
+};

@@ -1,0 +1,316 @@
+// The glow fragments: one pass over the picture labels the 8-connected
+// patches of glow pixels with two row buffers, merging the smaller patch
+// into the larger where two meet; then the large enough ones are kept in
+// order of size.
+#include "imaging/qzr_image.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// value + offset, limited to 0..255.
+void correctValues(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, int count, std::int32_t offset)
+{
+    if (offset == 0) {
+        std::memcpy(out, in, static_cast<std::size_t>(count));
+    } else if (offset > 0) {
+        const int add = std::min(offset, 255);
+        for (int x = 0; x < count; ++x) {
+            const int value = in[x] + add;
+            out[x] = static_cast<std::uint8_t>(value > 255 ? 255 : value);
+        }
+    } else {
+        const int subtract = std::min(-offset, 255);
+        for (int x = 0; x < count; ++x) {
+            const int value = in[x] - subtract;
+            out[x] = static_cast<std::uint8_t>(value < 0 ? 0 : value);
+        }
+    }
+}
+
+void limitValues(std::uint8_t* values, int count, std::uint8_t limit)
+{
+    for (int x = 0; x < count; ++x)
+        values[x] = std::min(values[x], limit);
+}
+
+// The first column from x on, before end, whose value is above threshold;
+// end when there is none. Most of a picture is no glow: it is passed over in
+// blocks.
+int nextAbove(const std::uint8_t* values, int x, int end, std::uint8_t threshold)
+{
+    using Block = std::uint8_t __attribute__((vector_size(16)));
+    const Block limit = Block{} + threshold;
+    for (; x + static_cast<int>(sizeof(Block)) <= end; x += static_cast<int>(sizeof(Block))) {
+        Block block;
+        std::memcpy(&block, values + x, sizeof block);
+        const auto above = block > limit;
+        std::uint64_t halves[2];
+        std::memcpy(halves, &above, sizeof halves);
+        if ((halves[0] | halves[1]) != 0)
+            break;
+    }
+    while (x < end && values[x] <= threshold)
+        ++x;
+    return x;
+}
+
+} // namespace
+
+class zvkQZRImage::FragmentSearch {
+public:
+    explicit FragmentSearch(zvkQZRImage& image);
+
+    zvkQZRCoordinateSums Run();
+
+private:
+    // A cell names a fragment by its place in m_made.
+    using Cell = std::int32_t;
+    static constexpr Cell Empty = -1;
+
+    const std::uint8_t* pixelRow(int row) const { return m_pixels + (m_height - 1 - row) * m_pixelStride; }
+    std::uint8_t* glowRow(int row) const { return m_glow + (m_height - 1 - row) * m_glowStride; }
+    zvkQZRRowSpan spanOf(int row) const;
+
+    void scanRow(int row);
+    // The glow image's row: the corrected values, limited to the threshold
+    // outside the columns first..last.
+    void correctRow(int row, int first, int last) const;
+    Cell newFragment(int x, int y, std::uint8_t value);
+    // The smaller of the two is absorbed by the other (the left one survives
+    // equal counts); the survivor's cell.
+    Cell MergeFragments(Cell left, Cell up, int column);
+    void RelabelRowCells(int column, Cell survivor, Cell absorbed);
+    zvkQZRCoordinateSums FinishFragments();
+    void PaintFragment(const zvkQZRFragment& fragment, std::uint8_t label);
+
+    zvkQZRImage& m_image;
+    const int m_width;
+    const int m_height;
+    const std::uint8_t* m_pixels = nullptr;
+    std::ptrdiff_t m_pixelStride = 0;
+    std::uint8_t* m_glow = nullptr;
+    std::ptrdiff_t m_glowStride = 0;
+    const std::vector<zvkQZRRowSpan>& m_spans;
+    const std::uint8_t m_threshold;
+    const std::int32_t m_offset;
+    // Cells of the previous and of the current row, one spare at the end.
+    std::vector<Cell> m_previous;
+    std::vector<Cell> m_current;
+    // Every fragment made, in the order made; null once absorbed. The
+    // working list is the others, the latest first.
+    std::vector<std::shared_ptr<zvkQZRFragment>> m_made;
+};
+
+zvkQZRImage::FragmentSearch::FragmentSearch(zvkQZRImage& image)
+    : m_image(image), m_width(image.GetWidth()), m_height(image.GetHeight()),
+      m_spans(image.m_attributes.GetNoiseFilter().rowSpans),
+      m_threshold(static_cast<std::uint8_t>(std::min<std::uint32_t>(image.GetNoiseLevel(), 255))),
+      m_offset(image.m_brightnessOffset), m_previous(static_cast<std::size_t>(m_width) + 1, Empty),
+      m_current(static_cast<std::size_t>(m_width) + 1, Empty)
+{
+    const zvkImage& pixels = image;
+    m_pixels = pixels.GetBits();
+    m_pixelStride = pixels.GetStride();
+    zvkImage& glow = image.m_glowImage;
+    m_glow = glow.GetBits();
+    m_glowStride = glow.GetStride();
+}
+
+zvkQZRRowSpan zvkQZRImage::FragmentSearch::spanOf(int row) const
+{
+    return static_cast<std::size_t>(row) < m_spans.size() ? m_spans[static_cast<std::size_t>(row)] : zvkQZRRowSpan();
+}
+
+zvkQZRCoordinateSums zvkQZRImage::FragmentSearch::Run()
+{
+    for (int row = 0; row < m_height; ++row) {
+        scanRow(row);
+        std::swap(m_previous, m_current);
+    }
+    return FinishFragments();
+}
+
+void zvkQZRImage::FragmentSearch::correctRow(int row, int first, int last) const
+{
+    std::uint8_t* out = glowRow(row);
+    correctValues(pixelRow(row), out, m_width, m_offset);
+    limitValues(out, std::min(first, m_width), m_threshold);
+    const int afterSpan = std::max(last + 1, 0);
+    if (afterSpan < m_width)
+        limitValues(out + afterSpan, m_width - afterSpan, m_threshold);
+}
+
+void zvkQZRImage::FragmentSearch::scanRow(int row)
+{
+    const zvkQZRRowSpan span = spanOf(row);
+    // Glow lies in the span's columns that are part of the picture.
+    const int first = std::max(span.first, 0);
+    const int last = std::min(span.last, m_width - 1);
+    correctRow(row, first, last);
+    std::fill(m_current.begin(), m_current.end(), Empty);
+
+    const std::uint8_t* value = glowRow(row);
+    const std::uint8_t threshold = m_threshold;
+    Cell* const previous = m_previous.data();
+    Cell* const current = m_current.data();
+    int x = first;
+    while (true) {
+        x = nextAbove(value, x, last + 1, threshold);
+        if (x > last)
+            break;
+        // The first pixel of a run: its left neighbour is no glow, and the
+        // up-left and up cells, when both set, name the same fragment.
+        Cell cell = x > 0 ? previous[x - 1] : Empty;
+        if (cell == Empty)
+            cell = previous[x];
+        zvkQZRFragment* fragment = nullptr;
+        if (cell == Empty) {
+            cell = newFragment(x, row, value[x]);
+            fragment = m_made.back().get();
+        } else {
+            fragment = m_made[static_cast<std::size_t>(cell)].get();
+            fragment->AddPixel(x, row, value[x]);
+        }
+        current[x] = cell;
+
+        // The run's pixels go to its fragment in batches, each handed over
+        // before a merge, which must see the counts of the pixels before it.
+        int batch = x + 1;
+        for (++x; x <= last && value[x] > threshold; ++x) {
+            const Cell up = previous[x];
+            if (up != Empty && up != cell) {
+                if (batch < x)
+                    fragment->AddPixels(row, batch, x - 1, value);
+                batch = x;
+                cell = MergeFragments(cell, up, x);
+                fragment = m_made[static_cast<std::size_t>(cell)].get();
+            }
+            current[x] = cell;
+        }
+        if (batch < x)
+            fragment->AddPixels(row, batch, x - 1, value);
+        // The pixel after the run is no glow, yet it joins the run's
+        // fragment and the one above it: they touch at its corner.
+        if (x < m_width) {
+            const Cell up = previous[x];
+            if (up != Empty && up != cell)
+                MergeFragments(cell, up, x);
+        }
+    }
+}
+
+zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::newFragment(int x, int y, std::uint8_t value)
+{
+    m_made.push_back(std::make_shared<zvkQZRFragment>(x, y, value));
+    return static_cast<Cell>(m_made.size() - 1);
+}
+
+zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::MergeFragments(Cell left, Cell up, int column)
+{
+    const zvkQZRFragment& leftFragment = *m_made[static_cast<std::size_t>(left)];
+    const zvkQZRFragment& upFragment = *m_made[static_cast<std::size_t>(up)];
+    const bool upSurvives = upFragment.pixelCount > leftFragment.pixelCount;
+    const Cell survivor = upSurvives ? up : left;
+    const Cell absorbed = upSurvives ? left : up;
+    RelabelRowCells(column, survivor, absorbed);
+    m_made[static_cast<std::size_t>(survivor)]->Absorb(*m_made[static_cast<std::size_t>(absorbed)]);
+    m_made[static_cast<std::size_t>(absorbed)].reset();
+    return survivor;
+}
+
+void zvkQZRImage::FragmentSearch::RelabelRowCells(int column, Cell survivor, Cell absorbed)
+{
+    // The absorbed fragment's cells are its own pixels of the two rows, all
+    // inside its bounding box.
+    const zvkQZRBox& box = m_made[static_cast<std::size_t>(absorbed)]->box;
+    const auto relabel = [&](std::vector<Cell>& cells, int end) {
+        for (int x = box.left; x <= end; ++x) {
+            Cell& cell = cells[static_cast<std::size_t>(x)];
+            if (cell == absorbed)
+                cell = survivor;
+        }
+    };
+    relabel(m_previous, std::min(box.right, m_width - 1));
+    relabel(m_current, std::min(box.right, column - 1));
+}
+
+zvkQZRCoordinateSums zvkQZRImage::FragmentSearch::FinishFragments()
+{
+    zvkQZRImage& image = m_image;
+    image.m_glowPixelCount = 0;
+    image.m_minRectangle = {m_width - 1, m_height - 1, 0, 0};
+    zvkQZRCoordinateSums sums;
+    image.m_labelImage.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), NoLabel);
+
+    const std::uint32_t minimalArea = image.m_attributes.GetNoiseFilter().minimalFragmentArea;
+    std::vector<std::shared_ptr<zvkQZRFragment>> working;
+    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) {
+        if (!*made)
+            continue;
+        if ((*made)->pixelCount < minimalArea)
+            PaintFragment(**made, NoLabel);
+        else
+            working.push_back(std::move(*made));
+    }
+    m_made.clear();
+    std::stable_sort(working.begin(), working.end(),
+                     [](const auto& a, const auto& b) { return a->pixelCount > b->pixelCount; });
+
+    for (std::shared_ptr<zvkQZRFragment>& fragment : working) {
+        if (image.m_keptFragments.size() == MostFragments) {
+            PaintFragment(*fragment, NoLabel);
+            continue;
+        }
+        PaintFragment(*fragment, static_cast<std::uint8_t>(image.m_keptFragments.size()));
+        sums.x += fragment->sumX;
+        sums.y += fragment->sumY;
+        image.m_glowPixelCount += fragment->pixelCount;
+        zvkQZRBox& rectangle = image.m_minRectangle;
+        rectangle.left = std::min(rectangle.left, fragment->box.left);
+        rectangle.top = std::min(rectangle.top, fragment->box.top);
+        rectangle.right = std::max(rectangle.right, fragment->box.right);
+        rectangle.bottom = std::max(rectangle.bottom, fragment->box.bottom);
+        image.m_glowHistogram.AddCounts(fragment->histogram);
+        image.m_keptFragments.push_back(std::move(fragment));
+    }
+    if (image.m_keptFragments.empty()) {
+        // Around the middle, within pictures of fewer than four pixels too.
+        image.m_minRectangle = {std::max(m_width / 2 - 2, 0), std::max(m_height / 2 - 2, 0),
+                                std::min(m_width / 2, m_width - 1), std::min(m_height / 2, m_height - 1)};
+    }
+    return sums;
+}
+
+void zvkQZRImage::FragmentSearch::PaintFragment(const zvkQZRFragment& fragment, std::uint8_t label)
+{
+    for (const zvkQZRRun& run : fragment.runs) {
+        const std::size_t count = static_cast<std::size_t>(run.last - run.first + 1);
+        if (label == NoLabel) {
+            std::fill_n(glowRow(run.row) + run.first, count, m_threshold);
+        } else {
+            const std::size_t start = static_cast<std::size_t>(run.row) * static_cast<std::size_t>(m_width) +
+                                      static_cast<std::size_t>(run.first);
+            std::fill_n(m_image.m_labelImage.begin() + static_cast<std::ptrdiff_t>(start), count, label);
+        }
+    }
+}
+
+zvkQZRCoordinateSums zvkQZRImage::FindFragments()
+{
+    m_keptFragments.clear();
+    m_labelImage.clear();
+    if (IsEmpty())
+        return {};
+    const int width = GetWidth();
+    const int height = GetHeight();
+    if (m_glowImage.GetWidth() != width || m_glowImage.GetHeight() != height || m_glowImage.GetBitCount() != 8) {
+        m_glowImage.Create(width, height, 8);
+        if (m_glowImage.IsEmpty())
+            return {};
+    }
+    if (!m_glowImage.MakeWritable())
+        return {};
+    return FragmentSearch(*this).Run();
+}

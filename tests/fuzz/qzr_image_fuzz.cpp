@@ -1,0 +1,69 @@
+// libFuzzer target: any bytes taken as a packed DIB must leave the QZR image
+// empty or give it grey pixels whose analysis agrees with itself, also after
+// turning and a new centre.
+#include "imaging/qzr_image.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+void checkAnalysis(const zvkQZRImage& image)
+{
+    const auto pixels = static_cast<std::size_t>(image.GetWidth()) * static_cast<std::size_t>(image.GetHeight());
+    check(image.GetBitCount() == 8);
+    check(image.GetLabelImage().empty() || image.GetLabelImage().size() == pixels);
+    check(image.GetKeptFragments().size() <= zvkQZRImage::MostFragments);
+    std::uint32_t glow = 0;
+    for (const auto& fragment : image.GetKeptFragments())
+        glow += fragment->pixelCount;
+    check(glow == image.GetGlowPixelCount() || image.GetLabelImage().empty());
+    for (int y = -1; y <= image.GetHeight(); ++y) {
+        for (int x = -1; x <= image.GetWidth(); ++x) {
+            const bool inside = x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight();
+            check(inside || image.GetIntensity(x, y, false) == 0);
+        }
+    }
+}
+
+} // namespace
+
+// The first image writes its display settings: into a registry of the
+// fuzzer's own, never the user's.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    static std::string folder = (std::filesystem::temp_directory_path() / "qzr-image-fuzz-XXXXXX").string();
+    if (!mkdtemp(folder.data()))
+        return 1;
+    setenv("ROSTRIX_REGISTRY_DIR", folder.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    zvkQZRImage image;
+    zvkQZRNoiseFilterParameters filter;
+    filter.minimalFragmentArea = 2;
+    filter.workRadius = size % 7;
+    image.SetNoiseFilter(filter);
+    image.FromPackedDIB(data, size, size % 2 == 1);
+    if (image.IsEmpty())
+        return 0;
+    checkAnalysis(image);
+    image.Rotate180();
+    image.SetCenter(image.GetWidth() / 2, image.GetHeight() / 2, 1);
+    checkAnalysis(image);
+    return 0;
+}

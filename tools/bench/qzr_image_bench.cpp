@@ -1,0 +1,128 @@
+// The QZR image: loading a still (and its two reads apart), the grey
+// conversion, the processing pass and its steps, and turning and saving.
+#include "tools/bench/bench_stills.h"
+#include "tools/bench/stages.h"
+
+#include "imaging/dib_source.h"
+#include "imaging/grey_conversion.h"
+#include "imaging/qzr_image.h"
+#include "tests/synthetic_stills/still_file.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+zvkQZRImage loadedStill(const BenchSize& size)
+{
+    zvkQZRImage image;
+    if (!image.LoadFromFile(BenchStillFile(size).string()))
+        throw std::runtime_error("cannot load " + BenchStillFile(size).string());
+    return image;
+}
+
+void loadFromFile(benchmark::State& state, const BenchSize& size)
+{
+    const std::string path = BenchStillFile(size).string();
+    zvkQZRImage image;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(image.LoadFromFile(path));
+}
+
+void readBmp(benchmark::State& state, const BenchSize& size)
+{
+    const std::string path = BenchStillFile(size).string();
+    zvkImage image;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(image.LoadFromFile(path));
+}
+
+void readTrailer(benchmark::State& state, const BenchSize& size)
+{
+    const std::string path = BenchStillFile(size).string();
+    zvkQZRAttributes attributes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(attributes.ReadFromFile(path));
+}
+
+void convertToGrey(benchmark::State& state, const BenchSize& size)
+{
+    const std::vector<std::uint8_t> dib = PackedDib(BenchStill(size));
+    zvkDibSource source;
+    if (!zvkReadDibSource(dib, source))
+        throw std::runtime_error("the still's DIB is refused");
+    const StillDibLayout layout = DibLayout(size.width, size.height);
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(layout.stride) * static_cast<std::size_t>(size.height));
+    const zvkGreyRows rows{bits.data(), static_cast<std::ptrdiff_t>(layout.stride)};
+    for (auto _ : state) {
+        zvkQZRImageHistogram histogram;
+        zvkConvertToGrey(source, dib, false, rows);
+        zvkCountGreyLevels(rows.bits, rows.stride, size.width, size.height, histogram);
+        benchmark::DoNotOptimize(histogram);
+    }
+}
+
+void fromPackedDib(benchmark::State& state, const BenchSize& size)
+{
+    const std::vector<std::uint8_t> dib = PackedDib(BenchStill(size));
+    zvkQZRImage image = loadedStill(size);
+    for (auto _ : state)
+        image.FromPackedDIB(dib.data(), dib.size(), false);
+}
+
+void brightnessCorrection(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    for (auto _ : state) {
+        image.ApplyBrightnessCorrection();
+        image.GetAttributes().GetNoiseFilter().ComputeNoiseLevel(image.GetCorrectedHistogram());
+    }
+}
+
+void process(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    for (auto _ : state)
+        image.Process(true);
+}
+
+void findFragments(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(image.FindFragments());
+}
+
+void rotate180(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    for (auto _ : state)
+        image.Rotate180();
+}
+
+void rotate180Save(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    const std::string path = BenchStillFile(size).string() + ".turned.bmp";
+    for (auto _ : state) {
+        image.Rotate180();
+        if (!image.zvkSaveImageFile(path))
+            throw std::runtime_error("cannot save " + path);
+    }
+}
+
+} // namespace
+
+void RegisterQzrImageStages()
+{
+    RegisterPerSize("LoadFromFile", loadFromFile);
+    RegisterPerSize("LoadReadBmp", readBmp);
+    RegisterPerSize("LoadReadTrailer", readTrailer);
+    RegisterPerSize("LoadConvertToGrey", convertToGrey);
+    RegisterPerSize("LoadFromPackedDIB", fromPackedDib);
+    RegisterPerSize("ProcessBrightnessCorrection", brightnessCorrection);
+    RegisterPerSize("ProcessFindFragments", findFragments);
+    RegisterPerSize("ProcessWhole", process);
+    RegisterPerSize("Rotate180", rotate180);
+    RegisterPerSize("Rotate180Save", rotate180Save);
+}
