@@ -4,6 +4,7 @@
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -57,7 +58,7 @@ zvkStaticText* zvkCtrlWithAttachments<T>::SetLabel(const std::string& text, int 
     wxBoxSizer* row = GetSizer();
     if (m_label) {
         m_label->SetText(text, true);
-        row->Layout();
+        layOutRow();
         return m_label;
     }
 
@@ -65,7 +66,7 @@ zvkStaticText* zvkCtrlWithAttachments<T>::SetLabel(const std::string& text, int 
     if (width > 0)
         label->FitSize(width, 0);
     row->Insert(0, label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | (width > 0 ? wxFIXED_MINSIZE : 0), zvkGetBorderSize());
-    row->Layout();
+    layOutRow();
     if (!this->IsThisEnabled())
         label->Disable();
     m_label = label;
@@ -83,7 +84,7 @@ void zvkCtrlWithAttachments<T>::AddAttachment(wxWindow* window, bool early)
         row->Insert(1, window, 0, flags, attachmentGap);
     else
         row->Add(window, 0, flags, attachmentGap);
-    row->Layout();
+    layOutRow();
     m_attachments.emplace_back(window);
     if (!this->IsThisEnabled())
         window->Disable();
@@ -104,7 +105,7 @@ void zvkCtrlWithAttachments<T>::SetCtrlWidth(int width)
         item->SetProportion(0);
         item->SetFlag(item->GetFlag() | wxFIXED_MINSIZE);
     }
-    m_rowSizer->Layout();
+    layOutRow();
 }
 
 template <class T>
@@ -132,9 +133,21 @@ wxSpinButton* zvkCtrlWithAttachments<T>::GetSpinButton(wxWindowID id)
     // way; nothing reads the position, so the widest range keeps both live.
     m_spinButton->SetRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_spinButton->SetValue(0);
-    m_spinButton->PushEventHandler(this);
+    m_spinForwarder = std::make_unique<wxEvtHandler>();
+    // The button sends its arrows as spin events under the scroll event types.
+    for (const wxEventTypeTag<wxSpinEvent> type : {wxEVT_SPIN_UP, wxEVT_SPIN_DOWN}) {
+        m_spinForwarder->Bind(type, [this](wxSpinEvent& event) {
+            if (!this->ProcessWindowEventLocally(event))
+                event.Skip();
+        });
+    }
+    m_spinButton->PushEventHandler(m_spinForwarder.get());
     m_spinButton->Bind(wxEVT_DESTROY, &zvkCtrlWithAttachments::OnSpinButtonDestroyed, this);
-    m_spinButton->SetSize(zvkGetTextHeight("XX", zvkGetDefaultFont()), this->GetSize().y);
+    // GTK draws its spin button with two arrows side by side and cannot
+    // shrink it below its best size.
+    const wxSize native = m_spinButton->GetBestSize();
+    m_spinButton->SetSize(std::max(zvkGetTextHeight("XX", zvkGetDefaultFont()), native.x),
+                          std::max(this->GetSize().y, native.y));
     AddAttachment(m_spinButton, true);
     return m_spinButton;
 }
@@ -156,6 +169,15 @@ wxSize zvkCtrlWithAttachments<T>::DoGetBestSize() const
 }
 
 template <class T>
+void zvkCtrlWithAttachments<T>::layOutRow()
+{
+    // A row that no layout has placed yet has no room: laid out, it would
+    // shrink every window in it to nothing.
+    if (m_rowSizer->GetSize().x > 0)
+        m_rowSizer->Layout();
+}
+
+template <class T>
 void zvkCtrlWithAttachments<T>::OnSpinButtonDestroyed(wxWindowDestroyEvent& event)
 {
     event.Skip();
@@ -169,7 +191,9 @@ void zvkCtrlWithAttachments<T>::releaseSpinButton()
     if (m_spinButton == nullptr)
         return;
     m_spinButton->Unbind(wxEVT_DESTROY, &zvkCtrlWithAttachments::OnSpinButtonDestroyed, this);
-    m_spinButton->RemoveEventHandler(this);
+    // The forwarder itself is freed only with the control: this may run while
+    // it is still handling the spin button's destroy event.
+    m_spinButton->RemoveEventHandler(m_spinForwarder.get());
     m_spinButton = nullptr;
 }
 

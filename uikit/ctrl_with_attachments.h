@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     bool Enable(bool enable = true) override;
 
     // The spin button behind the control, made at the first call. Its arrow
-    // events reach the control's own event table first.
+    // events (line up, line down) reach the control's own event table first.
     wxSpinButton* GetSpinButton(wxWindowID id);
 
     // The minimum size when both of its sides are set, else the best size.
@@ -67,14 +68,19 @@ protected:
     virtual void OnEnable(bool /*enable*/) {}
 
 private:
+    // Within the room the form gave the row.
+    void layOutRow();
     void OnSpinButtonDestroyed(wxWindowDestroyEvent& event);
-    // Takes the control off the spin button's handler chain; a window must
-    // not die with a handler of another still pushed on it.
+    // Takes the forwarder off the spin button's handler chain: a window must
+    // not die with another's handler pushed on it.
     void releaseSpinButton();
 
     wxBoxSizer* m_rowSizer = nullptr;
     std::vector<wxWeakRef<wxWindow>> m_attachments;
     wxSpinButton* m_spinButton = nullptr;
+    // Pushed on the spin button in the control's place (a window cannot be
+    // part of another's handler chain); hands the arrows to the control.
+    std::unique_ptr<wxEvtHandler> m_spinForwarder;
     wxWeakRef<zvkStaticText> m_label;
     bool m_fixedWidth = false;
 };
