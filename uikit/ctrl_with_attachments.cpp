@@ -80,8 +80,9 @@ void zvkCtrlWithAttachments<T>::AddAttachment(wxWindow* window, bool early)
         return;
     wxBoxSizer* row = GetSizer();
     const int flags = wxALIGN_CENTER_VERTICAL | wxLEFT | wxFIXED_MINSIZE;
+    // Right after the control, also when a label stands before it.
     if (early && !m_attachments.empty())
-        row->Insert(1, window, 0, flags, attachmentGap);
+        row->Insert(m_label ? 2 : 1, window, 0, flags, attachmentGap);
     else
         row->Add(window, 0, flags, attachmentGap);
     layOutRow();

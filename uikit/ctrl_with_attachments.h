@@ -40,7 +40,7 @@ public:
     zvkStaticText* SetLabel(const std::string& text, int width, int alignment);
 
     // Behind the control, with 3 pixels before it; early puts it right after
-    // the control when the row already holds an attachment. Null is ignored.
+    // the control, before the attachments already there. Null is ignored.
     void AddAttachment(wxWindow* window, bool early);
 
     // The control keeps this width in the row from now on; below 1 means its

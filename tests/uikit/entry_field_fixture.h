@@ -54,10 +54,13 @@ protected:
         Focus(other);
     }
 
+    // "committed field" for the window named "field".
     void record(const char* what, wxCommandEvent& event)
     {
-        events.push_back(what);
-        EXPECT_EQ(event.GetEventObject(), wxWindow::FindWindowById(event.GetId(), panel)) << what;
+        auto* sender = dynamic_cast<wxWindow*>(event.GetEventObject());
+        ASSERT_NE(sender, nullptr);
+        EXPECT_EQ(event.GetId(), sender->GetId()) << what;
+        events.push_back(std::string(what) + " " + sender->GetName().utf8_string());
         event.Skip();
     }
 

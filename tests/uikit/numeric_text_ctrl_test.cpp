@@ -5,6 +5,7 @@
 
 #include <wx/spinbutt.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 
@@ -115,6 +116,7 @@ TEST_F(NumericTextCtrlTest, RealFieldsRoundToTheirPrecisionAndRejectWhatIsNoNumb
 TEST_F(NumericTextCtrlTest, SpinStepsStayInRangeAndAlwaysNotify)
 {
     auto* field = new zvkULongTextCtrl(panel, wxID_ANY);
+    field->SetName("field");
     field->SetRange(1, 10000);
     wxSpinButton* arrows = field->GetSpinButton(wxID_ANY);
     auto* wide = new zvkULongTextCtrl(panel, wxID_ANY);
@@ -134,7 +136,7 @@ TEST_F(NumericTextCtrlTest, SpinStepsStayInRangeAndAlwaysNotify)
     EXPECT_EQ(TextOf(field), "10000");
     spin(arrows, true);
     EXPECT_EQ(TextOf(field), "10000");
-    EXPECT_EQ(events, (std::vector<std::string>{"changed", "changed"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"changed field", "changed field"}));
     spin(arrows, false);
     EXPECT_EQ(TextOf(field), "9999");
     field->SetValue(1);
@@ -163,8 +165,31 @@ TEST_F(NumericTextCtrlTest, SpinStepsStayInRangeAndAlwaysNotify)
         else
             s.field->Decrement();
         EXPECT_EQ(TextOf(s.field), s.shown) << s.start << (s.up ? " up" : " down");
-        EXPECT_EQ(events, std::vector<std::string>{"changed"}) << s.start;
+        EXPECT_EQ(events.size(), 1u) << s.start;
     }
+}
+
+TEST_F(NumericTextCtrlTest, ClicksOnTheSpinButtonStepTheValue)
+{
+    auto* field = new zvkLongTextCtrl(panel, wxID_ANY);
+    field->SetName("field");
+    wxSpinButton* arrows = field->GetSpinButton(wxID_ANY);
+    Show();
+    field->SetValue(5);
+
+    // GTK draws the arrows side by side: down on the left, up on the right.
+    const wxRect box = arrows->GetScreenRect();
+    wxUIActionSimulator simulator;
+    const auto click = [&](int x, const char* expected) {
+        simulator.MouseMove(x, box.y + box.height / 2);
+        simulator.MouseClick();
+        EXPECT_TRUE(WaitFor([&] { return TextOf(field) == expected; })) << expected << " shows " << TextOf(field);
+    };
+    click(box.GetRight() - box.width / 4, "6");
+    click(box.GetRight() - box.width / 4, "7");
+    click(box.x + box.width / 4, "6");
+    // The click also takes the focus from the field, which commits it.
+    EXPECT_EQ(std::count(events.begin(), events.end(), "changed field"), 3);
 }
 
 TEST_F(NumericTextCtrlTest, RealFieldsUseTheCurrentDecimalPoint)
