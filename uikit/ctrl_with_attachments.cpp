@@ -47,7 +47,11 @@ wxBoxSizer* zvkCtrlWithAttachments<T>::GetSizer()
     if (m_rowSizer == nullptr) {
         m_rowSizer = new wxBoxSizer(wxHORIZONTAL);
         const int placement = expandVertically ? int(wxEXPAND) : int(wxALIGN_CENTER_VERTICAL);
-        m_rowSizer->Add(this, 1, placement | (m_fixedWidth ? wxFIXED_MINSIZE : 0), 0);
+        // A width fixed before the row existed holds in it as one fixed later.
+        if (m_fixedWidth)
+            m_rowSizer->Add(this, 0, placement | wxFIXED_MINSIZE, 0);
+        else
+            m_rowSizer->Add(this, 1, placement, 0);
     }
     return m_rowSizer;
 }

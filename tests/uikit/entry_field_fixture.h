@@ -22,19 +22,31 @@ protected:
         panel->Bind(zvkEVT_TEXT_CTRL_CHANGED, [this](wxCommandEvent& event) { record("changed", event); });
     }
 
-    // Lays the panel's children out in a column and shows the frame.
+    // Lays the rows of the panel's fields out in a column (which then owns
+    // them) and shows the frame.
     void Show()
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
         for (wxWindow* child : panel->GetChildren()) {
-            if (auto* field = dynamic_cast<zvkTextCtrl*>(child))
-                column->Add(field->GetSizer(), 0, wxEXPAND | wxALL, 5);
+            if (wxSizer* row = rowOf(child))
+                column->Add(row, 0, wxEXPAND | wxALL, 5);
         }
         panel->SetSizer(column);
         frame->Show();
         ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen() && panel->GetSize().x > 100; }));
         // The pointer inside gives the frame the keyboard without a window manager.
         wxUIActionSimulator().MouseMove(frame->GetScreenPosition() + wxPoint(200, 150));
+    }
+
+    static wxSizer* rowOf(wxWindow* window)
+    {
+        if (auto* text = dynamic_cast<zvkTextCtrl*>(window))
+            return text->GetSizer();
+        if (auto* choice = dynamic_cast<zvkCtrlWithAttachments<wxChoice>*>(window))
+            return choice->GetSizer();
+        if (auto* box = dynamic_cast<zvkCtrlWithAttachments<zvkPanel>*>(window))
+            return box->GetSizer();
+        return nullptr;
     }
 
     static void Focus(wxWindow* window)
