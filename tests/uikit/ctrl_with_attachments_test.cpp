@@ -85,6 +85,9 @@ TEST_F(CtrlWithAttachmentsTest, TheRowHoldsLabelControlAndAttachmentsInOrder)
     EXPECT_EQ(arrows->GetPosition().x, field->GetRect().GetRight() + 1 + 3);
     EXPECT_GT(later->GetPosition().x, arrows->GetRect().GetRight());
     EXPECT_NEAR(label->GetRect().GetTop() + label->GetSize().y / 2, row.y + row.height / 2, 1);
+    // Made before the row had a place, the spin button still got its size.
+    EXPECT_GE(arrows->GetSize().x, arrows->GetBestSize().x);
+    EXPECT_GE(arrows->GetSize().y, arrows->GetBestSize().y);
 }
 
 TEST_F(CtrlWithAttachmentsTest, AFixedWidthNoLongerStretches)
