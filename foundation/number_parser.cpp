@@ -86,6 +86,61 @@ bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value,
     return complete;
 }
 
+bool zvkNumberParser::ParseSigned(std::string_view text, std::int32_t* value, std::size_t start, bool acceptPartial,
+                                  int base)
+{
+    m_stopPosition.reset();
+    m_flags = 0;
+    if (!isBase(base))
+        return false;
+    if (start >= text.size()) {
+        m_flags |= Empty;
+        return false;
+    }
+
+    const bool negative = text[start] == '-';
+    std::size_t first = start;
+    if (negative || text[start] == '+')
+        ++first;
+    // Negative numbers are built downwards, so that the smallest value, which
+    // has no positive counterpart, can be reached.
+    const std::int64_t limit =
+        negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+    const unsigned overflow = negative ? OverflowBelow : Overflow;
+    std::int64_t number = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsDigit(c, base)) {
+            m_stopPosition = i;
+            break;
+        }
+        if (m_flags & overflow)
+            continue;
+        const std::int64_t digit = DigitValue(c, base);
+        const std::int64_t next = number * base + (negative ? -digit : digit);
+        if (negative ? next < limit : next > limit) {
+            m_flags |= overflow;
+            continue;
+        }
+        number = next;
+        ++digits;
+    }
+
+    if (digits == 0 && !m_stopPosition)
+        m_stopPosition = text.size() - 1;
+    if ((m_flags & overflow) && !m_stopPosition)
+        number = limit;
+    const bool complete = digits > 0 && !m_stopPosition;
+    if (complete)
+        m_flags |= Complete;
+    if (value != nullptr && (complete || (acceptPartial && digits > 0 && m_stopPosition))) {
+        *value = static_cast<std::int32_t>(number);
+        m_flags |= ValueStored;
+    }
+    return complete;
+}
+
 bool zvkParseUnsigned(std::string_view text, std::uint32_t& value, int base)
 {
     zvkNumberParser parser;

@@ -1,6 +1,6 @@
 #pragma once
-// Unsigned 32-bit numbers in bases 2 to 16, with a record of where and how the
-// reading stopped.
+// Signed and unsigned 32-bit numbers in bases 2 to 16, with a record of where
+// and how the reading stopped.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,8 @@ public:
         Complete = 0x01,   // the whole rest of the text was a number
         Empty = 0x02,      // the start was at or beyond the end of the text
         ValueStored = 0x04,
-        Overflow = 0x08,
+        Overflow = 0x08,      // above the largest value
+        OverflowBelow = 0x10, // below the smallest (signed numbers only)
     };
 
     static bool IsDigit(char c, int base);
@@ -25,6 +26,10 @@ public:
     // are stored in value too (the result stays false). value may be null.
     bool ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start, bool acceptPartial,
                        int base);
+    // The same for a signed number with an optional '+' or '-' in front; a
+    // number out of range that fills the rest reads as the nearer limit. A
+    // lone sign stops at its own position.
+    bool ParseSigned(std::string_view text, std::int32_t* value, std::size_t start, bool acceptPartial, int base);
 
     // Index of the first character that is no digit; none when the text
     // ran out first.

@@ -104,3 +104,56 @@ TEST(NumberParser, ParseUnsignedTakesWholeTextsOnly)
     EXPECT_FALSE(zvkParseUnsigned("g", value, 16));
     EXPECT_EQ(value, 255u);
 }
+
+TEST(NumberParser, SignedResultValueStopAndFlags)
+{
+    constexpr std::int32_t untouchedSigned = -777;
+    constexpr unsigned B = zvkNumberParser::OverflowBelow;
+    const struct {
+        std::string_view text;
+        std::size_t start;
+        bool partial;
+        int base;
+        bool result;
+        std::int32_t value;
+        std::optional<std::size_t> stop;
+        unsigned flags;
+    } cases[] = {
+        {"-12", 0, false, 10, true, -12, {}, C | V},
+        {"+12", 0, false, 10, true, 12, {}, C | V},
+        {"12x", 0, false, 10, false, untouchedSigned, 2, 0},
+        {"12x", 0, true, 10, false, 12, 2, V},
+        {"2147483647", 0, false, 10, true, 2147483647, {}, C | V},
+        {"2147483648", 0, false, 10, true, 2147483647, {}, C | V | O},
+        {"99999999999", 0, false, 10, true, 2147483647, {}, C | V | O},
+        {"-2147483648", 0, false, 10, true, -2147483647 - 1, {}, C | V},
+        {"-2147483649", 0, false, 10, true, -2147483647 - 1, {}, C | V | B},
+        {"-99999999999", 0, false, 10, true, -2147483647 - 1, {}, C | V | B},
+        // An overflow before a stop keeps the digits read before it.
+        {"99999999999x", 0, true, 10, false, 999999999, 11, V | O},
+        {"-", 0, true, 10, false, untouchedSigned, 0, 0},
+        {"+", 0, true, 10, false, untouchedSigned, 0, 0},
+        {"x-", 1, true, 10, false, untouchedSigned, 1, 0},
+        {"-x", 0, true, 10, false, untouchedSigned, 1, 0},
+        {"--1", 0, true, 10, false, untouchedSigned, 1, 0},
+        {"1-", 0, true, 10, false, 1, 1, V},
+        {"x-5", 1, false, 10, true, -5, {}, C | V},
+        {"-5", 2, true, 10, false, untouchedSigned, {}, E},
+        {"", 0, true, 10, false, untouchedSigned, {}, E},
+        {"7fffffff", 0, false, 16, true, 2147483647, {}, C | V},
+        {"80000000", 0, false, 16, true, 2147483647, {}, C | V | O},
+        {"-80000000", 0, false, 16, true, -2147483647 - 1, {}, C | V},
+        {"-Ff", 0, false, 16, true, -255, {}, C | V},
+        {"-101", 0, false, 2, true, -5, {}, C | V},
+        {"12", 0, true, 1, false, untouchedSigned, {}, 0},
+        {"12", 0, true, 17, false, untouchedSigned, {}, 0},
+    };
+    for (const auto& c : cases) {
+        zvkNumberParser parser;
+        std::int32_t value = untouchedSigned;
+        EXPECT_EQ(parser.ParseSigned(c.text, &value, c.start, c.partial, c.base), c.result) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(parser.GetStopPosition(), c.stop) << c.text;
+        EXPECT_EQ(parser.GetFlags(), c.flags) << c.text;
+    }
+}
