@@ -266,6 +266,10 @@ void zvkAdvancedButton::OnPaint(wxPaintEvent&)
         return;
     wxBitmap buffer(size.x, size.y);
     wxMemoryDC memory(buffer);
+    // A new bitmap holds no defined pixels, and antialiased edges let them
+    // through.
+    memory.SetBackground(wxBrush(GetFaceColour()));
+    memory.Clear();
     DrawItem(memory, wxRect(size), m_pressed, HasFocus(), !IsEnabled());
     dc.Blit(0, 0, size.x, size.y, &memory, 0, 0);
 }

@@ -16,24 +16,23 @@
 class wxMemoryDC;
 
 // Style bits of the button.
-enum : unsigned {
-    zvkAdvancedButtonBitmapAbove = 0x01,
-    zvkAdvancedButtonBitmapBelow = 0x02,
-    zvkAdvancedButtonBitmapRight = 0x04,
-    zvkAdvancedButtonBitmapLeft = 0x08,
-    // Hover bitmap and hover colours; with the 3-D frame, the frame shows
-    // only while hovered or pressed.
-    zvkAdvancedButtonHoverMode = 0x10,
-    // The themed frame; without it the flat frame.
-    zvkAdvancedButton3DFrame = 0x20,
-    zvkAdvancedButtonToggle = 0x80,
-    // No tab stop and no focus rectangle.
-    zvkAdvancedButtonNoFocus = 0x100,
-    // Bitmap and label stay in place while pressed.
-    zvkAdvancedButtonNoPressShift = 0x200,
-    // A pressed flat button shows the pressed face colour.
-    zvkAdvancedButtonPressedFace = 0x400,
-};
+
+inline constexpr unsigned zvkAdvancedButtonBitmapAbove = 0x01;
+inline constexpr unsigned zvkAdvancedButtonBitmapBelow = 0x02;
+inline constexpr unsigned zvkAdvancedButtonBitmapRight = 0x04;
+inline constexpr unsigned zvkAdvancedButtonBitmapLeft = 0x08;
+// Hover bitmap and hover colours; with the 3-D frame, the frame shows
+// only while hovered or pressed.
+inline constexpr unsigned zvkAdvancedButtonHoverMode = 0x10;
+// The themed frame; without it the flat frame.
+inline constexpr unsigned zvkAdvancedButton3DFrame = 0x20;
+inline constexpr unsigned zvkAdvancedButtonToggle = 0x80;
+// No tab stop and no focus rectangle.
+inline constexpr unsigned zvkAdvancedButtonNoFocus = 0x100;
+// Bitmap and label stay in place while pressed.
+inline constexpr unsigned zvkAdvancedButtonNoPressShift = 0x200;
+// A pressed flat button shows the pressed face colour.
+inline constexpr unsigned zvkAdvancedButtonPressedFace = 0x400;
 
 class zvkAdvancedButton : public wxControl {
 public:

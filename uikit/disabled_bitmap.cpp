@@ -22,6 +22,9 @@ wxBitmap zvkGenerateDisabledBitmap(const wxBitmap& bitmap, int threshold, bool i
     const int width = source.GetWidth();
     const int height = source.GetHeight();
     const wxColour key(source.GetRed(0, 0), source.GetGreen(0, 0), source.GetBlue(0, 0));
+    // A picture whose top-left pixel is transparent marks its background
+    // itself; any other gives its background colour there.
+    const bool keyed = !source.IsTransparent(0, 0);
 
     // The pixels that stay: the silhouette both colours are cut from.
     std::vector<bool> ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -32,8 +35,8 @@ wxBitmap zvkGenerateDisabledBitmap(const wxBitmap& bitmap, int threshold, bool i
             const int blue = source.GetBlue(x, y);
             const int brightness = (red + green + blue) / 3;
             const bool dropped = invertThreshold ? brightness < threshold : brightness > threshold;
-            ink[static_cast<std::size_t>(y) * width + x] = !dropped && !source.IsTransparent(x, y) &&
-                                                           wxColour(red, green, blue) != key;
+            const bool background = source.IsTransparent(x, y) || (keyed && wxColour(red, green, blue) == key);
+            ink[static_cast<std::size_t>(y) * width + x] = !dropped && !background;
         }
     }
     const auto isInk = [&](int x, int y) {

@@ -5,7 +5,7 @@
 #include <wx/bitmap.h>
 
 // Pixels brighter than the threshold (with invert: darker than it) drop out,
-// and so do those of the top-left pixel's colour and those the bitmap itself
-// makes transparent. The null bitmap for a bitmap that is not usable or has
-// no pixels.
+// and so does the background: the pixels the bitmap makes transparent and,
+// when its top-left pixel is opaque, every pixel of that pixel's colour. The
+// null bitmap for a bitmap that is not usable or has no pixels.
 wxBitmap zvkGenerateDisabledBitmap(const wxBitmap& bitmap, int threshold, bool invertThreshold);

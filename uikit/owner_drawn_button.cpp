@@ -95,7 +95,9 @@ zvkButton::zvkButton(wxWindow* parent, int id, const std::string& label, const w
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxSize windowSize(size.x == -1 ? 20 : size.x, size.y == -1 ? 20 : size.y);
-    wxControl::Create(parent, id, position, windowSize, m_style, wxDefaultValidator, "zvk_button");
+    // A plain child window has no border unless the style names one.
+    const long windowStyle = (m_style & wxBORDER_MASK) ? m_style : m_style | wxBORDER_NONE;
+    wxControl::Create(parent, id, position, windowSize, windowStyle, wxDefaultValidator, "zvk_button");
     if (style == 32) {
         wxFont font = zvkGetBoldFont();
         font.SetUnderlined(true);
@@ -258,6 +260,10 @@ void zvkButton::Render(wxDC& dc)
     wxBitmap buffer(size.x, size.y);
     wxMemoryDC memory(buffer);
     const wxColour background = GetBackgroundColour();
+    // A new bitmap holds no defined pixels, and antialiased edges let them
+    // through.
+    memory.SetBackground(wxBrush(background));
+    memory.Clear();
     memory.SetPen(wxPen(background));
     memory.SetBrush(wxBrush(background));
     memory.DrawRectangle(0, 0, size.x, size.y);

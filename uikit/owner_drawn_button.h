@@ -9,14 +9,13 @@
 #include <string>
 
 // Style bits of the button; other bits go to the window.
-enum : unsigned {
-    // A dark-shadow rectangle while hovered or pressed.
-    zvkButtonFlatFrame = 0x02,
-    // Raised while hovered, sunken while pressed.
-    zvkButton3DFrame = 0x04,
-    zvkButtonToggle = 0x08,
-    zvkButtonNoPressShift = 0x40,
-};
+
+// A dark-shadow rectangle while hovered or pressed.
+inline constexpr unsigned zvkButtonFlatFrame = 0x02;
+// Raised while hovered, sunken while pressed.
+inline constexpr unsigned zvkButton3DFrame = 0x04;
+inline constexpr unsigned zvkButtonToggle = 0x08;
+inline constexpr unsigned zvkButtonNoPressShift = 0x40;
 
 class zvkButton : public wxControl {
 public:
