@@ -21,6 +21,8 @@ wxBEGIN_EVENT_TABLE(zvkAdvancedButton, wxControl)
     EVT_ENTER_WINDOW(zvkAdvancedButton::OnEnter)
     EVT_LEAVE_WINDOW(zvkAdvancedButton::OnLeave)
     EVT_LEFT_DOWN(zvkAdvancedButton::OnLeftDown)
+    // A quick second press comes as a double click; it is a press all the same.
+    EVT_LEFT_DCLICK(zvkAdvancedButton::OnLeftDown)
     EVT_LEFT_UP(zvkAdvancedButton::OnLeftUp)
     EVT_MOUSE_CAPTURE_LOST(zvkAdvancedButton::OnCaptureLost)
     EVT_KEY_DOWN(zvkAdvancedButton::OnKeyDown)

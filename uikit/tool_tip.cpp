@@ -42,11 +42,6 @@ void zvkToolTip::SetText(const std::string& text)
     zvkRedrawWindow(this, false);
 }
 
-std::string zvkToolTip::GetText() const
-{
-    return m_text->GetText();
-}
-
 void zvkToolTip::MoveNear(int x, int y, int referenceX, int referenceY)
 {
     Move(zvkPlaceToolTip(wxPoint(x, y), wxPoint(referenceX, referenceY), GetSize(), zvkGetWorkAreaSize()));

@@ -16,7 +16,6 @@ public:
 
     // The box takes the text's natural size, keeping its top-left corner.
     void SetText(const std::string& text);
-    std::string GetText() const;
     // Beside the screen point: left of it when it lies left of the reference
     // point, above it when it lies above; kept on the work area.
     void MoveNear(int x, int y, int referenceX, int referenceY);

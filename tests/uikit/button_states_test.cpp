@@ -164,3 +164,32 @@ TYPED_TEST(ButtonStates, HoverFollowsTheWindowUnderThePointer)
     sendMouse(button, wxEVT_MOTION, outside, false);
     EXPECT_FALSE(button->IsHovered());
 }
+
+TYPED_TEST(ButtonStates, TheRealPointerClicksOnlyWhenReleasedOverTheButton)
+{
+    TypeParam* button = makeButton<TypeParam>(this->panel, false);
+    int clicks = 0;
+    button->Bind(wxEVT_BUTTON, [&clicks](wxCommandEvent&) { ++clicks; });
+    ASSERT_TRUE(WaitFor([&] { return button->IsShownOnScreen(); }));
+    const wxPoint over = button->ClientToScreen(inside);
+    const wxPoint away = button->ClientToScreen(wxPoint(inside.x, 100));
+    wxUIActionSimulator simulator;
+
+    simulator.MouseMove(over);
+    ASSERT_TRUE(WaitFor([&] { return button->IsHovered(); }));
+    simulator.MouseDown();
+    ASSERT_TRUE(WaitFor([&] { return button->IsPressed(); }));
+    simulator.MouseMove(away);
+    EXPECT_TRUE(WaitFor([&] { return !button->IsPressed() && !button->IsHovered(); }));
+    simulator.MouseUp();
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->HasCapture());
+
+    simulator.MouseMove(over);
+    ASSERT_TRUE(WaitFor([&] { return button->IsHovered(); }));
+    simulator.MouseClick();
+    EXPECT_TRUE(WaitFor([&] { return clicks == 1; }));
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(clicks, 1);
+}
