@@ -1,0 +1,29 @@
+#include "uikit/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(TitleBarPictures, EveryFaceOfEveryButtonIsATwentyPixelPictureWithAlpha)
+{
+    // Hover faces lie on the accent colour; the others show the title bar
+    // through everything but the glyph.
+    for (const char* button : {"HELP", "ICONIZE", "MAXIMIZE", "RESTORE", "CLOSE"}) {
+        for (const std::string suffix : {"", "_ACTIVE", "_DIZABLED"}) {
+            const std::string name = std::string("BTN_") + button + "_WIZARD" + suffix;
+            SCOPED_TRACE(name);
+            const wxImage image = zvkLoadImage(name, wxBITMAP_TYPE_PNG);
+            ASSERT_TRUE(image.IsOk());
+            EXPECT_EQ(image.GetSize(), wxSize(20, 20));
+            ASSERT_TRUE(image.HasAlpha());
+            const bool hover = suffix == "_ACTIVE";
+            EXPECT_EQ(image.GetAlpha(10, 1), hover ? wxIMAGE_ALPHA_OPAQUE : wxIMAGE_ALPHA_TRANSPARENT);
+            if (hover) {
+                EXPECT_EQ(wxColour(image.GetRed(10, 1), image.GetGreen(10, 1), image.GetBlue(10, 1)),
+                          wxColour(255, 163, 0));
+            }
+            EXPECT_EQ(image.GetAlpha(0, 0), wxIMAGE_ALPHA_TRANSPARENT);
+            EXPECT_TRUE(zvkLoadBitmap(name, wxBITMAP_TYPE_PNG).IsOk());
+        }
+    }
+}

@@ -1,0 +1,223 @@
+// Draws the pictures of the wizard's title-bar buttons (help, iconize,
+// maximize, restore, close): 20 x 20 PNGs with alpha, a dark glyph for the
+// normal face, the glyph on the accent colour for the hover face ("_ACTIVE")
+// and a grey glyph for the disabled face ("_DIZABLED"). The pictures in
+// resources/png_images/ were made with it:
+//   draw_title_bar_buttons resources/png_images
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int side = 20;
+constexpr int samples = 4; // per pixel and axis
+
+struct Point {
+    double x;
+    double y;
+};
+
+struct Stroke {
+    Point from;
+    Point to;
+    double width;
+};
+
+struct Dot {
+    Point centre;
+    double radius;
+};
+
+struct Glyph {
+    std::vector<Stroke> strokes;
+    std::vector<Dot> dots;
+};
+
+struct Rgb {
+    double red;
+    double green;
+    double blue;
+};
+
+double distanceToStroke(Point p, const Stroke& stroke)
+{
+    const double dx = stroke.to.x - stroke.from.x;
+    const double dy = stroke.to.y - stroke.from.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - stroke.from.x) * dx + (p.y - stroke.from.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (stroke.from.x + t * dx), p.y - (stroke.from.y + t * dy));
+}
+
+bool covers(const Glyph& glyph, Point p)
+{
+    for (const Stroke& stroke : glyph.strokes) {
+        if (distanceToStroke(p, stroke) <= stroke.width / 2)
+            return true;
+    }
+    for (const Dot& dot : glyph.dots) {
+        if (std::hypot(p.x - dot.centre.x, p.y - dot.centre.y) <= dot.radius)
+            return true;
+    }
+    return false;
+}
+
+// The whole picture with corners rounded at radius 3.
+bool insideFace(Point p)
+{
+    const double radius = 3;
+    const double cx = std::clamp(p.x, radius, side - radius);
+    const double cy = std::clamp(p.y, radius, side - radius);
+    return std::hypot(p.x - cx, p.y - cy) <= radius;
+}
+
+template <class Inside>
+double coverage(int x, int y, Inside inside)
+{
+    int hits = 0;
+    for (int j = 0; j < samples; ++j) {
+        for (int i = 0; i < samples; ++i) {
+            if (inside(Point{x + (i + 0.5) / samples, y + (j + 0.5) / samples}))
+                ++hits;
+        }
+    }
+    return static_cast<double>(hits) / (samples * samples);
+}
+
+void addRectangle(Glyph& glyph, double left, double top, double right, double bottom, double width)
+{
+    glyph.strokes.push_back({{left, top}, {right, top}, width});
+    glyph.strokes.push_back({{right, top}, {right, bottom}, width});
+    glyph.strokes.push_back({{right, bottom}, {left, bottom}, width});
+    glyph.strokes.push_back({{left, bottom}, {left, top}, width});
+}
+
+Glyph helpGlyph()
+{
+    Glyph glyph;
+    // The hook: an arc from the left over the top to below the right side.
+    const Point centre{10, 7.5};
+    const double radius = 3;
+    const double start = std::numbers::pi - 0.3;
+    const double end = 2 * std::numbers::pi + std::numbers::pi / 3;
+    const int pieces = 48;
+    Point previous{centre.x + radius * std::cos(start), centre.y + radius * std::sin(start)};
+    for (int i = 1; i <= pieces; ++i) {
+        const double angle = start + (end - start) * i / pieces;
+        const Point next{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+        glyph.strokes.push_back({previous, next, 1.8});
+        previous = next;
+    }
+    glyph.strokes.push_back({previous, {10, 11.4}, 1.8});
+    glyph.strokes.push_back({{10, 11.4}, {10, 12.6}, 1.8});
+    glyph.dots.push_back({{10, 15.4}, 1.2});
+    return glyph;
+}
+
+Glyph iconizeGlyph()
+{
+    return Glyph{{{{6, 14}, {14, 14}, 2.0}}, {}};
+}
+
+Glyph maximizeGlyph()
+{
+    Glyph glyph;
+    addRectangle(glyph, 5.5, 5.5, 14.5, 14.5, 1.2);
+    glyph.strokes.push_back({{5.5, 6.2}, {14.5, 6.2}, 2.2});
+    return glyph;
+}
+
+Glyph restoreGlyph()
+{
+    Glyph glyph;
+    // The window behind shows only above and right of the front one.
+    glyph.strokes.push_back({{8, 4.6}, {15.4, 4.6}, 1.2});
+    glyph.strokes.push_back({{15.4, 4.6}, {15.4, 12}, 1.2});
+    glyph.strokes.push_back({{8, 4.6}, {8, 7.5}, 1.2});
+    glyph.strokes.push_back({{15.4, 12}, {12.5, 12}, 1.2});
+    addRectangle(glyph, 4.6, 8, 12, 15.4, 1.2);
+    glyph.strokes.push_back({{4.6, 8.7}, {12, 8.7}, 2.2});
+    return glyph;
+}
+
+Glyph closeGlyph()
+{
+    return Glyph{{{{6, 6}, {14, 14}, 2.0}, {{14, 6}, {6, 14}, 2.0}}, {}};
+}
+
+enum class Face { normal, hover, disabled };
+
+wxImage drawButton(const Glyph& glyph, Face face)
+{
+    const Rgb accent{255, 163, 0};
+    const Rgb ink = face == Face::disabled ? Rgb{176, 176, 176} : face == Face::hover ? Rgb{32, 32, 32} : Rgb{64, 64, 64};
+    wxImage image(side, side, false);
+    image.SetAlpha();
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double glyphCover = coverage(x, y, [&](Point p) { return covers(glyph, p); });
+            const double faceCover = face == Face::hover ? coverage(x, y, insideFace) : 0;
+            // The glyph over the face, both with straight alpha.
+            const double alpha = glyphCover + faceCover * (1 - glyphCover);
+            Rgb colour = ink;
+            if (alpha > 0) {
+                const auto mix = [&](double glyphChannel, double faceChannel) {
+                    return (glyphChannel * glyphCover + faceChannel * faceCover * (1 - glyphCover)) / alpha;
+                };
+                colour = {mix(ink.red, accent.red), mix(ink.green, accent.green), mix(ink.blue, accent.blue)};
+            }
+            const auto byte = [](double value) { return static_cast<unsigned char>(std::lround(value)); };
+            image.SetRGB(x, y, byte(colour.red), byte(colour.green), byte(colour.blue));
+            image.SetAlpha(x, y, byte(alpha * 255));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: draw_title_bar_buttons FOLDER\n"
+                   "Writes the fifteen title-bar button pictures of the wizard into the folder.\n",
+                   stderr);
+        return 2;
+    }
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+    wxImage::AddHandler(new wxPNGHandler);
+
+    const struct {
+        const char* name;
+        Glyph glyph;
+    } buttons[] = {
+        {"BTN_HELP_WIZARD", helpGlyph()},           {"BTN_ICONIZE_WIZARD", iconizeGlyph()},
+        {"BTN_MAXIMIZE_WIZARD", maximizeGlyph()},   {"BTN_RESTORE_WIZARD", restoreGlyph()},
+        {"BTN_CLOSE_WIZARD", closeGlyph()},
+    };
+    const struct {
+        const char* suffix;
+        Face face;
+    } faces[] = {{"", Face::normal}, {"_ACTIVE", Face::hover}, {"_DIZABLED", Face::disabled}};
+
+    const std::string folder = argv[1];
+    for (const auto& button : buttons) {
+        for (const auto& face : faces) {
+            const std::string path = folder + "/" + button.name + face.suffix + ".png";
+            if (!drawButton(button.glyph, face.face).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) {
+                std::fprintf(stderr, "draw_title_bar_buttons: cannot write %s\n", path.c_str());
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
