@@ -75,10 +75,11 @@ void zvkHeadband::halt()
 
 void zvkHeadband::OnTick(wxTimerEvent&)
 {
+    // A display time is only ever set together with the timer.
     if (m_displayTime == 0)
         return;
     // Ticks are counted, not measured: a busy start-up shows the splash longer.
-    m_elapsed += m_timer ? m_timer->GetInterval() : tickMilliseconds;
+    m_elapsed += m_timer->GetInterval();
     if (static_cast<std::uint32_t>(m_elapsed) < m_displayTime)
         return;
     halt();

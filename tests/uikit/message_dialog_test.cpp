@@ -426,3 +426,37 @@ TEST_F(MessageDialogTest, ABoxWithIconFourButtonsAndTwoChoices)
     EXPECT_GT(buttons[0]->GetPosition().y, choices[1]->GetRect().GetBottom());
     EXPECT_EQ(dialog->GetChoice(), 2);
 }
+
+TEST_F(MessageDialogTest, EveryButtonHasItsCaptionInEnglishAndRussian)
+{
+    using Add = void (zvkMessageDialog::*)(bool);
+    const struct {
+        Add add;
+        int id;
+        const char* english;
+        const char* russian;
+    } buttons[] = {
+        {&zvkMessageDialog::AddOKButton, 50, "OK", "ОК"},
+        {&zvkMessageDialog::AddCancelButton, 51, "Cancel", "Отмена"},
+        {&zvkMessageDialog::AddYesButton, 52, "Yes", "Да"},
+        {&zvkMessageDialog::AddNoButton, 53, "No", "Нет"},
+        {&zvkMessageDialog::AddYesToAllButton, 54, "Yes to all", "Да для всех"},
+        {&zvkMessageDialog::AddAbortButton, 56, "Abort", "Прервать"},
+        {&zvkMessageDialog::AddRetryButton, 57, "Retry", "Повторить"},
+        {&zvkMessageDialog::AddSkipButton, 58, "Skip", "Пропустить"},
+        {&zvkMessageDialog::AddSkipToAllButton, 59, "Skip to all", "Пропустить все"},
+    };
+    ModalRecorder translationErrors;
+    for (const int language : {0, 1}) {
+        zvkInitProgram(language);
+        ScopedWindow<zvkMessageDialog> dialog(new zvkMessageDialog(nullptr, "All", 0, ""));
+        for (const auto& b : buttons)
+            (dialog.get()->*b.add)(false);
+        dialog->SetDoNotShowAgain("All", 0);
+        for (const auto& b : buttons)
+            EXPECT_EQ(dialog->FindWindow(b.id)->GetLabel().utf8_string(), language == 0 ? b.english : b.russian);
+        EXPECT_EQ(dialog->FindWindow(zvkID_DO_NOT_SHOW_AGAIN)->GetLabel().utf8_string(),
+                  language == 0 ? "Do not show this message again" : "Больше не показывать это сообщение");
+    }
+    EXPECT_TRUE(translationErrors.requests.empty());
+}
