@@ -35,6 +35,15 @@ std::string captionOrProgramName(const std::string& caption)
     return caption.empty() ? zvkGetProgramName() : caption;
 }
 
+// Missing pictures show no icon.
+wxBitmap iconFor(unsigned flags, const wxBitmap& bitmap)
+{
+    if (flags & zvkICON_CUSTOM)
+        return bitmap;
+    const std::string name = zvkMessageIconName(flags);
+    return name.empty() ? wxBitmap() : zvkLoadBitmap(name, wxBITMAP_TYPE_PNG);
+}
+
 bool canCentreOn(wxWindow* parent)
 {
     if (!parent || !parent->IsShown())
@@ -99,14 +108,6 @@ zvkMessageDialog::zvkMessageDialog(wxWindow* parent, const std::string& message,
         CentreOnScreen(wxBOTH);
 
     zvkHeadband::CloseCurrent();
-}
-
-wxBitmap zvkMessageDialog::iconFor(unsigned flags, const wxBitmap& bitmap) const
-{
-    if (flags & zvkICON_CUSTOM)
-        return bitmap;
-    const std::string name = zvkMessageIconName(flags);
-    return name.empty() ? wxBitmap() : zvkLoadBitmap(name, wxBITMAP_TYPE_PNG);
 }
 
 void zvkMessageDialog::fitToContent()

@@ -87,7 +87,6 @@ public:
     int ShowModal() override;
 
 private:
-    wxBitmap iconFor(unsigned flags, const wxBitmap& bitmap) const;
     void fitToContent();
     void saveDoNotShowAgain();
     // Stores the do-not-show state, then ends the modal run with the result.
