@@ -1,9 +1,12 @@
 #include "charts/plot.h"
 #include "charts/plot_dialog.h"
 #include "charts/plot_window.h"
+#include "foundation/language.h"
 #include "foundation/modal_hook.h"
+#include "foundation/translated_string.h"
 #include "tests/charts/canvas.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/modal_recorder.h"
 #include "uikit/owner_drawn_button.h"
 #include "uikit/panel.h"
 #include "uikit/window_ids.h"
@@ -126,6 +129,35 @@ TEST(PlotDialog, TitledWithTheCurveName)
     EXPECT_EQ(unnamed.dialog->GetTitle().utf8_string(), "Line style");
 }
 
+TEST(PlotDialog, EveryTextInEnglishAndRussian)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> dictionaries = {
+        {"tr_PlotWindow", {"DrawingPlots"}},
+        {"tr_PlotDialog",
+         {"TitleWithPlotName", "TitleWithoutPlotName", "ExamplePlotTitle", "LblLineWidth", "LblLineType",
+          "LineWidthNormal", "LineWidthBold", "LineTypeSolid", "LineTypeDashed", "BtnChangeColour",
+          "CheckPointsVisible", "LblPointMarkersBox", "BtnOk", "BtnCancel"}},
+    };
+    ModalRecorder recorder;
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(zvkSetLanguage(language));
+        for (const auto& [dictionary, keys] : dictionaries) {
+            for (const std::string& key : keys) {
+                zvkTranslatedString text(dictionary, key);
+                if (key == "TitleWithPlotName")
+                    text.SetArg("PlotName", "x");
+                EXPECT_FALSE(text.GetText().empty()) << dictionary << " " << key;
+            }
+        }
+    }
+    DialogFixture russian("");
+    EXPECT_EQ(russian.dialog->GetTitle().utf8_string(), "Стиль линии");
+    zvkSetLanguage(0);
+    for (const zvkModalRequest& request : recorder.requests)
+        ADD_FAILURE() << request.kind << ": " << request.text;
+}
+
 TEST(PlotDialog, StartsBlackSolidNormalWithCirclesAndASine)
 {
     DialogFixture fixture;
@@ -172,7 +204,13 @@ TEST(PlotDialog, LongDashShowsDashedAndSurvivesOk)
     DialogFixture fixture;
     fixture.dialog->SetPen(wxPen(*wxBLUE, 1, wxPENSTYLE_LONG_DASH));
     EXPECT_EQ(fixture.choice(zvkIds.CurveType)->GetSelection(), 1);
-    EXPECT_EQ(fixture.showModal([&] { fixture.click(wxID_OK); }), wxID_OK);
+    wxWindow* ok = fixture.dialog->FindWindow(wxID_OK);
+    const int result = fixture.showModal([&] {
+        // Return presses OK.
+        EXPECT_EQ(fixture.dialog->GetDefaultItem(), ok);
+        fixture.click(wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(fixture.dialog->GetPen().GetStyle(), wxPENSTYLE_LONG_DASH);
 
     fixture.choose(zvkIds.CurveType, 0);
@@ -297,17 +335,22 @@ TEST(PlotDialog, MarkerKindsAndButtons)
     EXPECT_TRUE(fixture.pressedMarkers().empty());
 }
 
-TEST(PlotDialog, Screenshot)
+TEST(PlotDialog, Screenshots)
 {
-    DialogFixture fixture;
-    zvkPlotDialog& dialog = *fixture.dialog;
-    dialog.SetPen(wxPen(wxColour(30, 60, 200), 2, wxPENSTYLE_SOLID));
-    dialog.SetMarkerKind(1);
-    dialog.Show();
-    ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen() && dialog.GetSamplePlot()->GetClientSize().x > 100; }));
-    const wxImage shot = SaveShot(&dialog, "plot_dialog");
-    ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(hasColour(shot, wxColour(255, 255, 230)));
-    EXPECT_TRUE(hasColour(shot, wxColour(30, 60, 200)));
-    dialog.Hide();
+    for (const auto& [language, name] : {std::pair<int, const char*>{0, "plot_dialog"}, {1, "plot_dialog_russian"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(zvkSetLanguage(language));
+        DialogFixture fixture;
+        zvkPlotDialog& dialog = *fixture.dialog;
+        dialog.SetPen(wxPen(wxColour(30, 60, 200), 2, wxPENSTYLE_SOLID));
+        dialog.SetMarkerKind(1);
+        dialog.Show();
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen() && dialog.GetSamplePlot()->GetClientSize().x > 100; }));
+        const wxImage shot = SaveShot(&dialog, name);
+        ASSERT_TRUE(shot.IsOk());
+        EXPECT_TRUE(hasColour(shot, wxColour(255, 255, 230)));
+        EXPECT_TRUE(hasColour(shot, wxColour(30, 60, 200)));
+        dialog.Hide();
+    }
+    zvkSetLanguage(0);
 }
