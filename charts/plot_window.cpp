@@ -367,6 +367,9 @@ void zvkPlotWindow::drawNames(wxDC& dc)
     for (const zvkPlot* curve : m_curves) {
         if (!curve->inLegend)
             continue;
+        // An owner may list a curve after the last layout; it waits for the next.
+        if (k >= block.itemWidths.size())
+            break;
         curve->DrawSample(&dc, x + g, y, zvkPlotSampleWidth, block.nameHeight, true);
         dc.SetTextForeground(GetForegroundColour());
         dc.SetTextBackground(GetBackgroundColour());

@@ -319,6 +319,12 @@ TEST(PlotWindow, NamesOfEveryListedCurveAndTheLegendHost)
     EXPECT_GT(best.y, 0);
     EXPECT_EQ(host->GetChildren().size(), 2u);
 
+    // Listed after the last layout: drawn from the next one on.
+    unlisted->inLegend = true;
+    drawOnCanvas(400, 300, [&](wxDC& dc) { plot.DrawCurves(dc, true); });
+    plot.Refresh();
+    EXPECT_EQ(plot.GetLayout().names.itemWidths.size(), 3u);
+
     plot.ShowLegend(false);
     EXPECT_TRUE(plot.GetLayout().names.itemWidths.empty());
     EXPECT_EQ(plot.GetLayout().names.height, 0);
