@@ -55,8 +55,8 @@ std::string titleFor(const std::string& curveName)
 
 wxButton* makeButton(wxWindow* parent, int id, const char* key, const wxSize& size)
 {
-    auto* button = new wxButton(parent, id, wxText(key), wxDefaultPosition, size, 0, wxDefaultValidator, "button");
-    button->SetFont(zvkGetDefaultFont());
+    wxButton* button = zvkCreateButton(parent, id, text(key));
+    button->SetSize(size);
     return button;
 }
 
