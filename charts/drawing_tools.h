@@ -12,6 +12,12 @@ class wxGraphicsContext;
 wxPen zvkSharedPen(const wxColour& colour, int width, wxPenStyle style);
 wxBrush zvkSharedBrush(const wxColour& colour, wxBrushStyle style);
 
+// Fills the rectangle row by row, each row's channels top + ((bottom - top)
+// x row) / height (integer division), with no outline. Leaves the
+// transparent pen selected.
+void zvkFillVerticalGradient(wxDC& dc, int x, int y, int width, int height, const wxColour& top,
+                             const wxColour& bottom);
+
 // Turns antialiasing off on the DC's graphics context for the guard's life,
 // so that lines, rectangles and markers cover whole pixels where the plot's
 // arithmetic puts them. Inert on a DC without a graphics context.
