@@ -16,12 +16,14 @@ struct LanguageRow {
     std::string_view label;
     std::string_view name;
     std::string_view allCategoriesLocale;
-    std::string_view numbersLocale; // numbers, money and times
+    std::string_view ownLocale; // numbers, money, times and the toolkit's own texts
     std::uint16_t primaryLanguage;
 };
 
 // English runs with Russian character handling and English numbers, money
-// and times; every other language uses its own locale throughout.
+// and times; every other language uses its own locale throughout. The
+// desktop toolkit's own texts (stock buttons, its dialogs) follow the
+// language too, or an English window would show Russian ones.
 std::array<LanguageRow, zvkNoLanguage> languageTable = {{
     {true, "Eng", "English", "russian", "english", 0x09},
     {true, "Rus", "Russian", "russian", "russian", 0x19},
@@ -140,9 +142,10 @@ bool zvkSetLanguage(int index)
     current.index = index;
     current.label = std::string(row.label);
     setLocale(LC_ALL, row.allCategoriesLocale);
-    setLocale(LC_NUMERIC, row.numbersLocale);
-    setLocale(LC_MONETARY, row.numbersLocale);
-    setLocale(LC_TIME, row.numbersLocale);
+    setLocale(LC_NUMERIC, row.ownLocale);
+    setLocale(LC_MONETARY, row.ownLocale);
+    setLocale(LC_TIME, row.ownLocale);
+    setLocale(LC_MESSAGES, row.ownLocale);
     // A user who writes numbers with "." keeps it whatever the language.
     if (zvkGetDecimalPoint() == '.')
         std::setlocale(LC_NUMERIC, "C");

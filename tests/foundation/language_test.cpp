@@ -120,7 +120,7 @@ TEST(Language, RussianWithPointUserPrintsNumbersWithPoint)
     EXPECT_EQ(currentLocale(LC_TIME), "ru_RU.UTF-8");
 }
 
-TEST(Language, EnglishTakesRussianCharactersAndEnglishTimes)
+TEST(Language, EnglishTakesRussianCharactersAndEnglishTimesAndMessages)
 {
     if (!systemHasLocale("ru_RU.UTF-8") || !systemHasLocale("de_DE.UTF-8") || !systemHasLocale("en_US.UTF-8"))
         GTEST_SKIP() << "locales ru_RU, de_DE and en_US (UTF-8) are needed (tools/setup.sh generates them)";
@@ -129,6 +129,7 @@ TEST(Language, EnglishTakesRussianCharactersAndEnglishTimes)
     EXPECT_EQ(currentLocale(LC_CTYPE), "ru_RU.UTF-8");
     EXPECT_EQ(currentLocale(LC_TIME), "en_US.UTF-8");
     EXPECT_EQ(currentLocale(LC_NUMERIC), "en_US.UTF-8");
+    EXPECT_EQ(currentLocale(LC_MESSAGES), "en_US.UTF-8");
 }
 
 TEST(Language, UnknownUserLocaleGivesPoint)
