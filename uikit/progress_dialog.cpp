@@ -75,6 +75,8 @@ zvkProgressDialog::~zvkProgressDialog()
 
 int zvkProgressDialog::AddText(const std::string& text, bool wordWrap, unsigned flags)
 {
+    if (!m_dialog)
+        return -1;
     auto* line = new zvkStaticText(m_panel, wxID_ANY, std::string(), flags, wxDefaultSize, wordWrap);
     m_widthManagedTexts.push_back(line);
     setManagedText(line, text, flags);
@@ -91,6 +93,8 @@ int zvkProgressDialog::AddPleaseWait(unsigned flags)
 
 int zvkProgressDialog::AddGauge(unsigned range, const std::string& label, unsigned flags)
 {
+    if (!m_dialog)
+        return -1;
     zvkStaticText* labelText = nullptr;
     const std::string trimmed = zvkTrim(label);
     if (!trimmed.empty()) {
@@ -110,7 +114,7 @@ int zvkProgressDialog::AddGauge(unsigned range, const std::string& label, unsign
 
 void zvkProgressDialog::AddCancelButton(const std::string& caption)
 {
-    if (m_cancelButton)
+    if (!m_dialog || m_cancelButton)
         return;
     const std::string text = zvkTrim(caption).empty() ? zvkTranslate("tr_ProgressDialog", "BtnCancel") : caption;
     m_cancelButton = zvkCreateButton(m_panel, zvkIds.ProgressCancel.GetId(), text);
@@ -124,7 +128,7 @@ void zvkProgressDialog::AddCancelButton(const std::string& caption)
 
 void zvkProgressDialog::SetLastText(const std::string& text, unsigned flags)
 {
-    if (m_lines.empty())
+    if (!m_dialog || m_lines.empty())
         return;
     setManagedText(m_lines.back(), text, flags);
     relayout();
@@ -132,7 +136,7 @@ void zvkProgressDialog::SetLastText(const std::string& text, unsigned flags)
 
 void zvkProgressDialog::SetGaugeRange(int index, unsigned range)
 {
-    if (index < 0 || index >= static_cast<int>(m_gauges.size()))
+    if (!m_dialog || index < 0 || index >= static_cast<int>(m_gauges.size()))
         return;
     Gauge& record = m_gauges[index];
     record.gauge->SetRange(toInt(range));
@@ -144,7 +148,7 @@ void zvkProgressDialog::SetGaugeRange(int index, unsigned range)
 
 void zvkProgressDialog::SetGauge(int index, unsigned value)
 {
-    if (index < 0 || index >= static_cast<int>(m_gauges.size()))
+    if (!m_dialog || index < 0 || index >= static_cast<int>(m_gauges.size()))
         return;
     Gauge& record = m_gauges[index];
     record.value = std::min(value, record.range);

@@ -62,7 +62,8 @@ public:
     // Hides and destroys the window, enabling the other windows again.
     void Close();
 
-    // The window, null after Close.
+    // The window, null after Close. Without it every change above does
+    // nothing, and each Add gives -1.
     wxDialog* GetWindow() const { return m_dialog.get(); }
 
 private:

@@ -214,6 +214,7 @@ TEST(ProgressDialog, OtherWindowsAreDisabledUntilClose)
     {
         zvkProgressDialog progress(frame.get(), 0, 0);
         progress.AddPleaseWait(1);
+        progress.AddGauge(3, "Files", 0);
         progress.AddCancelButton("");
         EXPECT_EQ(progress.GetWindow()->GetParent(), frame.get());
         EXPECT_FALSE(progress.GetWindow()->IsShown());
@@ -224,7 +225,14 @@ TEST(ProgressDialog, OtherWindowsAreDisabledUntilClose)
         EXPECT_TRUE(frame->IsEnabled());
         EXPECT_EQ(progress.GetWindow(), nullptr);
         progress.Close();
-        progress.SetLastGauge(1); // nothing is left to update
+        // Once the window is gone for good, nothing is left to change.
+        WaitFor([] { return false; }, 50);
+        progress.SetLastGauge(1);
+        progress.SetGaugeRange(0, 1);
+        progress.SetLastText("Late", 0);
+        progress.AddCancelButton("");
+        EXPECT_EQ(progress.AddText("Late", true, 0), -1);
+        EXPECT_EQ(progress.AddGauge(1, "Late", 0), -1);
     }
     {
         zvkProgressDialog progress(frame.get(), 0, 0);
