@@ -6,6 +6,7 @@
 #include "imaging/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/fonts.h"
+#include "uikit/headband.h"
 #include "uikit/panel.h"
 #include "uikit/static_text.h"
 #include "uikit/text_extent.h"
@@ -166,6 +167,9 @@ void zvkProgressDialog::Show(bool disableOthers)
 {
     if (!m_dialog)
         return;
+    // A splash left open would cover the dialog of a job the user must be
+    // able to follow and cancel.
+    zvkHeadband::CloseCurrent();
     m_dialog->CentreOnParent();
 
     std::string lines;

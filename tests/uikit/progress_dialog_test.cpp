@@ -3,6 +3,7 @@
 #include "platform/work_area.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
+#include "uikit/headband.h"
 #include "uikit/static_text.h"
 #include "uikit/window_ids.h"
 
@@ -240,6 +241,22 @@ TEST(ProgressDialog, OtherWindowsAreDisabledUntilClose)
         EXPECT_FALSE(frame->IsEnabled());
     }
     EXPECT_TRUE(frame->IsEnabled()) << "the destructor closes the dialog";
+}
+
+TEST(ProgressDialog, AnOpenSplashIsClosedAndTheDialogShown)
+{
+    auto* splash = new zvkHeadband(wxBitmap(40, 20, 24));
+    splash->Show(0);
+    ASSERT_EQ(zvkHeadband::GetCurrent(), splash);
+
+    zvkProgressDialog progress(nullptr, 0, 0);
+    progress.AddPleaseWait(1);
+    progress.AddCancelButton("");
+    progress.Show(true);
+    EXPECT_EQ(zvkHeadband::GetCurrent(), nullptr);
+    EXPECT_TRUE(progress.GetWindow()->IsShown());
+    EXPECT_TRUE(progress.GetWindow()->IsEnabled());
+    EXPECT_FALSE(progress.IsCancelled());
 }
 
 TEST(ProgressDialog, Screenshot)
