@@ -39,6 +39,8 @@ public:
     virtual std::string GetText() const;
     // No repaint.
     virtual void SetBorder(bool on, const wxPen& pen);
+    // The text's alignment flags (uikit/markup_layout.h); no repaint.
+    void SetTextFlags(unsigned flags) { m_textBox.SetFlags(flags); }
     virtual void FitSize(const wxSize& size);
     // With a side below 1 both become the text's size for that width.
     virtual void FitSize(int width, int height);

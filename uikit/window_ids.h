@@ -30,7 +30,7 @@ struct zvkWindowIDList {
     zvkWindowID QzrSoftwareLogo{counter};    // 7015
     zvkWindowID Spare7016{counter};
     zvkWindowID MeridaneLogo{counter};       // 7017
-    zvkWindowID Spare7018{counter};
+    zvkWindowID ProgressCancel{counter};     // 7018, the progress dialog's Cancel button
 
     // The category control and its editing dialog.
     zvkWindowID CategoryAdd{counter};        // 7019

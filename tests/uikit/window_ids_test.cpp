@@ -25,7 +25,7 @@ const std::vector<ListedId> listedIds = {
     ID(CaptureDelete, 7004), ID(OpenFolder, 7005), ID(RemoveSubjects, 7006), ID(ClearSubjects, 7007),
     ID(FindSubjects, 7008), ID(FolderImageButton, 7009), ID(NewYebImageButton, 7010),
     ID(SaveYebImageButton, 7011), ID(DeleteYebImageButton, 7012), ID(SubjectList, 7013), ID(Spare7014, 7014),
-    ID(QzrSoftwareLogo, 7015), ID(Spare7016, 7016), ID(MeridaneLogo, 7017), ID(Spare7018, 7018),
+    ID(QzrSoftwareLogo, 7015), ID(Spare7016, 7016), ID(MeridaneLogo, 7017), ID(ProgressCancel, 7018),
     ID(CategoryAdd, 7019), ID(CategoryChange, 7020), ID(CategoryDelete, 7021), ID(CategoryEdit, 7022),
     BLOCK(Spares7023, 7023, 26),
     ID(WizardNext, 7049), ID(WizardBack, 7050), ID(WizardOk, 7051), ID(WizardCancel, 7052), ID(WizardHelp, 7053),
