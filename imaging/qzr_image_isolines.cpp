@@ -16,66 +16,21 @@
 namespace {
 
 // A pixel of a ray above the lowest level of its records, in the order
-// visited, with its squared distance from the centre.
+// visited.
 struct RayPixel {
-    std::int64_t squaredDistance;
     zvkPoint point;
     int value;
 };
 
-// Whole distances: the integer part of the Euclidean distance, which grows
-// with the squared distance.
-int wholeDistance(std::int64_t squaredDistance)
-{
-    return static_cast<int>(std::sqrt(static_cast<double>(squaredDistance)));
-}
-
-// What one ray counts for one record: the first visited of the pixels above
-// the level that are nearest, and of those that are farthest, by whole
-// distance. Found from the extreme squared distances, so that a ray takes
-// two roots and not one per pixel.
+// What one ray counts for one record: of its pixels above the level, the
+// nearest and the farthest by whole distance from the centre (the integer
+// part of the Euclidean distance). Distances are whole and both tests
+// strict, so of equal distances the pixel visited first stays.
 struct RayCount {
     int innerDistance = 0;
     zvkPoint inner;
     int outerDistance = 0;
     zvkPoint outer;
-
-    // False when no pixel is above the level. exactSquares: every squared
-    // distance is below 2^52, where the whole distance of n is at least d
-    // exactly when n is at least d².
-    bool Find(const RayPixel* pixels, std::size_t count, int level, bool exactSquares)
-    {
-        std::int64_t nearest = INT64_MAX;
-        std::int64_t farthest = -1;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (pixels[i].value <= level)
-                continue;
-            nearest = std::min(nearest, pixels[i].squaredDistance);
-            farthest = std::max(farthest, pixels[i].squaredDistance);
-        }
-        if (farthest < 0)
-            return false;
-        innerDistance = wholeDistance(nearest);
-        outerDistance = wholeDistance(farthest);
-        const auto atLeast = [exactSquares](std::int64_t squared, int distance) {
-            return exactSquares ? squared >= std::int64_t{distance} * distance : wholeDistance(squared) >= distance;
-        };
-        bool innerFound = false;
-        bool outerFound = false;
-        for (std::size_t i = 0; i < count && !(innerFound && outerFound); ++i) {
-            if (pixels[i].value <= level)
-                continue;
-            if (!innerFound && !atLeast(pixels[i].squaredDistance, innerDistance + 1)) {
-                inner = pixels[i].point;
-                innerFound = true;
-            }
-            if (!outerFound && atLeast(pixels[i].squaredDistance, outerDistance)) {
-                outer = pixels[i].point;
-                outerFound = true;
-            }
-        }
-        return true;
-    }
 
     void Store(zvkQZRIsoline& record, std::int32_t entry) const
     {
@@ -115,8 +70,6 @@ public:
         m_exactSquares = farX * farX + farY * farY < (std::int64_t{1} << 52);
     }
 
-    bool ExactSquares() const { return m_exactSquares; }
-
     // Walks the pixels of the segment from the centre to the far end that
     // lie in the area, from its far end inwards, and keeps those above the
     // lowest level. False when none of the segment lies in the area.
@@ -130,17 +83,99 @@ public:
         if (!zvkClipLine(m_centre.x, m_centre.y, farX, farY, m_area.left, m_area.top, m_area.right, m_area.bottom,
                          &startX, &startY, &endX, &endY))
             return false;
-        if (std::abs(startX - endX) >= std::abs(startY - endY))
+        // Both ends lie on the segment from the centre, and the walk steps
+        // each coordinate towards the centre without passing it: every pixel
+        // is nearer than the one before.
+        m_approaching = between(startX, endX, m_centre.x) && between(startY, endY, m_centre.y);
+        if (std::abs(std::int64_t{startX} - endX) >= std::abs(std::int64_t{startY} - endY))
             line<true>(endX, endY, startX, startY);
         else
             line<false>(endY, endX, startY, startX);
         return true;
     }
 
-    const RayPixel* Pixels() const { return m_pixels.data(); }
-    std::size_t Count() const { return m_count; }
+    // False when no pixel of the last walk is above the level.
+    bool Count(int level, RayCount& count) const
+    {
+        return m_approaching ? countApproaching(level, count) : countAnyOrder(level, count);
+    }
 
 private:
+    static bool between(int value, int from, int to)
+    {
+        return from <= to ? from <= value && value <= to : to <= value && value <= from;
+    }
+
+    std::int64_t squaredDistance(const zvkPoint& point) const
+    {
+        const std::int64_t a = std::int64_t{point.x} - m_centre.x;
+        const std::int64_t b = std::int64_t{point.y} - m_centre.y;
+        return a * a + b * b;
+    }
+
+    // The integer part of the distance whose square is given.
+    static int wholeDistance(std::int64_t squared)
+    {
+        return static_cast<int>(std::sqrt(static_cast<double>(squared)));
+    }
+
+    // Whether the whole distance of the square is at least the distance:
+    // while the squares stay below 2^52 the roots of whole numbers are
+    // exact, and it is so exactly when the square is at least distance².
+    bool atLeast(std::int64_t squared, int distance) const
+    {
+        return m_exactSquares ? squared >= std::int64_t{distance} * distance : wholeDistance(squared) >= distance;
+    }
+
+    // Every pixel nearer than the one before: the first pixel above the
+    // level is the farthest, the last the nearest, and the nearest whole
+    // distance begins at the first pixel that is nearer than one more.
+    bool countApproaching(int level, RayCount& count) const
+    {
+        const RayPixel* pixels = m_pixels.data();
+        std::size_t first = 0;
+        while (first < m_count && pixels[first].value <= level)
+            ++first;
+        if (first == m_count)
+            return false;
+        std::size_t last = m_count - 1;
+        while (pixels[last].value <= level)
+            --last;
+        count.outer = pixels[first].point;
+        count.outerDistance = wholeDistance(squaredDistance(count.outer));
+        count.inner = pixels[last].point;
+        count.innerDistance = wholeDistance(squaredDistance(count.inner));
+        for (std::size_t i = last; i-- > first;) {
+            if (atLeast(squaredDistance(pixels[i].point), count.innerDistance + 1))
+                break;
+            if (pixels[i].value > level)
+                count.inner = pixels[i].point;
+        }
+        return true;
+    }
+
+    // The pixels offered one by one.
+    bool countAnyOrder(int level, RayCount& count) const
+    {
+        count.innerDistance = INT_MAX;
+        count.outerDistance = -1;
+        for (std::size_t i = 0; i < m_count; ++i) {
+            const RayPixel& pixel = m_pixels[i];
+            if (pixel.value <= level)
+                continue;
+            const int distance = wholeDistance(squaredDistance(pixel.point));
+            if (distance < count.innerDistance) {
+                count.innerDistance = distance;
+                count.inner = pixel.point;
+            }
+            if (distance > count.outerDistance) {
+                count.outerDistance = distance;
+                count.outer = pixel.point;
+            }
+        }
+        return count.outerDistance >= 0;
+    }
+
     // The digital straight line from (major, minor) to (toMajor, toMinor),
     // both included: one pixel per step along the major axis (x on a tie),
     // the minor axis following by the integer decision value.
@@ -154,28 +189,22 @@ private:
         const std::ptrdiff_t rowStep = -static_cast<std::ptrdiff_t>(m_stride);
         const std::ptrdiff_t majorPixelStep = alongX ? majorStep : majorStep * rowStep;
         const std::ptrdiff_t bothPixelStep = majorPixelStep + (alongX ? minorStep * rowStep : minorStep);
-        const int x = alongX ? major : minor;
-        const int y = alongX ? minor : major;
-        const std::uint8_t* pixel = m_top + static_cast<std::ptrdiff_t>(y) * rowStep + x;
+        const std::uint8_t* pixel = m_top + static_cast<std::ptrdiff_t>(alongX ? minor : major) * rowStep +
+                                    (alongX ? major : minor);
         std::int64_t decision = 2 * minorSpan - majorSpan;
         const std::int64_t withMinorStep = 2 * minorSpan - 2 * majorSpan;
         const std::int64_t withoutMinorStep = 2 * minorSpan;
-        const int centreMajor = alongX ? m_centre.x : m_centre.y;
-        const int centreMinor = alongX ? m_centre.y : m_centre.x;
         const int lowest = m_lowestLevel;
         RayPixel* const kept = m_pixels.data();
         std::size_t count = 0;
-        for (std::int64_t step = 0;; ++step) {
+        for (std::int64_t left = majorSpan;; --left) {
             const int value = *pixel;
-            if (value > lowest) {
-                const std::int64_t a = major - centreMajor;
-                const std::int64_t b = minor - centreMinor;
-                kept[count++] = {a * a + b * b, alongX ? zvkPoint(major, minor) : zvkPoint(minor, major), value};
-            }
-            if (step == majorSpan)
+            if (value > lowest)
+                kept[count++] = {alongX ? zvkPoint(major, minor) : zvkPoint(minor, major), value};
+            if (left == 0)
                 break;
             // Shallow and steep lines keep to a pattern that the branch
-            // predictor learns; masks in place of the branch make every
+            // predictor learns; masks in place of the branch would make every
             // step wait for the last.
             if (decision >= 0) {
                 decision += withMinorStep;
@@ -196,9 +225,11 @@ private:
     int m_stride;
     const std::uint8_t* m_top;
     bool m_exactSquares = true;
-    // As many as a segment in the area can have.
+    // The kept pixels of the last walk: as many as a segment in the area
+    // can have.
     std::vector<RayPixel> m_pixels;
     std::size_t m_count = 0;
+    bool m_approaching = false;
 };
 
 } // namespace
@@ -208,8 +239,7 @@ void zvkQZRImage::ComputeIsolines(const void* optionalValues, const zvkQZRParame
 {
     if (IsEmpty())
         return;
-    const int width = GetWidth();
-    const auto fanSize = static_cast<std::uint16_t>(4 * width);
+    const auto fanSize = static_cast<std::uint16_t>(4 * GetWidth());
     const zvkPoint centre = m_attributes.GetCentre();
     m_noiseIsoline.Init(static_cast<std::uint8_t>(GetNoiseLevel()), 0, fanSize, fanSize, centre.x, centre.y);
     const std::uint8_t level = meanIsolineLevel(m_glowHistogram);
@@ -250,7 +280,6 @@ void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size
 
     const std::uint32_t fanSize = m_meanIsoline.GetFanSize();
     const std::shared_ptr<const zvkQZRRayFan> fan = zvkQZRRayFan::ForSize(fanSize);
-    // Sector isolines share the mean isoline's level.
     const int noiseLevel = m_noiseIsoline.GetLevel();
     const int meanLevel = m_meanIsoline.GetLevel();
     RayWalk walk(m_glowImage, centre, area, std::min(noiseLevel, meanLevel));
@@ -260,20 +289,21 @@ void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size
         const int farY = centre.y - static_cast<int>(zvkRound64(rayLength * fan->Cos(k)));
         if (!walk.Walk(farX, farY))
             continue;
-        const RayPixel* pixels = walk.Pixels();
-        const std::size_t pixelCount = walk.Count();
-        if (count.Find(pixels, pixelCount, noiseLevel, walk.ExactSquares()))
+        if (walk.Count(noiseLevel, count))
             count.Store(m_noiseIsoline, static_cast<std::int32_t>(k));
-        if (count.Find(pixels, pixelCount, meanLevel, walk.ExactSquares()))
-            count.Store(m_meanIsoline, static_cast<std::int32_t>(k));
+        if (!walk.Count(meanLevel, count))
+            continue;
+        count.Store(m_meanIsoline, static_cast<std::int32_t>(k));
         if (sectorCount == 0)
             continue;
+        // A sector's isoline has the mean isoline's level: the ray counts
+        // the same pixels for it.
         const std::int32_t s = sectorScheme.FindSector(zvkQZRRayFan::Angle(k, fanSize));
         if (s < 0 || static_cast<std::size_t>(s) >= sectorCount)
             continue;
         zvkQZRIsoline& sectorIsoline = m_sectorResults[static_cast<std::size_t>(s)].isoline;
         const std::int32_t entry = sectorIsoline.GetEntry(k);
-        if (entry >= 0 && count.Find(pixels, pixelCount, sectorIsoline.GetLevel(), walk.ExactSquares()))
+        if (entry >= 0)
             count.Store(sectorIsoline, entry);
     }
 }
