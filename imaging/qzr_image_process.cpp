@@ -42,6 +42,9 @@ void zvkQZRImage::Process(bool clearSpline)
     const auto unset = [this] { return m_attributes.GetCentre() == zvkPoint(-1, -1); };
     zvkQZRNoiseFilterParameters& noiseFilter = m_attributes.GetNoiseFilter();
     bool redo = false;
+    // A contour's centre may itself be the unset point; the centre cycle
+    // that follows then asks for no second contour centre, so the pass ends.
+    bool contourCentreTaken = false;
     for (;;) {
         m_glowHistogram.Clear();
         m_noiseHistogram.Clear();
@@ -63,7 +66,8 @@ void zvkQZRImage::Process(bool clearSpline)
 
         if (unset()) {
             const int method = m_attributes.GetCenteringMethod().method;
-            redo = method == zvkQZRCenteringMethodByInnerContour || method == zvkQZRCenteringMethodByOuterContour;
+            redo = !contourCentreTaken &&
+                   (method == zvkQZRCenteringMethodByInnerContour || method == zvkQZRCenteringMethodByOuterContour);
             setProvisionalCenter(sums);
             // The middle of a one-pixel picture is the unset centre: no
             // further cycle could find another.
@@ -85,6 +89,7 @@ void zvkQZRImage::Process(bool clearSpline)
         if (!redo)
             break;
         redo = false;
+        contourCentreTaken = true;
         SetCenterFromContour(m_attributes.GetCenteringMethod().method == zvkQZRCenteringMethodByInnerContour
                                  ? m_innerContour
                                  : m_outerContour);
