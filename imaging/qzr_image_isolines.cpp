@@ -68,6 +68,10 @@ public:
         const std::int64_t farY = std::max(std::abs(std::int64_t{area.top} - centre.y),
                                            std::abs(std::int64_t{area.bottom} - centre.y));
         m_exactSquares = farX * farX + farY * farY < (std::int64_t{1} << 52);
+        m_centreInArea =
+            area.left <= centre.x && centre.x <= area.right && area.top <= centre.y && centre.y <= area.bottom;
+        if (m_centreInArea)
+            m_nearestSquared = nearestSquaredAboveLowest();
     }
 
     // Walks the pixels of the segment from the centre to the far end that
@@ -87,10 +91,14 @@ public:
         // each coordinate towards the centre without passing it: every pixel
         // is nearer than the one before.
         m_approaching = between(startX, endX, m_centre.x) && between(startY, endY, m_centre.y);
-        if (std::abs(std::int64_t{startX} - endX) >= std::abs(std::int64_t{startY} - endY))
-            line<true>(endX, endY, startX, startY);
+        const std::int64_t spanX = std::abs(std::int64_t{startX} - endX);
+        const std::int64_t spanY = std::abs(std::int64_t{startY} - endY);
+        // A segment in the area from a centre in the area starts at it.
+        const bool fromCentre = m_centreInArea && startX == m_centre.x && startY == m_centre.y;
+        if (spanX >= spanY)
+            line<true>(endX, endY, startX, startY, fromCentre ? pixelsOutsideDarkMiddle(spanX, spanY) : spanX + 1);
         else
-            line<false>(endY, endX, startY, startX);
+            line<false>(endY, endX, startY, startX, fromCentre ? pixelsOutsideDarkMiddle(spanY, spanX) : spanY + 1);
         return true;
     }
 
@@ -101,6 +109,74 @@ public:
     }
 
 private:
+    // The smallest squared distance from the centre of a pixel of the area
+    // above the lowest level; -1 when there is none. Rows are taken outwards
+    // from the centre's and each row outwards from its column, so only the
+    // dark middle round the centre is read.
+    std::int64_t nearestSquaredAboveLowest() const
+    {
+        std::int64_t best = -1;
+        const auto improves = [&best](std::int64_t squared) { return best < 0 || squared < best; };
+        const auto scanRow = [&](int y) {
+            const std::int64_t dy = std::int64_t{y} - m_centre.y;
+            const std::uint8_t* row = m_top - static_cast<std::ptrdiff_t>(y) * m_stride;
+            for (int x = m_centre.x; x <= m_area.right; ++x) {
+                const std::int64_t dx = std::int64_t{x} - m_centre.x;
+                if (!improves(dx * dx + dy * dy))
+                    break;
+                if (row[x] > m_lowestLevel) {
+                    best = dx * dx + dy * dy;
+                    break;
+                }
+            }
+            for (int x = m_centre.x - 1; x >= m_area.left; --x) {
+                const std::int64_t dx = std::int64_t{x} - m_centre.x;
+                if (!improves(dx * dx + dy * dy))
+                    break;
+                if (row[x] > m_lowestLevel) {
+                    best = dx * dx + dy * dy;
+                    break;
+                }
+            }
+        };
+        for (int d = 0; m_centre.y - d >= m_area.top || m_centre.y + d <= m_area.bottom; ++d) {
+            if (!improves(std::int64_t{d} * d))
+                break;
+            if (m_centre.y - d >= m_area.top)
+                scanRow(m_centre.y - d);
+            if (d > 0 && m_centre.y + d <= m_area.bottom)
+                scanRow(m_centre.y + d);
+        }
+        return best;
+    }
+
+    // How many pixels of a line from its far end to the centre, major and
+    // minor spans given, can hold one above the lowest level: those nearer
+    // than the nearest such pixel of the area cannot, and a walk to the
+    // centre only comes nearer. The estimate of where they begin is checked
+    // on the pixel the walk would visit there, so the count never leaves out
+    // a pixel that could count.
+    std::int64_t pixelsOutsideDarkMiddle(std::int64_t majorSpan, std::int64_t minorSpan) const
+    {
+        const std::int64_t all = majorSpan + 1;
+        // No pixel of the area counts.
+        if (m_nearestSquared < 0)
+            return 0;
+        if (majorSpan == 0)
+            return all;
+        // Pixels lie within half a pixel of the line across it.
+        const double slope = static_cast<double>(minorSpan) / static_cast<double>(majorSpan);
+        const double reach = (std::sqrt(static_cast<double>(m_nearestSquared)) - 0.5) / std::sqrt(1 + slope * slope);
+        const std::int64_t darkSteps = std::min(static_cast<std::int64_t>(reach) - 1, majorSpan);
+        if (darkSteps < 1)
+            return all;
+        const std::int64_t step = majorSpan - darkSteps;
+        // The minor steps taken by then, as the decision value takes them.
+        const std::int64_t minorSteps = (2 * minorSpan * step + majorSpan) / (2 * majorSpan);
+        const std::int64_t minorLeft = minorSpan - minorSteps;
+        return darkSteps * darkSteps + minorLeft * minorLeft < m_nearestSquared ? step : all;
+    }
+
     static bool between(int value, int from, int to)
     {
         return from <= to ? from <= value && value <= to : to <= value && value <= from;
@@ -179,8 +255,12 @@ private:
     // The digital straight line from (major, minor) to (toMajor, toMinor),
     // both included: one pixel per step along the major axis (x on a tie),
     // the minor axis following by the integer decision value.
-    template <bool alongX> void line(int major, int minor, int toMajor, int toMinor)
+    // Only the first pixels of the line are visited.
+    template <bool alongX> void line(int major, int minor, int toMajor, int toMinor, std::int64_t pixels)
     {
+        m_count = 0;
+        if (pixels == 0)
+            return;
         const int majorStep = toMajor >= major ? 1 : -1;
         const int minorStep = toMinor >= minor ? 1 : -1;
         const std::int64_t majorSpan = std::abs(std::int64_t{toMajor} - major);
@@ -197,7 +277,7 @@ private:
         const int lowest = m_lowestLevel;
         RayPixel* const kept = m_pixels.data();
         std::size_t count = 0;
-        for (std::int64_t left = majorSpan;; --left) {
+        for (std::int64_t left = pixels - 1;; --left) {
             const int value = *pixel;
             if (value > lowest)
                 kept[count++] = {alongX ? zvkPoint(major, minor) : zvkPoint(minor, major), value};
@@ -225,6 +305,11 @@ private:
     int m_stride;
     const std::uint8_t* m_top;
     bool m_exactSquares = true;
+    bool m_centreInArea = false;
+    // With the centre in the area: of the pixels of the area above the
+    // lowest level, the smallest squared distance from the centre; -1 when
+    // there is none.
+    std::int64_t m_nearestSquared = -1;
     // The kept pixels of the last walk: as many as a segment in the area
     // can have.
     std::vector<RayPixel> m_pixels;

@@ -142,6 +142,24 @@ TEST(QZRIsolines, TheWalkCountsWhatAPlainWalkCounts)
     }
 }
 
+TEST(QZRIsolines, TheDarkMiddleIsPassedOverAsAPlainWalkCountsIt)
+{
+    // A ring with specks in its dark middle at several distances from the
+    // centres tried: the walk may leave out only pixels nearer than the
+    // nearest glow.
+    GreyRows rows = blankRows(160, 120);
+    drawRing(rows, 80, 60, 30, 45, 200);
+    for (const zvkPoint speck : {zvkPoint(80, 40), zvkPoint(95, 71), zvkPoint(63, 58)})
+        rows[static_cast<std::size_t>(speck.y)][static_cast<std::size_t>(speck.x)] = 150;
+    zvkQZRImage image;
+    analyseRows(image, rows, {.handCentre = zvkPoint(80, 60)});
+    for (const zvkPoint centre : {zvkPoint(80, 60), zvkPoint(81, 41), zvkPoint(64, 58), zvkPoint(90, 90),
+                                  zvkPoint(40, 60), zvkPoint(79, 16)}) {
+        image.SetCenter(centre.x, centre.y, 1);
+        expectWholeFanAsPlain(image);
+    }
+}
+
 TEST(QZRIsolines, SectorsCountTheirOwnRays)
 {
     zvkQZRImage image = loadedStill(StandardStill(320, 240));
