@@ -26,13 +26,6 @@ constexpr int makerScope = 1;
 
 } // namespace
 
-double zvkDistance(double x1, double y1, double x2, double y2)
-{
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 zvkQZRImage::zvkQZRImage()
 {
     if (displaySettings().GetRoot().empty())

@@ -15,6 +15,7 @@
 #include "imaging/qzr_sector_result.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,12 @@ struct zvkQZRCoordinateSums {
 class zvkQZRParameterOptions;
 
 // The Euclidean distance between two points.
-double zvkDistance(double x1, double y1, double x2, double y2);
+inline double zvkDistance(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 class zvkQZRImage : public zvkImage {
 public:
