@@ -4,6 +4,7 @@
 #include "imaging/qzr_image.h"
 
 #include "foundation/date_time.h"
+#include "imaging/qzr_parameter_options.h"
 #include "tests/imaging/qzr_analysis_pictures.h"
 #include "tests/synthetic_stills/still_file.h"
 #include "tests/synthetic_stills/still_generator.h"
@@ -86,6 +87,47 @@ TEST(QZRCentre, GeneratedRingsAreCentred)
         EXPECT_EQ(image.GetInnerContour().size(), 360u) << method;
         EXPECT_EQ(image.GetOuterContour().size(), 360u) << method;
     }
+}
+
+TEST(QZRCentre, ContourMethodsCentreOnTheContourAboutTheCentreOfGravity)
+{
+    // A lopsided ring: the contours about its centre of gravity are not
+    // centred on it.
+    GreyRows rows = blankRows(320, 240);
+    drawRing(rows, 150, 110, 30, 50, 200);
+    for (int y = 60; y < 160; ++y)
+        for (int x = 205; x < 235; ++x)
+            rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = 200;
+    zvkQZRImage byGravity;
+    analyseRows(byGravity, rows, {.centeringMethod = zvkQZRCenteringMethodCenterOfGravity});
+    double sumX = 0;
+    double sumY = 0;
+    for (const zvkPoint& point : byGravity.GetOuterContour()) {
+        sumX += point.x;
+        sumY += point.y;
+    }
+    const zvkPoint outerMean(static_cast<int>(std::lround(sumX / 360)), static_cast<int>(std::lround(sumY / 360)));
+    const zvkPoint gravity = byGravity.GetAttributes().GetCentre();
+    ASSERT_NE(outerMean, gravity);
+
+    zvkQZRImage byOuter;
+    analyseRows(byOuter, rows, {.centeringMethod = zvkQZRCenteringMethodByOuterContour});
+    EXPECT_EQ(byOuter.GetAttributes().GetCentre(), outerMean);
+
+    byGravity.SetCenteringMethod({zvkQZRCenteringMethodByInnerContour, 0, 0});
+    ASSERT_TRUE(byGravity.SetCenterFromContour(byGravity.GetInnerContour()));
+    ASSERT_NE(byGravity.GetAttributes().GetCentre(), gravity);
+    zvkQZRImage byInner;
+    analyseRows(byInner, rows, {.centeringMethod = zvkQZRCenteringMethodByInnerContour});
+    EXPECT_EQ(byInner.GetAttributes().GetCentre(), byGravity.GetAttributes().GetCentre());
+    // A last cycle ran about the contour's centre: its isolines and
+    // contours belong to it.
+    zvkQZRImage again = byInner;
+    again.ComputeIsolines(nullptr, zvkQZRParameterOptions(), zvkQZRSectorSet());
+    EXPECT_EQ(again.GetMeanIsoline().GetInnerPoints(), byInner.GetMeanIsoline().GetInnerPoints());
+    std::vector<zvkPoint> rebuilt;
+    again.BuildContour(rebuilt, again.GetMeanIsoline(), &zvkQZRIsoline::GetInnerPoint);
+    EXPECT_EQ(rebuilt, byInner.GetInnerContour());
 }
 
 TEST(QZRCentre, AnEmptyInnerContourKeepsTheProvisionalCentre)
