@@ -33,10 +33,16 @@ unsigned outcode(const Point& p, int left, int top, int right, int bottom)
 }
 
 // a + (b - a) · (edge - from) / (to - from), truncated toward zero. The
-// product of two coordinate differences can exceed 64 bits.
+// product of two coordinate differences can exceed 64 bits; that of two
+// picture-sized ones, the usual case, does not and divides faster.
 std::int64_t along(std::int64_t a, std::int64_t b, std::int64_t edge, std::int64_t from, std::int64_t to)
 {
-    return a + static_cast<std::int64_t>(static_cast<__int128>(b - a) * (edge - from) / (to - from));
+    const std::int64_t span = b - a;
+    const std::int64_t offset = edge - from;
+    constexpr std::int64_t small = std::int64_t{1} << 31;
+    if (-small < span && span < small && -small < offset && offset < small)
+        return a + span * offset / (to - from);
+    return a + static_cast<std::int64_t>(static_cast<__int128>(span) * offset / (to - from));
 }
 
 void store(int* out, std::int64_t value)

@@ -1,6 +1,8 @@
 #include "imaging/numeric_sample.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 zvkDataSample::zvkDataSample(std::uint32_t count, double value)
     : m_values(count, value)
@@ -58,13 +60,44 @@ void zvkDataSample::ComputeStatistics()
     m_statisticsValid = true;
 }
 
+namespace {
+
+// Samples such as isoline widths repeat a few values many times: the power
+// of each distinct value is taken once and reused, the sum unchanged.
+class PowerMemo {
+public:
+    explicit PowerMemo(int power) : m_power(power) {}
+
+    double Of(double base)
+    {
+        std::uint64_t key = 0;
+        std::memcpy(&key, &base, sizeof key);
+        const std::size_t slot = (key * 0x9E3779B97F4A7C15u) >> 58;
+        if (!m_used[slot] || m_keys[slot] != key) {
+            m_used[slot] = true;
+            m_keys[slot] = key;
+            m_powers[slot] = std::pow(base, m_power);
+        }
+        return m_powers[slot];
+    }
+
+private:
+    int m_power;
+    std::array<bool, 64> m_used{};
+    std::array<std::uint64_t, 64> m_keys;
+    std::array<double, 64> m_powers;
+};
+
+} // namespace
+
 double zvkDataSample::GetMoment(int power, bool centred, bool sample) const
 {
     if (m_values.size() < 2)
         return 0;
+    PowerMemo powers(power);
     double sum = 0;
     for (const double value : m_values)
-        sum += std::pow(centred ? value - m_mean : value, power);
+        sum += powers.Of(centred ? value - m_mean : value);
     const double n = static_cast<double>(m_values.size());
     return sum / (sample ? n - 1 : n);
 }

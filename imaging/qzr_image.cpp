@@ -26,13 +26,6 @@ constexpr int makerScope = 1;
 
 } // namespace
 
-double zvkDistance(double x1, double y1, double x2, double y2)
-{
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 zvkQZRImage::zvkQZRImage()
 {
     if (displaySettings().GetRoot().empty())
@@ -58,6 +51,7 @@ zvkQZRImage& zvkQZRImage::operator=(const zvkQZRImage& other)
     m_noiseHistogram = other.m_noiseHistogram;
     m_innerContour = other.m_innerContour;
     m_outerContour = other.m_outerContour;
+    m_sectorResults = other.m_sectorResults;
     m_resultFrame = other.m_resultFrame;
     m_attributes = other.m_attributes;
     m_glowImage = other.m_glowImage;
@@ -66,6 +60,8 @@ zvkQZRImage& zvkQZRImage::operator=(const zvkQZRImage& other)
     m_labelImage = other.m_labelImage;
     m_showSectorNumbers = other.m_showSectorNumbers;
     m_highlightedSectors = other.m_highlightedSectors;
+    m_meanIsoline = other.m_meanIsoline;
+    m_noiseIsoline = other.m_noiseIsoline;
     Assign(other);
     return *this;
 }

@@ -11,8 +11,11 @@
 #include "imaging/qzr_attributes.h"
 #include "imaging/qzr_fragment.h"
 #include "imaging/qzr_image_histogram.h"
+#include "imaging/qzr_isoline.h"
+#include "imaging/qzr_sector_result.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,8 +30,15 @@ struct zvkQZRCoordinateSums {
     bool operator==(const zvkQZRCoordinateSums&) const = default;
 };
 
+class zvkQZRParameterOptions;
+
 // The Euclidean distance between two points.
-double zvkDistance(double x1, double y1, double x2, double y2);
+inline double zvkDistance(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 class zvkQZRImage : public zvkImage {
 public:
@@ -82,6 +92,10 @@ public:
 
     static int GetCenteringMethodsCount();
     static int GetColoringTypesCount();
+    // Display names of the settings' values; empty for a value out of range.
+    static std::string GetCenteringMethodName(int method);
+    static std::string GetBaseLevelMethodName(int method);
+    static std::string GetColoringTypeName(int type);
 
     // The seven overlay switches of the current user ("show_min_isoline" and
     // the others), loaded and written back at once so missing ones appear.
@@ -112,6 +126,8 @@ public:
     void SetAttributes(const zvkQZRAttributes& attributes);
     // Rounded to the whole second; an invalid time changes nothing.
     void SetCaptureTime(const boost::posix_time::ptime& captureTime);
+    // Stored, and the glow image recoloured: no processing pass.
+    void SetViewScheme(const zvkQZRViewSchemeParameters& viewScheme);
 
     // Getters.
     const std::string& GetFilePath() const { return m_filePath; }
@@ -144,6 +160,11 @@ public:
     const zvkQZRImageHistogram& GetCorrectedHistogram() const { return m_correctedHistogram; }
     const zvkQZRImageHistogram& GetGlowHistogram() const { return m_glowHistogram; }
     const zvkQZRImageHistogram& GetNoiseHistogram() const { return m_noiseHistogram; }
+    const zvkQZRIsoline& GetNoiseIsoline() const { return m_noiseIsoline; }
+    const zvkQZRIsoline& GetMeanIsoline() const { return m_meanIsoline; }
+    const std::vector<zvkQZRSectorResult>& GetSectorResults() const { return m_sectorResults; }
+    // One per sector of the scheme that ComputeIsolines is given.
+    std::vector<zvkQZRSectorResult>& GetSectorResults() { return m_sectorResults; }
     const std::vector<std::int32_t>& GetHighlightedSectors() const { return m_highlightedSectors; }
     std::int32_t GetHighlightedSplinePoint() const { return m_highlightedSplinePoint; }
 
@@ -158,8 +179,47 @@ public:
     // spans; returns the coordinate sums of the kept fragments' pixels.
     zvkQZRCoordinateSums FindFragments();
 
+    // The noise and mean isolines over the whole fan, and the isoline of
+    // each sector result for the scheme's sectors (turned by the
+    // orientation). The optional shape values only with optionalValues, a
+    // pointer only tested for presence.
+    void ComputeIsolines(const void* optionalValues, const zvkQZRParameterOptions& options,
+                         const zvkQZRSectorSet& sectorScheme);
+
+    // Which of an isoline's points a contour follows.
+    using IsolinePointReader = void (zvkQZRIsoline::*)(int, int*, int*) const;
+    // 360 points round the centre following the isoline's inner points
+    // (GetInnerPoint) or outer points (GetOuterPoint), smoothed; empty when
+    // the isoline counted nothing. Any other reader does nothing.
+    void BuildContour(std::vector<zvkPoint>& contour, const zvkQZRIsoline& isoline, IsolinePointReader reader);
+
+    // The centre of the methods that need no analysis (image middle,
+    // specified point); nothing for the others.
+    void SetInitialCenter();
+    // The centre from a contour's points; false, nothing changed, for an
+    // empty contour.
+    bool SetCenterFromContour(const std::vector<zvkPoint>& contour);
+    // Half-axes of the inner contour seen from (x, y): along the orientation
+    // and across it, and how unevenly the contour lies about the point.
+    // Nothing is written when the ellipse is placed by hand or the inner
+    // contour is empty; each out may be null.
+    void MeasureContourAxes(int x, int y, int* across, int* along, double* asymmetry) const;
+    // The ellipse from the inner contour's axes about the centre, unless it
+    // is placed by hand.
+    void FitEllipse();
+    // The attributes' spline from the mean isoline's inner points.
+    void BuildSplineFromContour();
+
+    // Rewrites the 256 entries of a colour table for the colouring type.
+    void ApplyColoring(std::uint8_t* colorTable, int coloringType) const;
+
 private:
     class FragmentSearch;
+
+    void walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount);
+    // The centre from the fragments of a cycle that had none.
+    void setProvisionalCenter(const zvkQZRCoordinateSums& sums);
+    void recolour();
 
     void correctAndProcess();
     bool isOnSpline(int x, int y) const;
@@ -181,6 +241,9 @@ private:
     zvkQZRImageHistogram m_correctedHistogram;
     zvkQZRImageHistogram m_glowHistogram;
     zvkQZRImageHistogram m_noiseHistogram;
+    zvkQZRIsoline m_meanIsoline;
+    zvkQZRIsoline m_noiseIsoline;
+    std::vector<zvkQZRSectorResult> m_sectorResults;
     std::vector<std::int32_t> m_highlightedSectors;
     std::int32_t m_highlightedSplinePoint = -1;
     // Set by ReadAttributes when the trailer it read holds the position

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes taken as a packed DIB must leave the QZR image
-// empty or give it grey pixels whose analysis agrees with itself, also after
-// turning and a new centre.
+// empty or give it grey pixels whose analysis, under any centering method,
+// ends and agrees with itself, also after turning and a new centre.
 #include "imaging/qzr_image.h"
 
 #include <cstdint>
@@ -26,6 +26,13 @@ void checkAnalysis(const zvkQZRImage& image)
     for (const auto& fragment : image.GetKeptFragments())
         glow += fragment->pixelCount;
     check(glow == image.GetGlowPixelCount() || image.GetLabelImage().empty());
+    // A pass ends with a centre, and isolines about it, unless the picture
+    // is a single pixel or was left unprocessed.
+    const bool centred = image.GetAttributes().GetCentre() != zvkPoint(-1, -1);
+    const std::uint32_t rays = centred ? 4 * static_cast<std::uint32_t>(image.GetWidth()) : 0;
+    check(image.GetMeanIsoline().GetEntryCount() == rays && image.GetNoiseIsoline().GetEntryCount() == rays);
+    for (const auto* contour : {&image.GetInnerContour(), &image.GetOuterContour()})
+        check(contour->empty() || contour->size() == 360);
     for (int y = -1; y <= image.GetHeight(); ++y) {
         for (int x = -1; x <= image.GetWidth(); ++x) {
             const bool inside = x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight();
@@ -58,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     filter.minimalFragmentArea = 2;
     filter.workRadius = size % 7;
     image.SetNoiseFilter(filter);
+    // Every centering method, the specified point also off the picture.
+    const int method = static_cast<int>(size / 2 % zvkQZRCenteringMethodCount);
+    const int specified = static_cast<int>(size % 11) - 3;
+    image.SetCenteringMethod({method, specified, 2 * specified});
     image.FromPackedDIB(data, size, size % 2 == 1);
     if (image.IsEmpty())
         return 0;

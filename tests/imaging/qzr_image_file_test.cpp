@@ -193,7 +193,8 @@ TEST_F(QZRImageFileTest, TurningTurnsTheSplineAndKeepsAnUnsetCentre)
     spline.AddPoint(300.0, 20.0, false, 0);
     spline.Build();
     image.GetAttributes().SetSpline(spline);
-    ASSERT_EQ(image.GetCenterX(), -1);
+    // Unset without a pass, which would find a centre.
+    image.GetAttributes().SetCentre(-1, -1, 0);
 
     image.Rotate180();
     const SPLINE_DATA& turned = image.GetAttributes().GetSpline();

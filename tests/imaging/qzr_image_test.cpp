@@ -165,9 +165,11 @@ TEST(QZRImageTest, ANewNoiseFilterKeepsOnlyACentreByHand)
     for (const std::int32_t byHand : {0, 1}) {
         zvkQZRImage image;
         analyseArt(image, {"##", "##"}, 1);
-        image.SetCenter(1, 1, byHand);
+        image.SetCenter(0, 0, byHand);
         image.SetNoiseFilter(fixedNoiseFilter(50, 2));
-        EXPECT_EQ(image.GetCenterX(), byHand ? 1 : -1);
+        // Found anew: the glow's centre of gravity (0.5, 0.5) rounds up.
+        EXPECT_EQ(image.GetAttributes().GetCentre(), byHand ? zvkPoint(0, 0) : zvkPoint(1, 1));
+        EXPECT_EQ(image.GetAttributes().IsCentreByHand(), byHand);
         EXPECT_EQ(image.GetNoiseLevel(), 50u);
         EXPECT_EQ(image.GetAttributes().GetNoiseFilter().minimalFragmentArea, 2u);
     }
@@ -184,7 +186,8 @@ TEST(QZRImageTest, UnsettingTheCentreClearsTheSpline)
     ASSERT_TRUE(image.SetCenter(1, 0, 1));
     EXPECT_TRUE(image.GetAttributes().GetSpline().ContainsPoints());
     EXPECT_TRUE(image.SetCenter(-1, -1, 0));
-    EXPECT_EQ(image.GetCenterX(), -1);
+    // Chosen anew by the centering method.
+    EXPECT_EQ(image.GetAttributes().GetCentre(), zvkPoint(1, 1));
     EXPECT_EQ(image.GetAttributes().IsCentreByHand(), 0);
     EXPECT_FALSE(image.GetAttributes().GetSpline().ContainsPoints());
 }
@@ -197,8 +200,9 @@ TEST(QZRImageTest, InSplineModeACentreOnTheSplineIsRefused)
     spline.AddPoint(1.0, 1.0, true, 0);
     image.GetAttributes().SetSpline(spline);
     zvkQZRImage::SetSplineMode(true);
+    const zvkPoint found = image.GetAttributes().GetCentre();
     EXPECT_FALSE(image.SetCenter(2, 1, 1));
-    EXPECT_EQ(image.GetCenterX(), -1);
+    EXPECT_EQ(image.GetAttributes().GetCentre(), found);
     EXPECT_TRUE(image.SetCenter(2, 2, 1));
     EXPECT_EQ(image.GetCenterX(), 2);
     zvkQZRImage::SetSplineMode(false);
@@ -217,8 +221,10 @@ TEST(QZRImageTest, GeometryIsSetAndReset)
     image.GetAttributes().SetInitialOrientation(0.5);
     image.ResetGeometry();
     EXPECT_EQ(image.GetAttributes().GetOrientation(), 0.5);
-    EXPECT_EQ(image.GetCenterX(), -1);
-    EXPECT_FALSE(image.GetAttributes().HasEllipse());
+    // Centre and ellipse found anew.
+    EXPECT_EQ(image.GetAttributes().GetCentre(), zvkPoint(1, 1));
+    EXPECT_EQ(image.GetAttributes().IsCentreByHand(), 0);
+    EXPECT_EQ(image.GetAttributes().IsEllipseByHand(), 0);
 }
 
 TEST(QZRImageTest, ReleaseKeepsTheSettingsAndOtherFileAttributes)

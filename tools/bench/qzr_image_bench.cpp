@@ -6,6 +6,7 @@
 #include "imaging/dib_source.h"
 #include "imaging/grey_conversion.h"
 #include "imaging/qzr_image.h"
+#include "imaging/qzr_parameter_options.h"
 #include "tests/synthetic_stills/still_file.h"
 
 #include <stdexcept>
@@ -79,7 +80,20 @@ void brightnessCorrection(benchmark::State& state, const BenchSize& size)
     }
 }
 
-void process(benchmark::State& state, const BenchSize& size)
+// The pass as a load runs it: the program's centering method (the inner
+// contour's middle) from an unset centre, three cycles.
+void processWhole(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    image.SetCenteringMethod(zvkQZRCenteringMethodParameters::GetProgramDefault());
+    for (auto _ : state) {
+        image.GetAttributes().SetCentre(-1, -1, 0);
+        image.Process(true);
+    }
+}
+
+// One full cycle about a centre already found.
+void processCentreKept(benchmark::State& state, const BenchSize& size)
 {
     zvkQZRImage image = loadedStill(size);
     for (auto _ : state)
@@ -91,6 +105,47 @@ void findFragments(benchmark::State& state, const BenchSize& size)
     zvkQZRImage image = loadedStill(size);
     for (auto _ : state)
         benchmark::DoNotOptimize(image.FindFragments());
+}
+
+void isolines(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    const zvkQZRParameterOptions options;
+    const zvkQZRSectorSet noSectors;
+    for (auto _ : state)
+        image.ComputeIsolines(nullptr, options, noSectors);
+}
+
+void contours(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    std::vector<zvkPoint> inner;
+    std::vector<zvkPoint> outer;
+    for (auto _ : state) {
+        image.BuildContour(inner, image.GetMeanIsoline(), &zvkQZRIsoline::GetInnerPoint);
+        image.BuildContour(outer, image.GetMeanIsoline(), &zvkQZRIsoline::GetOuterPoint);
+    }
+}
+
+void colouring(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    std::vector<std::uint8_t> table(4 * 256);
+    for (auto _ : state) {
+        image.ApplyColoring(table.data(), zvkQZRColoringTypeEnergyPalette);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+
+// The contour centre of the inner-contour method and the ellipse.
+void ellipse(benchmark::State& state, const BenchSize& size)
+{
+    zvkQZRImage image = loadedStill(size);
+    image.SetCenteringMethod(zvkQZRCenteringMethodParameters::GetProgramDefault());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(image.SetCenterFromContour(image.GetInnerContour()));
+        image.FitEllipse();
+    }
 }
 
 void rotate180(benchmark::State& state, const BenchSize& size)
@@ -122,7 +177,12 @@ void RegisterQzrImageStages()
     RegisterPerSize("LoadFromPackedDIB", fromPackedDib);
     RegisterPerSize("ProcessBrightnessCorrection", brightnessCorrection);
     RegisterPerSize("ProcessFindFragments", findFragments);
-    RegisterPerSize("ProcessWhole", process);
+    RegisterPerSize("ProcessIsolines", isolines);
+    RegisterPerSize("ProcessContours", contours);
+    RegisterPerSize("ProcessColouring", colouring);
+    RegisterPerSize("ProcessEllipse", ellipse);
+    RegisterPerSize("ProcessCentreKept", processCentreKept);
+    RegisterPerSize("ProcessWhole", processWhole);
     RegisterPerSize("Rotate180", rotate180);
     RegisterPerSize("Rotate180Save", rotate180Save);
 }
