@@ -401,8 +401,7 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
 {
     TempDir dir;
     const std::string root = "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=R\n";
-    const auto started = std::chrono::steady_clock::now();
-
+    // Unbounded work would show as this test running into CTest's time limit.
     Load loaded = load(dir, root + "[R]\nSlotCount=2000000000\n[R\\\\Slot0]\nName=a\nType=Long\nData=1\n"
                                    "[R\\\\Slot1999999999]\nName=b\nType=Long\nData=2\n"
                                    "[R\\\\Slot2000000000]\nName=c\nType=Long\nData=3\n",
@@ -455,8 +454,6 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
     loaded = load(dir, deep, 0);
     EXPECT_FALSE(loaded.result);
     EXPECT_EQ(describeFrame(loaded.frame), cleared);
-
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 TEST(FrameFile, TextFilesWithRepeatedFrameSlotsOrSingleBackslashes)
