@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             capture.GetFileSet(position);
             storage->GetFileNames(name, zvkSlotPath(position));
         }
-        zvkProbeCaptureResults(storage, name);
     }
+    // Once: each probe writes the diagram program's settings back.
+    zvkProbeCaptureResults(storage, storage->GetCurrentCaptureName());
     return 0;
 }
