@@ -106,15 +106,17 @@ void zvkAVIFile::Release()
 
 zvkAVIFrame zvkAVIFile::GetFrame(std::int32_t index)
 {
-    const auto count = static_cast<std::uint32_t>(m_frameCount);
-    if (static_cast<std::uint32_t>(index) >= count)
+    if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(m_frameCount))
         return {};
-    for (std::int32_t i = index; i >= 0; --i) {
-        if (zvkAVIFrame frame = GetFrameAt(i); !frame.IsEmpty())
+    // Frames that have no chunk at all cannot be read: a header may claim
+    // far more frames than the file holds.
+    const std::int64_t last = std::min<std::int64_t>(m_frameCount, static_cast<std::int64_t>(m_frames.size())) - 1;
+    for (std::int64_t i = std::min<std::int64_t>(index, last); i >= 0; --i) {
+        if (zvkAVIFrame frame = GetFrameAt(static_cast<std::int32_t>(i)); !frame.IsEmpty())
             return frame;
     }
-    for (std::int32_t i = index + 1; i < m_frameCount; ++i) {
-        if (zvkAVIFrame frame = GetFrameAt(i); !frame.IsEmpty())
+    for (std::int64_t i = index + 1; i <= last; ++i) {
+        if (zvkAVIFrame frame = GetFrameAt(static_cast<std::int32_t>(i)); !frame.IsEmpty())
             return frame;
     }
     return {};
