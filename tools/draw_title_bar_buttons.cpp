@@ -4,6 +4,8 @@
 // and a grey glyph for the disabled face ("_DIZABLED"). The pictures in
 // resources/png_images/ were made with it:
 //   draw_title_bar_buttons resources/png_images
+#include "tools/glyph_drawing.h"
+
 #include <wx/image.h>
 #include <wx/init.h>
 
@@ -16,58 +18,18 @@
 
 namespace {
 
+using glyph::coverage;
+using glyph::covers;
+using glyph::Glyph;
+using glyph::Point;
+
 constexpr int side = 20;
-constexpr int samples = 4; // per pixel and axis
-
-struct Point {
-    double x;
-    double y;
-};
-
-struct Stroke {
-    Point from;
-    Point to;
-    double width;
-};
-
-struct Dot {
-    Point centre;
-    double radius;
-};
-
-struct Glyph {
-    std::vector<Stroke> strokes;
-    std::vector<Dot> dots;
-};
 
 struct Rgb {
     double red;
     double green;
     double blue;
 };
-
-double distanceToStroke(Point p, const Stroke& stroke)
-{
-    const double dx = stroke.to.x - stroke.from.x;
-    const double dy = stroke.to.y - stroke.from.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - stroke.from.x) * dx + (p.y - stroke.from.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (stroke.from.x + t * dx), p.y - (stroke.from.y + t * dy));
-}
-
-bool covers(const Glyph& glyph, Point p)
-{
-    for (const Stroke& stroke : glyph.strokes) {
-        if (distanceToStroke(p, stroke) <= stroke.width / 2)
-            return true;
-    }
-    for (const Dot& dot : glyph.dots) {
-        if (std::hypot(p.x - dot.centre.x, p.y - dot.centre.y) <= dot.radius)
-            return true;
-    }
-    return false;
-}
 
 // The whole picture with corners rounded at radius 3.
 bool insideFace(Point p)
@@ -76,19 +38,6 @@ bool insideFace(Point p)
     const double cx = std::clamp(p.x, radius, side - radius);
     const double cy = std::clamp(p.y, radius, side - radius);
     return std::hypot(p.x - cx, p.y - cy) <= radius;
-}
-
-template <class Inside>
-double coverage(int x, int y, Inside inside)
-{
-    int hits = 0;
-    for (int j = 0; j < samples; ++j) {
-        for (int i = 0; i < samples; ++i) {
-            if (inside(Point{x + (i + 0.5) / samples, y + (j + 0.5) / samples}))
-                ++hits;
-        }
-    }
-    return static_cast<double>(hits) / (samples * samples);
 }
 
 void addRectangle(Glyph& glyph, double left, double top, double right, double bottom, double width)
@@ -105,17 +54,10 @@ Glyph helpGlyph()
     // The hook: an arc from the left over the top to below the right side.
     const Point centre{10, 7.5};
     const double radius = 3;
-    const double start = std::numbers::pi - 0.3;
     const double end = 2 * std::numbers::pi + std::numbers::pi / 3;
-    const int pieces = 48;
-    Point previous{centre.x + radius * std::cos(start), centre.y + radius * std::sin(start)};
-    for (int i = 1; i <= pieces; ++i) {
-        const double angle = start + (end - start) * i / pieces;
-        const Point next{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
-        glyph.strokes.push_back({previous, next, 1.8});
-        previous = next;
-    }
-    glyph.strokes.push_back({previous, {10, 11.4}, 1.8});
+    glyph::addArc(glyph, centre, radius, std::numbers::pi - 0.3, end, 1.8);
+    const Point last = glyph.strokes.back().to;
+    glyph.strokes.push_back({last, {10, 11.4}, 1.8});
     glyph.strokes.push_back({{10, 11.4}, {10, 12.6}, 1.8});
     glyph.dots.push_back({{10, 15.4}, 1.2});
     return glyph;
