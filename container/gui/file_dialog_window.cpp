@@ -220,7 +220,7 @@ void zvkFileDialogWindow::Accept()
     const std::vector<std::string> names = chosenNames();
     if (names.empty())
         return;
-    const std::string folder = withoutTrailingSlash(zvkToStdString(m_files->GetDirectory()));
+    const std::string folder = withoutTrailingSlash(zvkToStdString(m_files->GetShownDirectory()));
     const auto pathOf = [&folder](const std::string& name) {
         return name.front() == '/' ? name : folder + (folder == "/" ? "" : "/") + name;
     };
@@ -303,7 +303,7 @@ void zvkFileDialogWindow::removeUnmatchedFiles()
 
 void zvkFileDialogWindow::onFolderChanged()
 {
-    m_folder = zvkToStdString(m_files->GetDirectory());
+    m_folder = zvkToStdString(m_files->GetShownDirectory());
     removeUnmatchedFiles();
     // Where nothing can be made, nothing can be chosen to make room either.
     const bool writable = zvkIsDirectory(m_folder) && zvkIsWritable(m_folder);
