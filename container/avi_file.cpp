@@ -1,5 +1,6 @@
 #include "container/avi_file.h"
 
+#include "container/path_parts.h"
 #include "container/riff_reader.h"
 #include "foundation/file_system.h"
 #include "foundation/rounding.h"
@@ -12,19 +13,6 @@
 namespace {
 
 constexpr std::int64_t largestCount = std::numeric_limits<std::int32_t>::max();
-
-// Folder without its trailing "/" (the root stays "/"), name without
-// extension, extension without its dot; the extension starts at the name's
-// last dot, and a leading dot belongs to the name.
-void splitPath(const std::string& path, std::string& folder, std::string& name, std::string& extension)
-{
-    const std::filesystem::path split(path);
-    folder = split.parent_path().string();
-    name = split.stem().string();
-    extension = split.extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-}
 
 // length·scale·1000 / rate milliseconds, rounded; 0 when rate is 0. The
 // product needs more than 64 bits.
@@ -53,7 +41,7 @@ bool zvkAVIFile::SetFile(const std::string& path, int openMode, bool autoClose)
     m_autoClose = autoClose;
     m_path = zvkTrim(path);
     std::string extension;
-    splitPath(m_path, m_folder, m_name, extension);
+    zvkSplitPathParts(m_path, m_folder, m_name, extension);
     m_fileName = m_name + "." + extension;
     if (!Open()) {
         Reset();

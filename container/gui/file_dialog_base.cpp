@@ -2,6 +2,7 @@
 
 #include "container/file_dialog_layout.h"
 #include "container/gui/file_dialog_window.h"
+#include "container/path_parts.h"
 #include "foundation/file_system.h"
 #include "foundation/path_text.h"
 #include "foundation/translated_string.h"
@@ -17,18 +18,6 @@ namespace {
 
 constexpr const char* dictionary = "tr_QZRFileDialog";
 constexpr const char* previewOnValue = "is_preview_on";
-
-// Folder without its trailing "/" (the root stays "/"), name without
-// extension, extension without its dot; a leading dot belongs to the name.
-void splitPath(const std::string& path, std::string& folder, std::string& name, std::string& extension)
-{
-    const std::filesystem::path split(path);
-    folder = split.parent_path().string();
-    name = split.stem().string();
-    extension = split.extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-}
 
 } // namespace
 
@@ -71,7 +60,7 @@ void zvkFileDialogBase::SetPath(const std::string& path)
         return;
     }
     std::string folder;
-    splitPath(path, folder, m_initialName, m_defaultExtension);
+    zvkSplitPathParts(path, folder, m_initialName, m_defaultExtension);
     m_initialDirectory = zvkAddTrailingBackslash(folder);
 }
 
