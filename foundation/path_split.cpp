@@ -1,4 +1,4 @@
-#include "uikit/path_split.h"
+#include "foundation/path_split.h"
 
 #include <filesystem>
 
