@@ -39,6 +39,8 @@ public:
     virtual std::string GetText() const;
     // No repaint.
     virtual void SetBorder(bool on, const wxPen& pen);
+    // Space kept free inside the label around its text; no repaint.
+    void SetTextMargins(int left, int top, int right, int bottom);
     virtual void FitSize(const wxSize& size);
     // With a side below 1 both become the text's size for that width.
     virtual void FitSize(int width, int height);
