@@ -10,6 +10,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/markup_text_box.h"
 #include "uikit/message_dialog.h"
+#include "uikit/pictures.h"
 #include "uikit/static_text.h"
 #include "uikit/window_ids.h"
 
@@ -32,7 +33,8 @@ protected:
 
     void open()
     {
-        dialog.reset(new zvkAboutDialog(nullptr, wxBitmap(wxImage(64, 64)), wxColour(13, 0, 76)));
+        dialog.reset(new zvkAboutDialog(nullptr, zvkLoadBitmap("ABOUT_JQF_LOGO", wxBITMAP_TYPE_PNG),
+                                        wxColour(13, 0, 76)));
         dialog->Show();
         WaitFor([this] { return dialog->IsShownOnScreen(); });
     }

@@ -11,6 +11,7 @@
 #include "uikit/application_services.h"
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
+#include "uikit/pictures.h"
 #include "uikit/static_bitmap.h"
 #include "uikit/static_text.h"
 #include "uikit/window_ids.h"
@@ -101,11 +102,14 @@ protected:
     void TearDown() override { zvkShutdownProgram(); }
 
     // Pages "First", "Second" (disabled) and "Third", the first current.
-    void makeDemo(long style = skinnedStyle, bool isDialog = true, const std::string& name = "", int mode = 1)
+    void makeDemo(long style = skinnedStyle, bool isDialog = true, const std::string& name = "", int mode = 1,
+                  const std::function<void()>& beforePages = {})
     {
         wizard.reset();
         wizard.reset(new ClosingWizard(nullptr, name, 0, isDialog, wxSize(640, 440), mode, style));
         wizard->SetTitle("Demo wizard");
+        if (beforePages)
+            beforePages();
         first = addPage("First");
         second = addPage("Second");
         second->enabled = false;
@@ -595,9 +599,13 @@ TEST_F(WizardTest, StoredRectangleWithoutWidthGivesTheCentredDefault)
 
 TEST_F(WizardTest, Screenshot)
 {
-    makeDemo(skinnedStyle, false);
-    wizard->SetLogo(wxBitmap(wxImage(1, 1)));
-    wizard->GetLogo()->Hide();
+    // Page buttons in the colours an owner gives them.
+    makeDemo(skinnedStyle, false, "", 1, [this] {
+        wizard->pageButtonFaceColour = wxColour(235, 235, 235);
+        wizard->pageButtonBorderColour = wxColour(160, 160, 160);
+        wizard->SetPagesBackgroundColour(*wxWHITE);
+    });
+    wizard->SetLogo(wxBitmap(zvkLoadImage("ABOUT_JQF_LOGO", wxBITMAP_TYPE_PNG).Scale(32, 32, wxIMAGE_QUALITY_HIGH)));
     wizard->ShowPageButtonColumn(true);
     wizard->SetPageTitle(first, "Subjects of the register");
     auto* text = new zvkStaticText(first, wxID_ANY, "~B~The first page~#~\nThe second page is switched off.");
