@@ -275,9 +275,11 @@ bool zvkRegRectangle::Read()
     zvkRect rect(fields[0], fields[1], fields[2], fields[3]);
     if (m_centerOnWorkArea)
         rect.CenterOnWorkArea();
-    if (m_keepOnScreen && !rect.IsOnWorkArea()) {
+    // A window needs a size: one without width or height is as good as lost.
+    const auto fits = [&rect] { return rect.size.x > 0 && rect.size.y > 0 && rect.IsOnWorkArea(); };
+    if (m_keepOnScreen && !fits()) {
         rect.position.Set(0, 0);
-        if (!rect.IsOnWorkArea())
+        if (!fits())
             rect = m_default;
     }
     m_value = rect;

@@ -70,6 +70,8 @@ public:
     // Redraws, then sends the button command event.
     void Click();
 
+    // The label as given, with its markup.
+    std::string GetLabelMarkup() const { return m_label.GetText(); }
     unsigned GetButtonStyle() const { return m_style; }
     int GetBorderWidth() const { return m_borderWidth; }
     wxColour GetBorderColour() const { return m_borderColour; }

@@ -92,6 +92,15 @@ void zvkStaticText::SetBorder(bool on, const wxPen& pen)
     m_textBox.SetBorder(on, pen);
 }
 
+void zvkStaticText::SetTextMargins(int left, int top, int right, int bottom)
+{
+    m_textBox.leftMargin = left;
+    m_textBox.topMargin = top;
+    m_textBox.rightMargin = right;
+    m_textBox.bottomMargin = bottom;
+    InvalidateBestSize();
+}
+
 void zvkStaticText::FitSize(const wxSize& size)
 {
     FitSize(size.x, size.y);

@@ -41,6 +41,8 @@ public:
     virtual void SetBorder(bool on, const wxPen& pen);
     // The text's alignment flags (uikit/markup_layout.h); no repaint.
     void SetTextFlags(unsigned flags) { m_textBox.SetFlags(flags); }
+    // Space kept free inside the label around its text; no repaint.
+    void SetTextMargins(int left, int top, int right, int bottom);
     virtual void FitSize(const wxSize& size);
     // With a side below 1 both become the text's size for that width.
     virtual void FitSize(int width, int height);

@@ -79,7 +79,10 @@ struct zvkWindowIDList {
     zvkWindowID SectorsSave{counter};        // 12228
     zvkWindowID SectorsList{counter};        // 12229
 
-    zvkWindowID Spares12230{zvkWindowID::Reserve(counter, 11)}; // 12230 - 12240
+    zvkWindowID Spares12230{zvkWindowID::Reserve(counter, 10)}; // 12230 - 12239
+
+    // The About dialog.
+    zvkWindowID AboutChangeLanguage{counter}; // 12240, the "Change..." button
 
     // One per language of the language table, so that every language has an
     // id of its own (ten would give the last two the ids that follow).

@@ -206,6 +206,10 @@ TEST(RegValue, RectangleWorkAreaRules)
         {{-999, 999, 300, 200}, true, true, {362, 269, 300, 200}},
         {{5, 6, 2000, 100}, true, true, fallback},
         {{2147483647, 0, 2147483647, 1}, true, false, fallback},
+        // A window without width or height is not kept, wherever it lies.
+        {{5, 6, 0, 200}, true, false, fallback},
+        {{5, 6, 300, -1}, true, false, fallback},
+        {{5, 6, 0, 200}, false, false, {5, 6, 0, 200}},
     };
     for (const auto& c : cases) {
         zvkRegRectangle writer("HKCU\\Software\\Rect\\", "r", "", zvkRect(), false, false);
