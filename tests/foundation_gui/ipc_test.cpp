@@ -183,7 +183,7 @@ TEST_F(IpcTest, AnEndedConversationNamesTheRoleAndTheService)
     auto server = StartServer();
     IpcPeer client;
     ASSERT_EQ(client.Ask("client\tRostrix"), "client\t1");
-    EXPECT_EQ(client.Ask(XX);
+    EXPECT_EQ(client.Ask("stop"), "stop\t1");
     ASSERT_TRUE(WaitFor([&] { return !m_listener.disconnects.empty(); }));
     EXPECT_EQ(m_listener.disconnects, (std::vector<Ended>{{serverId, 0, "Rostrix"}}));
     EXPECT_EQ(server->GetConnectionCount(), 0u);
@@ -199,7 +199,7 @@ TEST_F(IpcTest, AnEndedConversationNamesTheRoleAndTheService)
     zvkIPC endpoint("Orvano", 77, 1);
     ASSERT_TRUE(endpoint.IsStarted());
     endpoint.AddListener(&m_listener);
-    EXPECT_EQ(sibling.Ask(XX);
+    EXPECT_EQ(sibling.Ask("stop"), "stop\t1");
     ASSERT_TRUE(WaitFor([&] { return m_listener.disconnects.size() == 2; }));
     EXPECT_EQ(m_listener.disconnects.back(), (Ended{77, 1, "Orvano"}));
     endpoint.RemoveListener(&m_listener);
