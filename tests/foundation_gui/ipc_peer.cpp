@@ -51,7 +51,7 @@ IpcPeer::~IpcPeer()
         // The peer ends when its command pipe closes; a stuck one is killed.
         close(m_commands);
         m_commands = -1;
-        if (!WaitFor([this] { return waitpid(m_pid, nullptr, WNOHANG) == m_pid; }, 10000)) {
+        if (!WaitFor([this] { return waitpid(m_pid, nullptr, WNOHANG) == m_pid; }, peerPatience)) {
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
         }

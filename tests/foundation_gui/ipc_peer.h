@@ -22,6 +22,9 @@
 inline constexpr int peerCommandFd = 100;
 inline constexpr int peerReportFd = 101;
 inline constexpr const char* peerVariable = "ROSTRIX_IPC_PEER";
+// How long to wait for the peer and its messages: a sanitised peer starting
+// on a busy machine can take many seconds.
+inline constexpr int peerPatience = 90000;
 
 class IpcPeer {
 public:
@@ -35,7 +38,7 @@ public:
     std::string Ask(const std::string& command);
     // Waits for the first report that starts with the prefix and takes it;
     // empty when none comes in time.
-    std::string Take(const std::string& prefix, int milliseconds = 10000);
+    std::string Take(const std::string& prefix, int milliseconds = peerPatience);
     // The reports received so far, without taking them.
     std::vector<std::string> Received();
     void Kill();

@@ -169,5 +169,5 @@ TEST(IpcPeer, Run)
     if (!std::getenv(peerVariable))
         GTEST_SKIP() << "runs only as the peer of a messaging test";
     Script script;
-    WaitFor([&] { return script.Step(); }, 120000);
+    WaitFor([&] { return script.Step(); }, 600000);
 }

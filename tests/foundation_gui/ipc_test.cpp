@@ -112,7 +112,7 @@ TEST_F(IpcTest, APokeArrivesOnceWithItsItemAndText)
     ASSERT_EQ(peer.Ask("client\tRostrix"), "client\t1");
     EXPECT_EQ(peer.Ask("send\tgreeting\tПривет, мир"), "send\t1");
     EXPECT_EQ(peer.Ask("send\tsecond\t"), "send\t1");
-    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() >= 2; }, peerPatience));
     EXPECT_EQ(m_listener.messages,
               (std::vector<Message>{{serverId, "greeting", "Привет, мир"}, {serverId, "second", ""}}));
     EXPECT_EQ(LogLinesWith("OnPoke: item=greeting; data=Привет, мир"), 1u);
@@ -138,7 +138,7 @@ TEST_F(IpcTest, AdviceReachesOnlyTheClientsThatAskedForItsItem)
     ASSERT_EQ(asking.Ask("advise\textra"), "advise\t1");
     // A poke behind the request shows that the server has read it.
     asking.Ask("send\tready\t");
-    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() == 1; }, peerPatience));
 
     EXPECT_TRUE(server->SendMessage("extra", "только первому"));
     EXPECT_TRUE(server->SendMessage(familyItem, "всем"));
@@ -184,13 +184,13 @@ TEST_F(IpcTest, AnEndedConversationNamesTheRoleAndTheService)
     IpcPeer client;
     ASSERT_EQ(client.Ask("client\tRostrix"), "client\t1");
     EXPECT_EQ(client.Ask("stop"), "stop\t1");
-    ASSERT_TRUE(WaitFor([&] { return !m_listener.disconnects.empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !m_listener.disconnects.empty(); }, peerPatience));
     EXPECT_EQ(m_listener.disconnects, (std::vector<Ended>{{serverId, 0, "Rostrix"}}));
     EXPECT_EQ(server->GetConnectionCount(), 0u);
 
     // Stopping tells the peer.
     ASSERT_EQ(client.Ask("client\tRostrix"), "client\t1");
-    ASSERT_TRUE(WaitFor([&] { return server->GetConnectionCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return server->GetConnectionCount() == 1; }, peerPatience));
     server->Stop();
     EXPECT_EQ(client.Take("disconnect\t"), "disconnect\t4242\t1\tRostrix");
 
@@ -200,7 +200,7 @@ TEST_F(IpcTest, AnEndedConversationNamesTheRoleAndTheService)
     ASSERT_TRUE(endpoint.IsStarted());
     endpoint.AddListener(&m_listener);
     EXPECT_EQ(sibling.Ask("stop"), "stop\t1");
-    ASSERT_TRUE(WaitFor([&] { return m_listener.disconnects.size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return m_listener.disconnects.size() == 2; }, peerPatience));
     EXPECT_EQ(m_listener.disconnects.back(), (Ended{77, 1, "Orvano"}));
     endpoint.RemoveListener(&m_listener);
 }
@@ -224,7 +224,7 @@ TEST_F(IpcTest, ALiveServerKeepsItsNameUntilItsProcessDies)
     IpcPeer next;
     ASSERT_EQ(next.Ask("client\tRostrix"), "client\t1");
     next.Ask("send\titem\tnew server");
-    ASSERT_TRUE(WaitFor([&] { return !m_listener.messages.empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !m_listener.messages.empty(); }, peerPatience));
     EXPECT_EQ(m_listener.messages[0].text, "new server");
     second.RemoveListener(&m_listener);
     EXPECT_TRUE(m_boxes.requests.empty());
@@ -300,7 +300,7 @@ TEST_F(IpcTest, MalformedTextsFromAPeerAreReadSafely)
     EXPECT_EQ(peer.Ask("rawexec\t537461727441"), "rawexec\t1");
     EXPECT_EQ(peer.Ask("rawexec\t"), "rawexec\t1");
     EXPECT_EQ(peer.Ask("rawpoke\td\t"), "rawpoke\t1");
-    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() == 4; }, peerPatience));
     EXPECT_EQ(m_listener.messages, (std::vector<Message>{{serverId, "a", "A\xEF\xBF\xBD" "B"},
                                                          {serverId, "b", "A"},
                                                          {serverId, "c", ""},
