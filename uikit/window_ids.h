@@ -96,6 +96,8 @@ struct zvkWindowIDList {
     zvkWindowID CurveColour{counter};        // 12303
     zvkWindowID CurvePoints{counter};        // 12304
     zvkWindowID CurveMarkers{zvkWindowID::Reserve(counter, 10)}; // 12305 - 12314
+
+    zvkWindowID LogbookClear{counter};       // 12315, the logbook window's clear command
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -48,6 +48,7 @@ const std::vector<ListedId> listedIds = {
     BLOCK(Spares12253, 12253, 48),
     ID(CurveWidth, 12301), ID(CurveType, 12302), ID(CurveColour, 12303), ID(CurvePoints, 12304),
     BLOCK(CurveMarkers, 12305, 10),
+    ID(LogbookClear, 12315),
 };
 
 #undef ID
@@ -67,7 +68,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12315);
+    EXPECT_EQ(next, 12316);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
