@@ -13,10 +13,10 @@ wxRect after(const wxRect& before, const wxSize& size, int border)
 } // namespace
 
 zvkTimePanelLayout zvkLayOutTimePanel(const wxSize& hourList, const wxSize& minuteList, const wxSize& secondList,
-                                      int spinWidth, const wxSize& clock, int captionHeight, int border)
+                                      int spinWidth, const wxSize& clock, int rowTop, int border)
 {
     zvkTimePanelLayout layout;
-    layout.hourList = wxRect(wxPoint(2 * border, captionHeight + 2), hourList);
+    layout.hourList = wxRect(wxPoint(2 * border, rowTop), hourList);
     layout.hourSpin = after(layout.hourList, wxSize(spinWidth, hourList.y), border);
     layout.minuteList = after(layout.hourSpin, minuteList, border);
     layout.minuteSpin = after(layout.minuteList, wxSize(spinWidth, minuteList.y), border);

@@ -10,7 +10,7 @@ struct zvkTimePanelLayout {
     wxSize box;
 };
 
-// The lists at their own sizes, the spin buttons as high as their list;
-// captionHeight is the height of the box's caption text.
+// In the box's inner area, the row of lists at rowTop. The lists at their
+// own sizes, the spin buttons as high as their list.
 zvkTimePanelLayout zvkLayOutTimePanel(const wxSize& hourList, const wxSize& minuteList, const wxSize& secondList,
-                                      int spinWidth, const wxSize& clock, int captionHeight, int border);
+                                      int spinWidth, const wxSize& clock, int rowTop, int border);

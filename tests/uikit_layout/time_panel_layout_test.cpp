@@ -5,7 +5,7 @@
 TEST(TimePanelLayout, ListsInARowAndTheClockCentredBelowInsideTheBox)
 {
     const wxSize list(40, 24);
-    const zvkTimePanelLayout layout = zvkLayOutTimePanel(list, list, wxSize(44, 24), 15, wxSize(186, 154), 13, 5);
+    const zvkTimePanelLayout layout = zvkLayOutTimePanel(list, list, wxSize(44, 24), 15, wxSize(186, 154), 15, 5);
     EXPECT_EQ(layout.hourList, wxRect(10, 15, 40, 24));
     EXPECT_EQ(layout.hourSpin, wxRect(55, 15, 15, 24));
     EXPECT_EQ(layout.minuteList, wxRect(75, 15, 40, 24));
@@ -20,7 +20,7 @@ TEST(TimePanelLayout, ListsInARowAndTheClockCentredBelowInsideTheBox)
 TEST(TimePanelLayout, ANarrowRowLeavesTheClockABorderOnBothSides)
 {
     const wxSize list(20, 20);
-    const zvkTimePanelLayout layout = zvkLayOutTimePanel(list, list, list, 15, wxSize(186, 154), 13, 5);
+    const zvkTimePanelLayout layout = zvkLayOutTimePanel(list, list, list, 15, wxSize(186, 154), 15, 5);
     EXPECT_EQ(layout.box.x, 196);
     EXPECT_EQ(layout.clock.x, 5);
     EXPECT_EQ(layout.clock.y, 15 + 20 + 5);
