@@ -101,6 +101,30 @@ date zvkSetYear(const date& value, int year)
     return makeDate(year, value.month(), value.day());
 }
 
+namespace {
+
+boost::posix_time::time_duration timeFromParts(long hours, long minutes, long seconds)
+{
+    return boost::posix_time::hours(hours) + boost::posix_time::minutes(minutes) + boost::posix_time::seconds(seconds);
+}
+
+} // namespace
+
+boost::posix_time::time_duration zvkSetHours(const boost::posix_time::time_duration& timeOfDay, int hours)
+{
+    return timeFromParts(hours, timeOfDay.minutes(), timeOfDay.seconds());
+}
+
+boost::posix_time::time_duration zvkSetMinutes(const boost::posix_time::time_duration& timeOfDay, int minutes)
+{
+    return timeFromParts(timeOfDay.hours(), minutes, timeOfDay.seconds());
+}
+
+boost::posix_time::time_duration zvkSetSeconds(const boost::posix_time::time_duration& timeOfDay, int seconds)
+{
+    return timeFromParts(timeOfDay.hours(), timeOfDay.minutes(), seconds);
+}
+
 int zvkGetFullYears(const date& birth, const date& reference)
 {
     // Special dates (a subject file may hold one) have no year; the library

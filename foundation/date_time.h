@@ -30,6 +30,12 @@ int zvkGetDaysInMonth(const boost::gregorian::date& date);
 boost::gregorian::date zvkSetDay(const boost::gregorian::date& date, int day);
 boost::gregorian::date zvkSetMonth(const boost::gregorian::date& date, int month);
 boost::gregorian::date zvkSetYear(const boost::gregorian::date& date, int year);
+// The time of day with its whole hours, its minutes (0 to 59) or its seconds
+// (0 to 59) replaced and the other two kept; fractions of a second are
+// dropped. The value is not range-checked: hour 25 lies in the next day.
+boost::posix_time::time_duration zvkSetHours(const boost::posix_time::time_duration& timeOfDay, int hours);
+boost::posix_time::time_duration zvkSetMinutes(const boost::posix_time::time_duration& timeOfDay, int minutes);
+boost::posix_time::time_duration zvkSetSeconds(const boost::posix_time::time_duration& timeOfDay, int seconds);
 // Age in whole years at the reference date; negative when the reference year
 // lies before the birth year. Someone born on 29 February has the birthday on
 // 1 March in other years. A special date on either side gives 0.

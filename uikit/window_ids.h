@@ -61,7 +61,22 @@ struct zvkWindowIDList {
 
     zvkWindowID SplashTimer{counter};        // 7175
 
-    zvkWindowID Spares7176{zvkWindowID::Reserve(counter, 39)}; // 7176 - 7214
+    // The date-time control and its pickers.
+    zvkWindowID DateTimePicker{counter};     // 7176, the control's picker button
+    zvkWindowID DateTimeTimer{counter};      // 7177, kept for a timer; no window uses it
+    zvkWindowID DateMonthList{counter};      // 7178
+    zvkWindowID DateYearList{counter};       // 7179
+    zvkWindowID DateMonthSpin{counter};      // 7180
+    zvkWindowID DateYearSpin{counter};       // 7181
+    zvkWindowID TimeHourList{counter};       // 7182
+    zvkWindowID TimeMinuteList{counter};     // 7183
+    zvkWindowID TimeSecondList{counter};     // 7184
+    zvkWindowID TimeHourSpin{counter};       // 7185
+    zvkWindowID TimeMinuteSpin{counter};     // 7186
+    zvkWindowID TimeSecondSpin{counter};     // 7187
+    zvkWindowID TimeSpares{zvkWindowID::Reserve(counter, 3)}; // 7188 - 7190, the time panel's; unused
+
+    zvkWindowID Spares7191{zvkWindowID::Reserve(counter, 24)}; // 7191 - 7214
 
     zvkWindowID ContainerItems{zvkWindowID::Reserve(counter, 5000)}; // 7215 - 12214, the image container's items
 
