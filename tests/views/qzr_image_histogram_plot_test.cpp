@@ -169,7 +169,9 @@ TEST(HistogramPlot, OnePixelMakesABarOfOnePixel)
     fixture.plot->SetHistogram(imageOf(picture));
     ASSERT_EQ(fixture.plot->GetHistogram().GetCount(220), 1u);
     const wxImage shot = SaveShot(fixture.plot, "histogram_one_pixel");
-    EXPECT_NE(pixel(shot, fixture.barX(220), fixture.base() - 1), *wxWHITE);
+    // The bar covers the plot area's bottom line, and no more.
+    const wxColour bar = pixel(shot, fixture.barX(220), fixture.base() - 1);
+    EXPECT_TRUE(bar == blue || bar == noiseGrey);
     EXPECT_EQ(pixel(shot, fixture.barX(220), fixture.base() - 2), *wxWHITE);
     EXPECT_EQ(pixel(shot, fixture.barX(30), fixture.geometry().plotTop + 1), pixel(shot, fixture.barX(30), fixture.base() - 1));
 }
@@ -183,8 +185,10 @@ TEST(HistogramPlot, EmptyImageShowsGreyAndNoBars)
         EXPECT_EQ(fixture.plot->GetColour(level), wxColour(level, level, level));
     EXPECT_EQ(fixture.plot->verticalMaximum, 0);
     const wxImage shot = SaveShot(fixture.plot, "histogram_empty");
-    for (int level = 0; level < 256; level += 15)
-        EXPECT_EQ(pixel(shot, fixture.barX(level), fixture.base() - 1), *wxWHITE) << level;
+    for (int level = 0; level < 256; level += 15) {
+        EXPECT_EQ(pixel(shot, fixture.barX(level), fixture.base() - 1), *wxLIGHT_GREY) << level;
+        EXPECT_EQ(pixel(shot, fixture.barX(level), fixture.base() - 2), *wxWHITE) << level;
+    }
 }
 
 TEST(HistogramPlot, PointerOverABarSelectsAndReportsIt)
