@@ -185,7 +185,8 @@ TEST(HistogramPlot, EmptyImageShowsGreyAndNoBars)
         EXPECT_EQ(fixture.plot->GetColour(level), wxColour(level, level, level));
     EXPECT_EQ(fixture.plot->verticalMaximum, 0);
     const wxImage shot = SaveShot(fixture.plot, "histogram_empty");
-    for (int level = 0; level < 256; level += 15) {
+    // Levels 0 and 255 lie on the plot area's side lines.
+    for (int level = 15; level < 255; level += 15) {
         EXPECT_EQ(pixel(shot, fixture.barX(level), fixture.base() - 1), *wxLIGHT_GREY) << level;
         EXPECT_EQ(pixel(shot, fixture.barX(level), fixture.base() - 2), *wxWHITE) << level;
     }
