@@ -19,6 +19,15 @@ wxBEGIN_EVENT_TABLE(zvkPlotWindow, zvkPanel)
     EVT_PAINT(zvkPlotWindow::OnPaint)
     EVT_ERASE_BACKGROUND(zvkPlotWindow::OnEraseBackground)
     EVT_SIZE(zvkPlotWindow::OnSize)
+    EVT_LEFT_DOWN(zvkPlotWindow::OnLeftDown)
+    EVT_LEFT_UP(zvkPlotWindow::OnLeftUp)
+    EVT_LEFT_DCLICK(zvkPlotWindow::OnLeftDoubleClick)
+    EVT_RIGHT_DOWN(zvkPlotWindow::OnRightDown)
+    EVT_MOTION(zvkPlotWindow::OnMotion)
+    EVT_RIGHT_UP(zvkPlotWindow::OnRightUp)
+    EVT_RIGHT_DCLICK(zvkPlotWindow::OnRightDoubleClick)
+    EVT_LEAVE_WINDOW(zvkPlotWindow::OnLeaveWindow)
+    EVT_MOUSE_CAPTURE_LOST(zvkPlotWindow::OnCaptureLost)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -74,6 +83,8 @@ zvkPlotWindow::~zvkPlotWindow()
     for (zvkPlot* curve : m_curves)
         delete curve;
     m_backDC.SelectObject(wxNullBitmap);
+    if (HasCapture())
+        ReleaseMouse();
 }
 
 void zvkPlotWindow::BeginUpdate()
@@ -442,6 +453,8 @@ void zvkPlotWindow::OnPaint(wxPaintEvent&)
     const std::lock_guard<std::mutex> lock(m_paintLock);
     const wxSize size = m_backBitmap.GetSize();
     dc.Blit(0, 0, size.x, size.y, &m_backDC, 0, 0);
+    if (m_dragging)
+        drawZoomBox(dc);
 }
 
 void zvkPlotWindow::OnEraseBackground(wxEraseEvent&)

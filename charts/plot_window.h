@@ -4,6 +4,7 @@
 // axis titles and the curve names below. Everything is drawn into a back
 // buffer of the window's size, which painting only copies.
 #include "charts/plot_layout.h"
+#include "charts/plot_zoom.h"
 #include "uikit/panel.h"
 
 #include <wx/bitmap.h>
@@ -23,6 +24,8 @@ class zvkPlotLegendHost;
 
 class zvkPlotWindow : public zvkPanel {
 public:
+    using zvkPanel::HitTest;
+
     zvkPlotWindow(wxWindow* parent, wxWindowID id, const std::string& title, const wxPoint& position = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
     ~zvkPlotWindow() override;
@@ -91,6 +94,26 @@ public:
     double GetYMin() const { return m_yMin; }
     double GetYMax() const { return m_yMax; }
 
+    // The right button zooms (drag a box; double-click inside resets) and a
+    // double-click beside an axis opens its range dialog.
+    void EnableZoom(bool enable) { m_zoomEnabled = enable; }
+    bool IsZoomEnabled() const { return m_zoomEnabled; }
+    // Restyles the curve through the curve style dialog, titled with title or
+    // else the curve's name; true when the user accepted it.
+    bool EditCurveStyle(zvkPlot* curve, const std::string& title);
+    // The curve under the pointer, or -1; *pointIndex gets the point hit and
+    // stays as it was when the curve's fitted line was hit. exclusive first
+    // clears every curve's selection. Needs two value axes of usable spans.
+    int HitTest(const wxMouseEvent& event, bool exclusive, int* pointIndex = nullptr);
+    // Both axes show the box's ranges; the box (-1, -1, -1, -1) brings back
+    // the owner's axes. A box 3 pixels or less across either way is ignored.
+    void Zoom(int x, int y, int w, int h);
+    // The range dialog of the axis beside the pointer: the vertical one left
+    // of the plot, the horizontal one below it.
+    void EditAxisRange(const wxMouseEvent& event);
+    bool IsDragging() const { return m_dragging; }
+    const zvkZoomBox& GetZoomBox() const { return m_box; }
+
     // Owners assign these directly; they take effect at the next layout or
     // redraw.
     bool titleShown = true;
@@ -102,6 +125,10 @@ public:
     bool overlapKind1 = false;
     // Refilled with one legend panel per listed curve at every redraw.
     wxWeakRef<zvkPlotLegendHost> legendHost;
+    // Left clicks select points and curves.
+    bool curveClicks = false;
+    // With curveClicks, a double-click on a curve asks for its restyling.
+    bool curveDoubleClicks = false;
 
 private:
     zvkPlotTextMeasurer measurer() const;
@@ -113,9 +140,26 @@ private:
     void refillLegendHost();
     bool hasPlotArea() const { return m_layout.width > 0 && m_layout.height > 0; }
 
+    bool isInside(const wxPoint& point) const;
+    bool hasValueAxes() const;
+    int hitTest(const wxPoint& point, bool exclusive, int* pointIndex);
+    void sendCurveEvent(wxEventType type, int curve, long point = 0);
+    void sendMouseMove(const wxPoint& point, bool outside);
+    void drawZoomBox(wxDC& dc) const;
+    void endDrag();
+
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnRightDoubleClick(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
     std::vector<zvkPlot*> m_curves;
     std::unique_ptr<zvkAxis> m_xAxis;
@@ -143,6 +187,12 @@ private:
     double m_yMin = 0;
     // Held while a paint copies the back buffer.
     std::mutex m_paintLock;
+    bool m_zoomEnabled = false;
+    bool m_dragging = false;
+    zvkZoomBox m_box;
+    // A motion is being handled: one that arrives meanwhile (through a
+    // yield) is dropped.
+    bool m_motionGuard = false;
 
     wxDECLARE_EVENT_TABLE();
 };
