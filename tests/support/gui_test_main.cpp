@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <iostream>
 
+// Suites that link the container's windows get its file dialog behind
+// zvkRunFileDialog, as the program does at start-up; elsewhere it is absent.
+void zvkInstallFileDialogProvider() __attribute__((weak));
+
 namespace {
 
 class GuiTestApp : public wxApp {
@@ -24,6 +28,8 @@ public:
         // must not end the application.
         SetExitOnFrameDelete(false);
         wxInitAllImageHandlers();
+        if (zvkInstallFileDialogProvider != nullptr)
+            zvkInstallFileDialogProvider();
         return true;
     }
 
