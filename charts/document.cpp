@@ -127,7 +127,7 @@ int zvkDocument::AddPage(zvkPage* page)
 {
     if (!page)
         return -1;
-    if (!m_valid || !page->IsOk()) {
+    if (!m_valid || !page->IsOk() || !page->GetGraphicsContext()) {
         delete page;
         return -1;
     }

@@ -7,6 +7,18 @@
 
 namespace {
 
+// A context made from a cairo context does not know its size, and the DC
+// clips to that size whenever a clipping region is removed: it must know.
+struct ContextSize : wxGraphicsContext {
+    static void Set(wxGraphicsContext& gc, int width, int height)
+    {
+        wxDouble wxGraphicsContext::*w = &ContextSize::m_width;
+        wxDouble wxGraphicsContext::*h = &ContextSize::m_height;
+        gc.*w = width;
+        gc.*h = height;
+    }
+};
+
 zvkMarkupTextBox emptyBlock()
 {
     return zvkMarkupTextBox("", 0, zvkGetStandardFont(), *wxBLACK, false, *wxBLACK_PEN, wxNullBrush, false);
@@ -36,6 +48,7 @@ zvkPage::zvkPage(const std::string& fileName, int width, int height)
     if (cairo_status(cr) == CAIRO_STATUS_SUCCESS) {
         wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
         if (gc) {
+            ContextSize::Set(*gc, width, height);
             gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
             SetGraphicsContext(gc);
         }

@@ -55,6 +55,7 @@ void zvkPreviewControlBar::CreateButtons()
 
     // Our order: Close, Print, first, previous, next, last, Save, zoom. The
     // toolkit's page entry and zoom steps are not the program's: hidden.
+    SetSizer(nullptr);
     const wxWindowList children = GetChildren();
     for (wxWindow* child : children)
         child->Hide();

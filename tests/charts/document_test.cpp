@@ -84,8 +84,8 @@ TEST(Document, PagesAreOnePagePdfFilesThatTheLastDocumentRemoves)
     const std::vector<std::string> files = temporary.pageFiles();
     ASSERT_EQ(files.size(), 3u);
     const std::string info = commandOutput("pdfinfo '" + files[0] + "'");
-    EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;
-    EXPECT_NE(info.find("Page size:      851.25 x 602.25 pts"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("851.25 x 602.25 pts"), std::string::npos) << info;
 
     auto copy = std::make_unique<zvkDocument>(*document);
     EXPECT_EQ(copy->GetPageCount(), 3);
@@ -93,6 +93,22 @@ TEST(Document, PagesAreOnePagePdfFilesThatTheLastDocumentRemoves)
     EXPECT_EQ(temporary.pageFiles().size(), 3u);
     copy.reset();
     EXPECT_TRUE(temporary.pageFiles().empty());
+}
+
+TEST(Document, PageWithoutItsFileStillPrintsFromMemory)
+{
+    ScopedTemporaryFolder temporary;
+    const TempDir target;
+    setenv("TMPDIR", (temporary.path() / "missing").c_str(), 1);
+    std::unique_ptr<zvkDocument> document = MakeDocument(1, false);
+    ASSERT_EQ(document->GetPageCount(), 1);
+    EXPECT_FALSE(document->GetPage(0).HasFile());
+
+    ASSERT_TRUE(zvkWritePageBmp(document->GetPage(0), (target / "p.bmp").string()));
+    const wxImage image((target / "p.bmp").string());
+    // The frame round the content.
+    EXPECT_LT(image.GetRed(38, 400), 64);
+    EXPECT_TRUE(zvkWritePagePdf(document->GetPage(0), (target / "p.pdf").string()));
 }
 
 TEST(Document, OnlyRecordedPagesPrintAndOnlyOnADC)

@@ -58,7 +58,8 @@ TEST(PrintPreview, FrameShowsThePagesUnderTheProgramsBarAndRemembersItself)
     ASSERT_TRUE(WaitFor([&] { return frame->IsShown(); }));
     auto* bar = static_cast<wxPreviewFrame*>(frame.get())->GetControlBar();
     bar->GetPrintPreview()->SetCurrentPage(2);
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "Page 2 of 3");
+    EXPECT_TRUE(WaitFor([&] { return frame->GetStatusBar()->GetStatusText() == "Page 2 of 3"; }))
+        << frame->GetStatusBar()->GetStatusText();
 
     std::vector<int> ids;
     for (const wxSizerItem* item : bar->GetSizer()->GetChildren())
