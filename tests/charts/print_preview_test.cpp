@@ -2,6 +2,7 @@
 #include "charts/page_record.h"
 #include "charts/preview_frame.h"
 #include "charts/print_preview.h"
+#include "charts/print_settings.h"
 #include "charts/printer.h"
 #include "foundation/reg_file.h"
 #include "tests/charts/print_test_support.h"
@@ -84,6 +85,9 @@ TEST(PrintPreview, FrameShowsThePagesUnderTheProgramsBarAndRemembersItself)
     EXPECT_EQ(settings.GetRectangle("win_size_pos", dir), zvkRect(rect.x, rect.y, rect.width, rect.height));
     EXPECT_EQ(settings.GetInt("zoom", dir), zoom);
     EXPECT_TRUE(temporary.pageFiles().empty());
+    // The next document starts from the closed preview's paper.
+    EXPECT_EQ(zvkPrintSettings::GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(zvkPrintSettings::GetPrintDialogData().GetPrintData().GetOrientation(), wxLANDSCAPE);
 }
 
 TEST(Printer, CancelledPrintDialogPrintsNothing)
@@ -153,6 +157,8 @@ TEST(PrintPictures, StandardDocumentAndItsBitmapExport)
     }
     sheet.ConvertToImage().SaveFile((screenshotFolder() / "standard_document.png").string(), wxBITMAP_TYPE_PNG);
 
+    // Kept for looking at through pdftoppm.
+    EXPECT_TRUE(zvkWritePagePdf(first, (screenshotFolder() / "page_export.pdf").string()));
     TempDir target;
     ASSERT_TRUE(zvkWritePageBmp(first, (target / "page.bmp").string()));
     wxImage bmp((target / "page.bmp").string());
