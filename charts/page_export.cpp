@@ -4,11 +4,11 @@
 #include "charts/page_geometry.h"
 #include "charts/print_preview.h"
 #include "foundation/atomic_file_writer.h"
+#include "foundation/path_split.h"
 #include "foundation/translated_string.h"
 #include "platform/case_fold.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"
-#include "uikit/path_split.h"
 #include "uikit/progress_dialog.h"
 
 #include <array>
