@@ -31,6 +31,7 @@ struct zvkQZRCoordinateSums {
 };
 
 class zvkQZRParameterOptions;
+class zvkQZRSectorMap;
 
 // The Euclidean distance between two points.
 inline double zvkDistance(double x1, double y1, double x2, double y2)
@@ -186,6 +187,14 @@ public:
     void ComputeIsolines(const void* optionalValues, const zvkQZRParameterOptions& options,
                          const zvkQZRSectorSet& sectorScheme);
 
+    // The parameters that the options use, for the whole image into its
+    // result frame and for each sector of the map's scheme, turned by the
+    // orientation, into sector results that replace the earlier ones. The
+    // image must be processed and the map built for it. Pixels not 8 bits
+    // deep are made grey first. False, nothing computed, for an empty image
+    // or without a map.
+    bool ComputeSectorParameters(const zvkQZRSectorMap* sectorMap, const zvkQZRParameterOptions& options);
+
     // Which of an isoline's points a contour follows.
     using IsolinePointReader = void (zvkQZRIsoline::*)(int, int*, int*) const;
     // 360 points round the centre following the isoline's inner points
@@ -217,6 +226,8 @@ private:
     class FragmentSearch;
 
     void walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount);
+    // Glow pixels, their stored values and fragment labels, per sector.
+    void countSectorGlow(const zvkQZRSectorMap& sectorMap);
     // The centre from the fragments of a cycle that had none.
     void setProvisionalCenter(const zvkQZRCoordinateSums& sums);
     void recolour();

@@ -54,6 +54,16 @@ public:
     bool ReadFromFrame(const zvkFrame& frame);
     zvkFrame WriteToFrame() const;
 
+    // The two built-in schemes of body zones per finger: fingers 0..4 are
+    // the thumb to the little finger of the right hand, 5..9 of the left.
+    // Appends the sectors of both schemes to the built-in sets, described in
+    // the language current at the call: the program calls it once, after
+    // choosing its language.
+    static void InitBuiltinSchemes();
+    // A copy sharing the built-in set of the finger, of scheme 0 when scheme
+    // is 0 and of scheme 1 otherwise; an empty set for a finger above 9.
+    static zvkQZRSectorSet GetBuiltinScheme(std::uint32_t finger, int scheme);
+
 private:
     const InternalData& GetData() const;
     InternalData& Detach() { return *m_data.Detach(); }

@@ -1,11 +1,15 @@
 // libFuzzer target: any bytes taken as a packed DIB must leave the QZR image
 // empty or give it grey pixels whose analysis, under any centering method,
-// ends and agrees with itself, also after turning and a new centre.
+// ends and agrees with itself, also after turning and a new centre; its
+// parameters over sectors that share out the whole turn share out its glow.
 #include "imaging/qzr_image.h"
+#include "imaging/qzr_parameter_options.h"
+#include "imaging/qzr_sector_map.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -39,6 +43,26 @@ void checkAnalysis(const zvkQZRImage& image)
             check(inside || image.GetIntensity(x, y, false) == 0);
         }
     }
+}
+
+void checkParameters(zvkQZRImage& image, std::size_t size)
+{
+    zvkQZRSectorSet sectors;
+    sectors.Divide(static_cast<std::uint32_t>(size % 13), 0, 2 * std::numbers::pi);
+    image.SetSectorSet(sectors);
+    const zvkQZRSectorMap map(image.GetWidth(), image.GetHeight(), image.GetAttributes());
+    zvkQZRParameterOptions options;
+    options.SetEntropyType(static_cast<std::int32_t>(size / 3 % 2));
+    check(image.ComputeSectorParameters(&map, options));
+    check(image.GetSectorResults().size() == sectors.GetCount());
+    check(image.GetResultFrame().GetSlotCount() == 11);
+    std::uint64_t sectorGlow = 0;
+    for (const zvkQZRSectorResult& result : image.GetSectorResults()) {
+        check(result.resultFrame.GetSlotCount() == 11);
+        check(result.fragmentLabels.GetCount() <= image.GetKeptFragments().size());
+        sectorGlow += result.glowCount;
+    }
+    check(sectors.GetCount() == 0 || image.GetLabelImage().empty() || sectorGlow == image.GetGlowPixelCount());
 }
 
 } // namespace
@@ -76,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     image.Rotate180();
     image.SetCenter(image.GetWidth() / 2, image.GetHeight() / 2, 1);
     checkAnalysis(image);
+    checkParameters(image, size);
     return 0;
 }

@@ -1,0 +1,163 @@
+// The eleven image parameters, for the whole image and for each sector of
+// the sector map's scheme, written into result frames.
+#include "imaging/qzr_image.h"
+
+#include "imaging/ellipse_sector.h"
+#include "imaging/qzr_parameter_options.h"
+#include "imaging/qzr_sector_map.h"
+
+#include <cstddef>
+#include <numbers>
+
+namespace {
+
+// Where the values of one result frame come from.
+struct ResultSources {
+    double area;
+    double averageIntensity;
+    const zvkQZRIsoline& isoline;
+    double fragmentsNumber;
+    double normalizedArea;
+};
+
+// The parameters in the order of their slots in a result frame.
+const char* const resultLayout[] = {
+    "Area",          "AverageIntensity", "FormCoefficient", "MeanIsolineRadius", "NormRMSIsolineRadius", "Entropy",
+    "IsolineLength", "FragmentsNumber",  "NormalizedArea",  "AverageRadius",     "Fractality",
+};
+
+// Writes result frames for one set of options, read once.
+class ResultWriter {
+public:
+    explicit ResultWriter(const zvkQZRParameterOptions& options)
+        : m_entropyIntervals(!options.UsesSpecifiedIntervals())
+    {
+        for (const char* parameter : resultLayout)
+            if (options.IsUsed(parameter))
+                m_used.push_back(parameter);
+    }
+
+    // The frame emptied, then one slot per used parameter.
+    void Write(zvkFrame& frame, const ResultSources& sources) const
+    {
+        frame.Clear();
+        const zvkQZRIsoline& isoline = sources.isoline;
+        for (const std::string& parameter : m_used) {
+            if (parameter == "Entropy") {
+                zvkFrame entropy("Frame");
+                entropy.SetDouble("Entropy", isoline.GetEntropy(), "");
+                if (m_entropyIntervals)
+                    entropy.SetDouble("EntropyIntervals", isoline.GetEntropyIntervals(), "");
+                frame.SetFrame("Entropy", entropy, "");
+            } else if (parameter == "Fractality") {
+                zvkFrame fractality("Frame");
+                fractality.SetDouble("Fractality", isoline.GetFractality(), "");
+                fractality.SetDouble("FractalityError", isoline.GetFractalityError(), "");
+                frame.SetFrame("Fractality", fractality, "");
+            } else {
+                frame.SetDouble(parameter + ">" + parameter, value(parameter, sources), "");
+            }
+        }
+    }
+
+private:
+    static double value(const std::string& parameter, const ResultSources& sources)
+    {
+        const zvkQZRIsoline& isoline = sources.isoline;
+        if (parameter == "Area")
+            return sources.area;
+        if (parameter == "AverageIntensity")
+            return sources.averageIntensity;
+        if (parameter == "FormCoefficient")
+            return isoline.GetFormCoefficient();
+        if (parameter == "MeanIsolineRadius")
+            return isoline.GetMeanIsolineRadius();
+        if (parameter == "NormRMSIsolineRadius")
+            return isoline.GetNormRMSIsolineRadius();
+        if (parameter == "IsolineLength")
+            return isoline.GetIsolineLength();
+        if (parameter == "FragmentsNumber")
+            return sources.fragmentsNumber;
+        if (parameter == "NormalizedArea")
+            return sources.normalizedArea;
+        return isoline.GetAverageRadius();
+    }
+
+    std::vector<std::string> m_used;
+    bool m_entropyIntervals;
+};
+
+} // namespace
+
+bool zvkQZRImage::ComputeSectorParameters(const zvkQZRSectorMap* sectorMap, const zvkQZRParameterOptions& options)
+{
+    if (IsEmpty())
+        return false;
+    if (GetBitCount() != 8)
+        ConvertToGrey();
+    if (!sectorMap)
+        return false;
+
+    zvkQZRSectorSet scheme = sectorMap->GetAttributes().GetSectorSet();
+    scheme.Rotate(m_attributes.GetAngle());
+    m_sectorResults.assign(scheme.GetCount(), zvkQZRSectorResult());
+    for (std::uint32_t i = 0; i < scheme.GetCount(); ++i) {
+        m_sectorResults[i].startAngle = scheme.GetSector(i).start;
+        m_sectorResults[i].endAngle = scheme.GetSector(i).end;
+    }
+    countSectorGlow(*sectorMap);
+    ComputeIsolines(sectorMap, options, scheme);
+
+    const ResultWriter writer(options);
+    const zvkQZREllipseSemiaxes& semiaxes = m_attributes.GetEllipseSemiaxes();
+    for (zvkQZRSectorResult& result : m_sectorResults) {
+        result.glowHistogram.ComputeStatistics();
+        const double ellipsePart = zvkEllipseSectorArea(semiaxes.a, semiaxes.b, result.startAngle, result.endAngle);
+        writer.Write(result.resultFrame,
+                     {static_cast<double>(result.glowCount), result.glowHistogram.GetMean(), result.isoline,
+                      static_cast<double>(result.fragmentLabels.GetCount()),
+                      ellipsePart > 0 ? result.glowCount / ellipsePart : 0.0});
+    }
+    const double ellipse = std::numbers::pi * semiaxes.a * semiaxes.b;
+    writer.Write(m_resultFrame, {static_cast<double>(m_glowPixelCount), m_glowHistogram.GetMean(), m_meanIsoline,
+                                 static_cast<double>(m_keptFragments.size()),
+                                 semiaxes.a < 1 || semiaxes.b < 1 ? 0.0 : m_glowPixelCount / ellipse});
+    return true;
+}
+
+void zvkQZRImage::countSectorGlow(const zvkQZRSectorMap& sectorMap)
+{
+    const int width = GetWidth();
+    const int height = GetHeight();
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // Without the analysis of these pixels, or with a map of another image,
+    // no pixel is known to be glow or to lie in a sector.
+    if (m_glowImage.GetWidth() != width || m_glowImage.GetHeight() != height || m_glowImage.GetBitCount() != 8 ||
+        m_labelImage.size() != pixels || sectorMap.GetWidth() != width || sectorMap.GetHeight() != height)
+        return;
+    const std::uint32_t noiseLevel = GetNoiseLevel();
+    const std::size_t sectorCount = m_sectorResults.size();
+    const std::uint8_t* storedTop = GetBits() + static_cast<std::ptrdiff_t>(height - 1) * GetStride();
+    const std::uint8_t* glowTop =
+        m_glowImage.GetBits() + static_cast<std::ptrdiff_t>(height - 1) * m_glowImage.GetStride();
+    for (int y = 0; y < height; ++y) {
+        // Rows are stored bottom-up.
+        const std::uint8_t* stored = storedTop - static_cast<std::ptrdiff_t>(y) * GetStride();
+        const std::uint8_t* glow = glowTop - static_cast<std::ptrdiff_t>(y) * m_glowImage.GetStride();
+        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        const std::int16_t* cells = sectorMap.GetCells().data() + rowStart;
+        const std::uint8_t* labels = m_labelImage.data() + rowStart;
+        for (int x = 0; x < width; ++x) {
+            if (glow[x] <= noiseLevel)
+                continue;
+            const std::int16_t sector = cells[x];
+            if (sector < 0 || static_cast<std::size_t>(sector) >= sectorCount)
+                continue;
+            zvkQZRSectorResult& result = m_sectorResults[static_cast<std::size_t>(sector)];
+            ++result.glowCount;
+            result.glowHistogram.IncrementCount(stored[x]);
+            if (labels[x] != NoLabel)
+                result.fragmentLabels.Insert(labels[x]);
+        }
+    }
+}
