@@ -19,8 +19,8 @@ zvkCetegoryCtrl::zvkCetegoryCtrl(wxWindow* parent, int labelWidth) : zvkChoiceCt
 
     const std::string text = zvkTranslate("tr_ILoadPage", "BtnEdit");
     const wxSize size(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, GetSize().y);
-    m_editButton = new zvkAdvancedButton(GetParent(), zvkIds.CategoryEdit.GetId(), text, wxNullBitmap,
-                                         zvkDefaultButtonStyle, wxDefaultPosition, size);
+    m_editButton = zvkCreateAdvancedButton(GetParent(), zvkIds.CategoryEdit.GetId(), text, wxNullBitmap, 0);
+    m_editButton->SetSize(size);
     m_editButton->SetMinSize(size);
     AddAttachment(m_editButton, false);
 
