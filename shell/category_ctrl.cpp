@@ -1,0 +1,65 @@
+#include "shell/category_ctrl.h"
+
+#include "foundation/translated_string.h"
+#include "shell/category_edit_dialog.h"
+#include "uikit/advanced_button.h"
+#include "uikit/advanced_button_factory.h"
+#include "uikit/fonts.h"
+#include "uikit/text_extent.h"
+#include "uikit/window_housekeeping.h"
+#include "uikit/window_ids.h"
+
+wxBEGIN_EVENT_TABLE(zvkCetegoryCtrl, zvkChoiceCtrl)
+    EVT_BUTTON(zvkIds.CategoryEdit.GetId(), zvkCetegoryCtrl::OnEdit)
+wxEND_EVENT_TABLE()
+
+zvkCetegoryCtrl::zvkCetegoryCtrl(wxWindow* parent, int labelWidth) : zvkChoiceCtrl(parent, wxID_ANY)
+{
+    SetLabel(zvkTranslate("tr_ILoadPage", "LblCategory"), labelWidth, wxLEFT);
+
+    const std::string text = zvkTranslate("tr_ILoadPage", "BtnEdit");
+    const wxSize size(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, GetSize().y);
+    m_editButton = zvkCreateAdvancedButton(GetParent(), zvkIds.CategoryEdit.GetId(), text, wxNullBitmap, 0);
+    m_editButton->SetSize(size);
+    m_editButton->SetMinSize(size);
+    AddAttachment(m_editButton, false);
+
+    m_editForwarder = std::make_unique<wxEvtHandler>();
+    m_editForwarder->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+        if (!ProcessWindowEventLocally(event))
+            event.Skip();
+    });
+    m_editButton->PushEventHandler(m_editForwarder.get());
+    m_editButton->Bind(wxEVT_DESTROY, &zvkCetegoryCtrl::OnEditButtonDestroyed, this);
+}
+
+zvkCetegoryCtrl::~zvkCetegoryCtrl()
+{
+    zvkAdvancedButton* button = m_editButton;
+    releaseEditButton();
+    if (button)
+        button->Destroy();
+}
+
+void zvkCetegoryCtrl::OnEdit(wxCommandEvent&)
+{
+    zvkCetegoryEditDialog dialog(zvkGetDialogParent(this), this);
+    dialog.ShowModal();
+    dialog.Hide();
+}
+
+void zvkCetegoryCtrl::OnEditButtonDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == m_editButton)
+        releaseEditButton();
+}
+
+void zvkCetegoryCtrl::releaseEditButton()
+{
+    if (m_editButton == nullptr)
+        return;
+    m_editButton->Unbind(wxEVT_DESTROY, &zvkCetegoryCtrl::OnEditButtonDestroyed, this);
+    m_editButton->RemoveEventHandler(m_editForwarder.get());
+    m_editButton = nullptr;
+}
