@@ -207,10 +207,11 @@ void zvkQZRCaptureStorage::EnsureCurrentCaptureAllowed()
         return;
     const std::vector<std::string> names = GetCaptureNames();
     const auto current = std::find(names.begin(), names.end(), m_currentCapture);
-    // A current capture that is not listed counts as standing before the first.
-    std::size_t position = current == names.end() ? names.size() : std::size_t(current - names.begin());
-    for (std::size_t step = 0; step < names.size(); ++step) {
-        position = (position + 1) % names.size();
+    // A current capture that is not listed counts as standing before the
+    // first, so the walk looks at the first one first.
+    std::size_t next = current == names.end() ? 0 : std::size_t(current - names.begin()) + 1;
+    for (std::size_t step = 0; step < names.size(); ++step, ++next) {
+        const std::size_t position = next % names.size();
         if (IsCaptureAllowedAt(static_cast<std::uint32_t>(position))) {
             m_currentCapture = names[position];
             return;

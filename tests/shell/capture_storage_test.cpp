@@ -57,9 +57,13 @@ TEST(CaptureStorage, AllowedCapturesAndTheWalkToAnAllowedCurrentOne)
     // A storage without a current capture walks from the start.
     zvkQZRCaptureStorage fresh("", -1);
     fresh.GetDocument() = threeCaptures();
-    fresh.SetCaptureAllowed("Capture1", false);
     fresh.EnsureCurrentCaptureAllowed();
-    EXPECT_EQ(fresh.GetCurrentCaptureName(), "Capture2");
+    EXPECT_EQ(fresh.GetCurrentCaptureName(), "Capture1");
+    zvkQZRCaptureStorage second("", -1);
+    second.GetDocument() = threeCaptures();
+    second.SetCaptureAllowed("Capture1", false);
+    second.EnsureCurrentCaptureAllowed();
+    EXPECT_EQ(second.GetCurrentCaptureName(), "Capture2");
 }
 
 TEST(CaptureStorage, LabelsTitlesAndRemarks)
