@@ -43,4 +43,21 @@ protected:
 
 } // namespace
 
+// GTK and the libraries below it keep process-wide caches that they never
+// free; the test suites' own main knows them the same way.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgio-2.0.so\n"
+           "leak:libgtk-3.so\n"
+           "leak:libgdk-3.so\n"
+           "leak:libpango-1.0.so\n"
+           "leak:libpangoft2-1.0.so\n"
+           "leak:libcairo.so\n"
+           "leak:libharfbuzz.so\n";
+}
+
 wxIMPLEMENT_APP(StartupTestApplication);
