@@ -1,0 +1,19 @@
+#pragma once
+// Where the program's manual lives and how its viewer is started.
+#include <string>
+#include <vector>
+
+// The machine's "home_directory" as the program environment recorded it;
+// when that is unset, $XDG_DATA_HOME/tamzo (default ~/.local/share/tamzo).
+std::string zvkGetHomeDirectory();
+
+// The manual's file name for a program file name and a language label: a
+// final ".exe" (any case) dropped, "Help" and the label appended, every blank
+// removed, ".htb" added.
+std::string zvkHelpFileName(const std::string& programFileName, const std::string& languageLabel);
+
+// The viewer program, "rostrix-help" in the folder of the running program.
+std::string zvkHelpViewerPath();
+// The argument vector that starts the viewer on the book: no command text
+// and no shell, so that no character of a path can change what runs.
+std::vector<std::string> zvkHelpViewerArguments(const std::string& viewerPath, const std::string& bookPath);

@@ -1,0 +1,43 @@
+#include "tests/shell_gui/program_runner.h"
+#include "tests/support/temp_dir.h"
+
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string viewer = std::string(ROSTRIX_BINARY_DIR) + "/rostrix-help";
+
+void addEntry(wxZipOutputStream& zip, const char* name, const std::string& text)
+{
+    zip.PutNextEntry(name);
+    zip.Write(text.data(), text.size());
+}
+
+} // namespace
+
+TEST(HelpViewer, OpensABookAndFailsOnAMissingOne)
+{
+    TempDir folder;
+    const std::string book = (folder / "tiny book.htb").string();
+    {
+        wxFFileOutputStream file(book);
+        wxZipOutputStream zip(file);
+        addEntry(zip, "tiny.hhp",
+                 "[OPTIONS]\nTitle=Tiny\nDefault topic=index.html\nContents file=tiny.hhc\n\n[FILES]\nindex.html\n");
+        addEntry(zip, "tiny.hhc",
+                 "<html><body><ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Start\">"
+                 "<param name=\"Local\" value=\"index.html\"></object></ul></body></html>\n");
+        addEntry(zip, "index.html",
+                 "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head>"
+                 "<body><p>Manual</p></body></html>\n");
+    }
+
+    Program showing({viewer, book});
+    EXPECT_FALSE(showing.endsWithin(1500));
+
+    Program failing({viewer, (folder / "absent.htb").string()});
+    EXPECT_TRUE(failing.endsWithin(10000));
+}
