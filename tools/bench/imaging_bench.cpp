@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     RegisterFloorStages();
     RegisterGenerateStages();
     RegisterQzrImageStages();
+    RegisterOverlayStages();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,3 +4,4 @@
 void RegisterFloorStages();
 void RegisterGenerateStages();
 void RegisterQzrImageStages();
+void RegisterOverlayStages();
