@@ -10,6 +10,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/app.h>
 #include <wx/init.h>
 
 #include <charconv>
@@ -19,6 +20,9 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+
+// The toolkit starts as for a program with windows, which GTK needs.
+wxIMPLEMENT_APP_NO_MAIN(wxApp);
 
 namespace {
 

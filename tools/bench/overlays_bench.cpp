@@ -9,15 +9,23 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/app.h>
 #include <wx/init.h>
 
 #include <memory>
+
+// The toolkit starts as for a program with windows, which GTK needs.
+wxIMPLEMENT_APP_NO_MAIN(wxApp);
 
 namespace {
 
 bool toolkitStarted()
 {
-    static const auto toolkit = std::make_unique<wxInitializer>();
+    // GTK starts only with a program name to give it.
+    static char name[] = "imaging_bench";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    static const auto toolkit = std::make_unique<wxInitializer>(count, arguments);
     return toolkit->IsOk();
 }
 
