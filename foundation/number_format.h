@@ -1,6 +1,6 @@
 #pragma once
-// Text form of unsigned integers with radix, grouping, padding and placement
-// in a field, as numbered lists and read-outs show them.
+// Text form of integers with radix, grouping, padding and placement in a
+// field, as numbered lists, read-outs and the overlays' texts show them.
 #include <cstdint>
 #include <string>
 
@@ -19,3 +19,32 @@ struct zvkNumberLayout {
 };
 
 std::string zvkFormatUnsigned(std::uint32_t value, const zvkNumberLayout& layout);
+
+// The same as one record of 32-bit fields, signed or unsigned. The digits of
+// a negative value are those of its magnitude; its "-" sign, like the "+" of
+// PlusSign, is the most significant character.
+template <typename Value>
+struct zvkNumberFormatOf {
+    static constexpr std::uint32_t ZeroPadding = 1;
+    static constexpr std::uint32_t PlusSign = 2;
+    static constexpr std::uint32_t LowerCase = 4;
+
+    Value value = 0;
+    std::int32_t alignment = 0;      // 0 left, 1 right, 2 centre
+    std::uint32_t minimumWidth = 0;
+    std::uint8_t radix = 10;         // 0 and 1 write one "#", above 16 "#" per digit
+    std::uint8_t groupSize = 0;
+    std::uint32_t flags = 0;
+    char fill = ' ';
+    char groupSeparator = ' ';
+
+    std::string Format() const;
+};
+
+using zvkNumberFormat = zvkNumberFormatOf<std::int32_t>;
+using zvkUnsignedNumberFormat = zvkNumberFormatOf<std::uint32_t>;
+
+template <>
+std::string zvkNumberFormatOf<std::int32_t>::Format() const;
+template <>
+std::string zvkNumberFormatOf<std::uint32_t>::Format() const;

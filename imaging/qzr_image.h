@@ -222,6 +222,29 @@ public:
     // Rewrites the 256 entries of a colour table for the colouring type.
     void ApplyColoring(std::uint8_t* colorTable, int coloringType) const;
 
+    // Drawing.
+
+    // The glow image in its colouring. With highlighted sectors of the
+    // image's own set and the sectors shown, the part of the rectangle
+    // outside them is filled and the noise isoline drawn across it.
+    void Draw(wxDC& dc, int x, int y, int width, int height, bool useDrawDib, bool halftone) const override;
+    // The glow image with every overlay that the view scheme and the display
+    // settings switch on, clipped to the view: the picture's own proportions
+    // centred in rect with fit, else rect. The sector set is in image
+    // coordinates at orientation 0; a selected index outside it selects
+    // nothing. Built in the imaging GUI library, which has the toolkit.
+    void DrawOverlays(wxDC& dc, const zvkRect& rect, const zvkQZRSectorSet& sectors, int selected, bool fit,
+                      bool useDrawDib) const;
+    // Each point mapped into the view is drawn and joined to the one before;
+    // the chain stays open.
+    void DrawPointChain(const std::vector<zvkPoint>& points, wxDC& dc, const zvkRect& view) const;
+
+    // Overlays that nothing in the program switches on.
+    void SetShowControlPoints(bool show) { m_showControlPoints = show; }
+    void SetShowSectorNumbers(bool show) { m_showSectorNumbers = show; }
+    void SetHighlightedSectors(const std::vector<std::int32_t>& sectors) { m_highlightedSectors = sectors; }
+    void SetHighlightedSplinePoint(std::int32_t point) { m_highlightedSplinePoint = point; }
+
 private:
     class FragmentSearch;
 

@@ -24,6 +24,6 @@ echo "CPU: ${model:-unknown}, core $cpu; medians of $repetitions repetitions"
 
 # The benchmark prints its context on stderr and a table on stdout; of the
 # aggregates only the medians are kept.
-taskset -c "$cpu" build-bench/tools/bench/imaging_bench \
+taskset -c "$cpu" tools/with_display.sh build-bench/tools/bench/imaging_bench \
   --benchmark_repetitions="$repetitions" --benchmark_min_time=0.1 --benchmark_display_aggregates_only=true "$@" 2>&1 |
   grep -v -E '_(mean|stddev|cv) '

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 TEST(NumberFormat, DigitsGroupingPaddingAndPlacement)
 {
     auto layout = [](auto change) {
@@ -40,4 +43,46 @@ TEST(NumberFormat, DigitsGroupingPaddingAndPlacement)
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkFormatUnsigned(c.value, c.layout), c.text) << c.text;
+}
+
+TEST(NumberFormat, SignedRecord)
+{
+    auto record = [](std::int32_t value, auto change) {
+        zvkNumberFormat r;
+        r.value = value;
+        change(r);
+        return r;
+    };
+    const auto plain = [](zvkNumberFormat&) {};
+    const struct {
+        zvkNumberFormat record;
+        std::string text;
+    } cases[] = {
+        {record(-1234, [](auto& r) { r.groupSize = 3; }), "-1 234"},
+        {record(255, [](auto& r) { r.radix = 16; }), "FF"},
+        {record(255, [](auto& r) { r.radix = 16; r.flags = zvkNumberFormat::LowerCase; }), "ff"},
+        {record(5, [](auto& r) { r.minimumWidth = 4; r.flags = zvkNumberFormat::ZeroPadding; }), "0005"},
+        {record(5, [](auto& r) { r.minimumWidth = 4; r.flags = zvkNumberFormat::ZeroPadding | zvkNumberFormat::PlusSign; }),
+         "+005"},
+        {record(-5, [](auto& r) { r.minimumWidth = 4; r.flags = zvkNumberFormat::ZeroPadding; }), "-005"},
+        {record(42, [](auto& r) { r.minimumWidth = 5; r.fill = 'x'; r.alignment = 1; }), "xxx42"},
+        {record(42, [](auto& r) { r.minimumWidth = 5; r.fill = 'x'; r.alignment = 2; }), "x42xx"},
+        {record(-42, [](auto& r) { r.minimumWidth = 5; r.fill = 'x'; }), "-42xx"},
+        {record(399, [](auto& r) { r.radix = 20; }), "##"},
+        {record(-400, [](auto& r) { r.radix = 0; }), "-#"},
+        {record(400, [](auto& r) { r.radix = 1; }), "#"},
+        {record(400, [](auto& r) { r.radix = 17; }), "###"},
+        {record(INT32_MIN, plain), "-2147483648"},
+        {record(INT32_MIN, [](auto& r) { r.radix = 16; }), "-80000000"},
+        {record(INT32_MAX, plain), "2147483647"},
+        {record(0, [](auto& r) { r.flags = zvkNumberFormat::PlusSign; }), "0"},
+        {record(7, [](auto& r) { r.minimumWidth = 300; r.flags = zvkNumberFormat::ZeroPadding; }),
+         std::string(299, '0') + "7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.record.Format(), c.text) << c.text;
+
+    zvkUnsignedNumberFormat unsignedRecord;
+    unsignedRecord.value = 4294967295u;
+    EXPECT_EQ(unsignedRecord.Format(), "4294967295");
 }

@@ -5,3 +5,4 @@ void RegisterFloorStages();
 void RegisterGenerateStages();
 void RegisterQzrImageStages();
 void RegisterSectorParameterStages();
+void RegisterOverlayStages();
