@@ -28,11 +28,12 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: qzr_render [IMAGE.bmp] OUT.png [--size WxH] [--fit] [--sectors N|FILE.sec] [--selected N] [--all]\n"
+    std::fputs("usage: qzr_render [IMAGE.bmp] OUT.png [--size WxH] [--fit] [--sectors SCHEME:FINGER|N|FILE.sec] [--selected N] [--all]\n"
                "Draws the still (without IMAGE, a synthetic finger still) with its overlays into a PNG:\n"
                "  --size WxH     the drawing rectangle (default 640x480)\n"
                "  --fit          keep the picture's proportions\n"
-               "  --sectors      N equal sectors from straight up, or the sectors of a sector file\n"
+               "  --sectors      a built-in scheme (0 or 1) of a finger (0..9), N equal sectors\n"
+               "                 from straight up, or the sectors of a sector file\n"
                "  --selected N   the sector (from 0) drawn hatched\n"
                "  --all          the seven display settings on (contours, rectangle, isolines, read-outs)\n",
                stderr);
@@ -88,6 +89,15 @@ void switchAllDisplaySettingsOn()
 
 bool readSectors(const std::string& text, zvkQZRSectorSet& sectors)
 {
+    const std::size_t colon = text.find(':');
+    int scheme = 0;
+    int finger = 0;
+    if (colon != std::string::npos && parseInt(text.substr(0, colon), 0, 1, scheme)
+        && parseInt(text.substr(colon + 1), 0, 9, finger)) {
+        zvkQZRSectorSet::InitBuiltinSchemes();
+        sectors = zvkQZRSectorSet::GetBuiltinScheme(static_cast<std::uint32_t>(finger), scheme);
+        return true;
+    }
     int count = 0;
     if (parseInt(text, 1, 360, count)) {
         sectors.Divide(static_cast<std::uint32_t>(count), 0, zvkTwoPi);
