@@ -96,7 +96,8 @@ bool zvkIsPageExportFile(const std::string& fileName, const std::string& name, c
 {
     const std::string file = foldCase(fileName);
     const std::string prefix = foldCase(name);
-    const std::string suffix = "." + foldCase(extension);
+    std::string suffix(1, '.');
+    suffix += foldCase(extension);
     return file.size() >= prefix.size() + suffix.size() && file.compare(0, prefix.size(), prefix) == 0 &&
            file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
