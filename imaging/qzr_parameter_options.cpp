@@ -13,6 +13,15 @@ bool isParameterIndex(int index)
     return index >= 0 && index < zvkQZRParameters::GetCount();
 }
 
+// By position: the parameters' slots stand in index order.
+std::string usedKeyOf(int index)
+{
+    std::string key(1, '#');
+    key += std::to_string(index);
+    key += ">IsUsed";
+    return key;
+}
+
 } // namespace
 
 zvkQZRParameterOptions::zvkQZRParameterOptions() : zvkFrame("Frame")
@@ -35,8 +44,7 @@ zvkQZRParameterOptions::zvkQZRParameterOptions() : zvkFrame("Frame")
 
 bool zvkQZRParameterOptions::IsUsed(int index) const
 {
-    // By position: the parameters' slots stand in index order.
-    return GetBool("#" + std::to_string(index) + ">IsUsed", true);
+    return GetBool(usedKeyOf(index), true);
 }
 
 bool zvkQZRParameterOptions::IsUsed(const std::string& key) const
@@ -47,7 +55,7 @@ bool zvkQZRParameterOptions::IsUsed(const std::string& key) const
 void zvkQZRParameterOptions::SetUsed(int index, bool on)
 {
     if (isParameterIndex(index))
-        SetBool("#" + std::to_string(index) + ">IsUsed", on);
+        SetBool(usedKeyOf(index), on);
 }
 
 std::vector<std::string> zvkQZRParameterOptions::GetResultKeys(int index) const

@@ -59,7 +59,9 @@ std::string formatDecimal(std::int32_t value)
     const auto magnitude = static_cast<std::uint32_t>(value);
     if (value >= 0)
         return zvkFormatUnsigned(magnitude, zvkNumberLayout{});
-    return "-" + zvkFormatUnsigned(0u - magnitude, zvkNumberLayout{});
+    std::string text(1, '-');
+    text += zvkFormatUnsigned(0u - magnitude, zvkNumberLayout{});
+    return text;
 }
 
 } // namespace

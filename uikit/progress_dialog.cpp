@@ -173,8 +173,11 @@ void zvkProgressDialog::Show(bool disableOthers)
     m_dialog->CentreOnParent();
 
     std::string lines;
-    for (const zvkStaticText* line : m_lines)
-        lines += (lines.empty() ? "" : "\n") + line->GetText();
+    for (const zvkStaticText* line : m_lines) {
+        if (!lines.empty())
+            lines += '\n';
+        lines += line->GetText();
+    }
     const std::optional<zvkModalAnswer> answer = zvkAskModalHook({"progress dialog", std::string(), lines});
     if (answer && answer->button == cancelAnswer && m_cancelButton)
         cancel();
