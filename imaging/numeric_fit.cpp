@@ -1,4 +1,4 @@
-// Least-squares polynomials and the Higuchi fractal dimension of a sample.
+// Least-squares polynomials over a sample.
 #include "imaging/numeric_linear_system.h"
 #include "imaging/numeric_sample.h"
 
@@ -50,38 +50,4 @@ std::vector<double> zvkDataSample::FitPolynomial(int highestPower, int lowestPow
     if (zvkSolveLinearSystem(b.data(), a.data(), static_cast<int>(unknowns), 1, 1e-6) != 0)
         return {};
     return b;
-}
-
-bool zvkDataSample::ComputeFractalDimension(double& dimension, double& error) const
-{
-    const std::size_t n = m_values.size();
-    if (n < 2)
-        return false;
-    // -ln L(k) for k = 1 .. n/2 - 1, L(k) being the mean normalised length of
-    // the curves through every k-th value.
-    zvkDataSample curve;
-    for (std::size_t k = 1; k < n / 2; ++k) {
-        double lengths = 0;
-        for (std::size_t m = 0; m < k; ++m) {
-            double length = 0;
-            for (std::size_t j = 1; m + j * k <= n - 1; ++j)
-                length += std::fabs(m_values[m + j * k] - m_values[m + (j - 1) * k]);
-            const double steps = static_cast<double>((n - 1 - m) / k * k);
-            lengths += length * static_cast<double>(n - 1) / steps / static_cast<double>(k);
-        }
-        curve.Add(-std::log(lengths / static_cast<double>(k)));
-    }
-    // Against ln k: the slope is the dimension.
-    const std::vector<double> line = curve.FitPolynomial(1, 0, 2, 1.0);
-    if (line.empty())
-        return false;
-    dimension = line[1];
-    double squares = 0;
-    const std::uint32_t count = curve.GetCount();
-    for (std::uint32_t i = 1; i <= count; ++i) {
-        const double deviation = curve[i - 1] - (line[0] + line[1] * std::log(static_cast<double>(i)));
-        squares += deviation * deviation;
-    }
-    error = std::sqrt(squares / (count - 1));
-    return true;
 }

@@ -184,6 +184,38 @@ TEST(DataSample, FractalDimensionOfAStraightLineIsOne)
     EXPECT_GT(error, 0);
 }
 
+// The dimension's sums are the formula's, curve after curve, each summed in
+// rising order: the faster evaluation must give the same bits.
+TEST(DataSample, FractalDimensionKeepsTheOrderOfEverySum)
+{
+    std::mt19937 random(11);
+    for (std::size_t n : {6u, 7u, 9u, 10u, 33u, 257u, 1280u}) {
+        std::vector<double> values(n);
+        zvkDataSample sample;
+        for (double& value : values) {
+            value = static_cast<double>(random() % 100000) / 7.0;
+            sample.Add(value);
+        }
+        zvkDataSample curve;
+        for (std::size_t k = 1; k < n / 2; ++k) {
+            double lengths = 0;
+            for (std::size_t m = 0; m < k; ++m) {
+                double length = 0;
+                for (std::size_t j = 1; m + j * k <= n - 1; ++j)
+                    length += std::fabs(values[m + j * k] - values[m + (j - 1) * k]);
+                const double steps = static_cast<double>((n - 1 - m) / k * k);
+                lengths += length * static_cast<double>(n - 1) / steps / static_cast<double>(k);
+            }
+            curve.Add(-std::log(lengths / static_cast<double>(k)));
+        }
+        const std::vector<double> line = curve.FitPolynomial(1, 0, 2, 1.0);
+        ASSERT_EQ(line.size(), 2u) << n;
+        double dimension = 0, error = 0;
+        ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error)) << n;
+        EXPECT_EQ(dimension, line[1]) << n;
+    }
+}
+
 TEST(DataSample, FitPolynomial)
 {
     zvkDataSample steps = sampleOf({1, 3, 5});
