@@ -21,6 +21,13 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c)
     return extra + 1;
 }
 
+std::size_t utf8StepLength(std::string_view text, std::size_t i)
+{
+    char32_t ignored;
+    const std::size_t length = decodeUtf8(text, i, ignored);
+    return length == 0 ? 1 : length;
+}
+
 void appendUtf8(char32_t c, std::string& out)
 {
     if (c < 0x80) {

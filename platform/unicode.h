@@ -10,5 +10,9 @@
 // overlong form, surrogate, beyond U+10FFFF).
 std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c);
 
+// The bytes to step over at text[i]: the character there, or one byte where
+// none starts.
+std::size_t utf8StepLength(std::string_view text, std::size_t i);
+
 void appendUtf8(char32_t c, std::string& out);
 void appendUtf16(char32_t c, std::u16string& out);

@@ -38,11 +38,6 @@ wxColour orBlack(const wxColour& colour)
     return colour.IsOk() ? colour : *wxBLACK;
 }
 
-int channelSum(const wxColour& colour)
-{
-    return colour.Red() + colour.Green() + colour.Blue();
-}
-
 } // namespace
 
 zvkAdvancedButton::zvkAdvancedButton(wxWindow* parent, int id, const std::string& label, const wxBitmap& bitmap,

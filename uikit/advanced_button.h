@@ -129,6 +129,9 @@ protected:
     void DrawItem(wxMemoryDC& dc, const wxRect& item, bool selected, bool focused, bool disabled);
 
 private:
+    // Red + green + blue: how light a colour is, for the label and frame
+    // choices.
+    static int channelSum(const wxColour& colour) { return colour.Red() + colour.Green() + colour.Blue(); }
     int frameThickness() const;
     void measureLabel();
     void redraw();

@@ -45,11 +45,6 @@ bool usable(const wxBitmap& bitmap)
     return bitmap.IsOk();
 }
 
-int channelSum(const wxColour& colour)
-{
-    return colour.Red() + colour.Green() + colour.Blue();
-}
-
 } // namespace
 
 wxColour zvkAdvancedButton::GetFaceColour() const

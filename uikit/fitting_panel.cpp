@@ -1,20 +1,12 @@
 #include "uikit/fitting_panel.h"
 
 #include "uikit/window_housekeeping.h"
+#include "uikit/wx_rect.h"
 
 wxBEGIN_EVENT_TABLE(zvkFittingPanel, zvkPanel)
     EVT_MOUSE_EVENTS(zvkFittingPanel::OnMouseEvent)
     EVT_SIZE(zvkFittingPanel::OnSize)
 wxEND_EVENT_TABLE()
-
-namespace {
-
-wxRect toWxRect(const zvkRect& rect)
-{
-    return {rect.position.x, rect.position.y, rect.size.x, rect.size.y};
-}
-
-} // namespace
 
 zvkFittingPanel::zvkFittingPanel(wxWindow* parent, int flags, wxWindowID id, const wxPoint& position,
                                  const wxSize& size, long style, const wxString& name)
@@ -96,7 +88,7 @@ int zvkFittingPanel::GetHeightForWidth(int width) const
 
 wxRect zvkFittingPanel::ComputeChildRect(int clientWidth, int clientHeight) const
 {
-    return toWxRect(geometry().ComputeChildRect(clientWidth, clientHeight));
+    return zvkToWxRect(geometry().ComputeChildRect(clientWidth, clientHeight));
 }
 
 wxRect zvkFittingPanel::GetChildRect(const wxSize& size) const

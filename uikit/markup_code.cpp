@@ -73,12 +73,6 @@ int readAdvance(std::string_view arguments)
                                                      std::numeric_limits<int>::max()));
 }
 
-std::size_t characterLength(std::string_view text, std::size_t i)
-{
-    char32_t ignored;
-    return std::max<std::size_t>(1, decodeUtf8(text, i, ignored));
-}
-
 char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -146,7 +140,7 @@ zvkMarkupCode zvkReadMarkupCode(std::string_view text, std::size_t start, const 
             if (text[i] != '(') {
                 // The character after the letter is passed over unread, even
                 // the group's closing '~'.
-                i += characterLength(text, i);
+                i += utf8StepLength(text, i);
                 break;
             }
             const std::size_t close = std::min(text.find(')', i + 1), size);

@@ -24,12 +24,6 @@ int narrow(Length value)
         std::clamp<Length>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::size_t characterLength(std::string_view text, std::size_t i)
-{
-    char32_t ignored;
-    return std::max<std::size_t>(1, decodeUtf8(text, i, ignored));
-}
-
 struct LineRun {
     bool isCode = false;
     std::string text; // a word, or a code group as written
@@ -141,7 +135,7 @@ void MarkupLayout::scanCharacter(std::size_t& i)
         m_lineWidth += Length{m_settings.tabWidth} * m_space;
         m_runs.push_back({true, m_tabCode});
     }
-    const std::size_t length = isTab ? 1 : characterLength(m_text, i);
+    const std::size_t length = isTab ? 1 : utf8StepLength(m_text, i);
     const std::string_view c = isTab ? std::string_view(" ") : m_text.substr(i, length);
     const zvkPoint extent = m_canvas.GetTextExtent(c);
     const Length cw = extent.x;
@@ -286,7 +280,7 @@ void MarkupLayout::placeWord(const std::string& word, Length& x)
             // Only the characters wholly inside appear.
             w = 0;
             for (std::size_t i = 0; i < word.size();) {
-                const std::size_t length = characterLength(word, i);
+                const std::size_t length = utf8StepLength(word, i);
                 const std::string_view c = std::string_view(word).substr(i, length);
                 const Length cw = m_canvas.GetTextExtent(c).x;
                 if (left <= x + w && x + w + cw <= right)

@@ -19,6 +19,7 @@
 #include "uikit/window_ids.h"
 #include "uikit/wizard_page.h"
 #include "uikit/work_area.h"
+#include "uikit/wx_rect.h"
 #include "uikit/wx_string.h"
 
 #include <wx/sizer.h>
@@ -34,16 +35,6 @@ constexpr const char* dictionary = "tr_Wizard";
 wxBitmap picture(const std::string& name)
 {
     return zvkLoadBitmap(name, wxBITMAP_TYPE_PNG);
-}
-
-wxRect toWxRect(const zvkRect& rect)
-{
-    return {rect.position.x, rect.position.y, rect.size.x, rect.size.y};
-}
-
-zvkRect toZvkRect(const wxRect& rect)
-{
-    return {rect.x, rect.y, rect.width, rect.height};
 }
 
 } // namespace
@@ -460,7 +451,7 @@ void zvkWizard::loadWindowState(const std::string& registryName, int registrySco
 
 void zvkWizard::restoreWindowState()
 {
-    SetSize(toWxRect(m_windowState.GetRectangle("rectangle")), wxSIZE_AUTO);
+    SetSize(zvkToWxRect(m_windowState.GetRectangle("rectangle")), wxSIZE_AUTO);
     if (m_windowState.GetBool("is_maximized"))
         Maximize(true);
     updateMaximizeButton();
@@ -470,7 +461,7 @@ void zvkWizard::saveWindowState()
 {
     m_windowState.SetBool("is_maximized", m_maximized);
     if (!m_maximized && !IsIconized())
-        m_windowState.SetRectangle("rectangle", toZvkRect(GetRect()));
+        m_windowState.SetRectangle("rectangle", zvkFromWxRect(GetRect()));
     if (!m_registryPath.empty())
         m_windowState.Save();
 }

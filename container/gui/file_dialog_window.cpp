@@ -7,6 +7,7 @@
 #include "foundation/translated_string.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/work_area.h"
+#include "uikit/wx_rect.h"
 #include "uikit/wx_string.h"
 
 #include <wx/button.h>
@@ -28,16 +29,6 @@ constexpr const char* dictionary = "tr_QZRFileDialog";
 wxString text(const char* key)
 {
     return zvkToWxString(zvkTranslate(dictionary, key));
-}
-
-zvkRect toRect(const wxRect& rect)
-{
-    return zvkRect(rect.x, rect.y, rect.width, rect.height);
-}
-
-wxRect toWxRect(const zvkRect& rect)
-{
-    return wxRect(rect.position.x, rect.position.y, rect.size.x, rect.size.y);
 }
 
 template <class Control>
@@ -115,8 +106,8 @@ void zvkFileDialogWindow::layOut()
     auto* folderLine = findChild<wxStaticText>(m_files);
     auto* nameBox = findChild<wxTextCtrl>(m_files);
     auto* typeBox = findChild<wxChoice>(m_files);
-    const zvkFileDialogFrame frame{toRect(wxRect(full)), toRect(placeholder), toRect(rectOf(folderLine)),
-                                   toRect(rectOf(nameBox)), toRect(rectOf(typeBox))};
+    const zvkFileDialogFrame frame{zvkFromWxRect(wxRect(full)), zvkFromWxRect(placeholder), zvkFromWxRect(rectOf(folderLine)),
+                                   zvkFromWxRect(rectOf(nameBox)), zvkFromWxRect(rectOf(typeBox))};
     const zvkFileDialogLayout layout = zvkLayOutFileDialog(frame);
     for (wxWindow* box : {static_cast<wxWindow*>(nameBox), static_cast<wxWindow*>(typeBox)}) {
         if (box != nullptr)
@@ -130,9 +121,9 @@ void zvkFileDialogWindow::layOut()
     const wxString okText = templateStyle ? text(saveLabel ? "BtnSave" : "BtnOpen")
                                           : wxGetStockLabel(saveLabel ? wxID_SAVE : wxID_OPEN);
     const wxString cancelText = templateStyle ? text("BtnCancel") : wxGetStockLabel(wxID_CANCEL);
-    m_ok = new wxButton(m_page, wxID_OK, okText, toWxRect(layout.ok).GetPosition(), toWxRect(layout.ok).GetSize());
-    m_cancel = new wxButton(m_page, wxID_CANCEL, cancelText, toWxRect(layout.cancel).GetPosition(),
-                            toWxRect(layout.cancel).GetSize());
+    m_ok = new wxButton(m_page, wxID_OK, okText, zvkToWxRect(layout.ok).GetPosition(), zvkToWxRect(layout.ok).GetSize());
+    m_cancel = new wxButton(m_page, wxID_CANCEL, cancelText, zvkToWxRect(layout.cancel).GetPosition(),
+                            zvkToWxRect(layout.cancel).GetSize());
     m_ok->SetDefault();
     m_fullSize = full;
     m_shortSize = wxSize(full.x, layout.shortHeight);
@@ -143,12 +134,12 @@ void zvkFileDialogWindow::layOut()
     }
     const wxFont font = folderLine != nullptr ? folderLine->GetFont() : GetFont();
     m_createFolder = new wxButton(m_page, zvkID_FILE_DIALOG_CREATE_FOLDER, text("BtnCreateFolder"),
-                                  toWxRect(layout.createFolder).GetPosition(), toWxRect(layout.createFolder).GetSize());
+                                  zvkToWxRect(layout.createFolder).GetPosition(), zvkToWxRect(layout.createFolder).GetSize());
     m_selectAll = new wxButton(m_page, zvkID_FILE_DIALOG_SELECT_ALL, text("BtnSelectAll"),
-                               toWxRect(layout.selectAll).GetPosition(), toWxRect(layout.selectAll).GetSize());
+                               zvkToWxRect(layout.selectAll).GetPosition(), zvkToWxRect(layout.selectAll).GetSize());
     m_selectAll->Show(hasStyle(zvkFD_MULTIPLE));
     m_previewCheck = new wxCheckBox(m_page, zvkID_FILE_DIALOG_PREVIEW, text("CheckPreview"),
-                                    toWxRect(layout.previewCheck).GetPosition(), toWxRect(layout.previewCheck).GetSize());
+                                    zvkToWxRect(layout.previewCheck).GetPosition(), zvkToWxRect(layout.previewCheck).GetSize());
     for (wxWindow* control : {static_cast<wxWindow*>(m_createFolder), static_cast<wxWindow*>(m_selectAll),
                               static_cast<wxWindow*>(m_previewCheck), static_cast<wxWindow*>(m_ok),
                               static_cast<wxWindow*>(m_cancel)})
@@ -165,11 +156,11 @@ void zvkFileDialogWindow::place()
     if (hasStyle(zvkFD_CENTRE_ON_OWNER)) {
         if (GetParent() != nullptr) {
             const wxRect owner = GetParent()->GetScreenRect();
-            if (const std::optional<zvkPoint> corner = zvkCentreOnOwner(toRect(owner), zvkPoint(size.x, size.y)))
+            if (const std::optional<zvkPoint> corner = zvkCentreOnOwner(zvkFromWxRect(owner), zvkPoint(size.x, size.y)))
                 Move(corner->x, corner->y);
         }
     } else if (hasStyle(zvkFD_CENTRE_ON_WORK_AREA)) {
-        if (const std::optional<zvkPoint> corner = zvkCentreOnOwner(toRect(zvkGetWorkAreaRect()), zvkPoint(size.x, size.y)))
+        if (const std::optional<zvkPoint> corner = zvkCentreOnOwner(zvkFromWxRect(zvkGetWorkAreaRect()), zvkPoint(size.x, size.y)))
             Move(corner->x, corner->y);
     } else if (m_owner.m_position != wxDefaultPosition) {
         Move(m_owner.m_position);
