@@ -218,8 +218,9 @@ TEST(SectorFile, UnreadableFileLeavesTheSetAsItWas)
     EXPECT_FALSE(set.LoadFromTextFile(dir.path().string()));
     ASSERT_EQ(mkfifo((dir / "pipe.sec").c_str(), 0600), 0);
     EXPECT_FALSE(set.LoadFromTextFile((dir / "pipe.sec").string()));
-    // A byte that the code page of the interface language (Western here)
+    // A byte that the code page of the interface language (Western)
     // leaves undefined: the file is no text at all.
+    ASSERT_TRUE(zvkSetLanguage(zvkFindLanguage("Eng")));
     writeFileBytes(dir / "undefined.sec", "10; 20; \x81\r\n");
     EXPECT_FALSE(set.LoadFromTextFile((dir / "undefined.sec").string()));
     EXPECT_EQ(set.GetCount(), savedSet().GetCount());
