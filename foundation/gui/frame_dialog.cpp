@@ -102,15 +102,19 @@ zvkFrameDialog::zvkFrameDialog(wxWindow* parent, zvkFrame* frame)
         buttons->Add(zvkCreateButton(this, id, zvkFrameText(key)), 0, wxEXPAND);
     };
     addButton(wxID_OK, "BtnClose", 0);
-    const std::pair<std::pair<int, const char*>, std::pair<int, const char*>> pairs[] = {
+    struct Command {
+        int id;
+        const char* key;
+    };
+    const Command pairs[][2] = {
         {{zvkIds.FrameEditorRenameFrame.GetId(), "BtnRenameFrame"}, {zvkIds.FrameEditorRenameSlot.GetId(), "BtnRenameSlot"}},
         {{zvkIds.FrameEditorSlotUp.GetId(), "BtnSlotUp"}, {zvkIds.FrameEditorSlotDown.GetId(), "BtnSlotDown"}},
         {{zvkIds.FrameEditorAddSlot.GetId(), "BtnAddSlot"}, {zvkIds.FrameEditorChangeSlot.GetId(), "BtnChangeSlot"}},
         {{zvkIds.FrameEditorAddFrame.GetId(), "BtnAddFrame"}, {zvkIds.FrameEditorCloneFrame.GetId(), "BtnCloneFrame"}},
     };
-    for (const auto& [first, second] : pairs) {
-        addButton(first.first, first.second, groupGap);
-        addButton(second.first, second.second, border);
+    for (const auto& pair : pairs) {
+        addButton(pair[0].id, pair[0].key, groupGap);
+        addButton(pair[1].id, pair[1].key, border);
     }
     addButton(zvkIds.FrameEditorDeleteSlot.GetId(), "BtnDeleteSlot", groupGap);
 
@@ -316,6 +320,8 @@ void zvkFrameDialog::OnDeleteSlot(wxCommandEvent&)
 void zvkFrameDialog::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    if (!m_list)
+        return;
     Layout();
     const std::array<int, 4> widths = zvkFrameListColumnWidths(m_list->GetClientSize().GetWidth());
     for (int i = 0; i < 4; ++i)

@@ -45,7 +45,7 @@ private:
     void OnSize(wxSizeEvent& event);
 
     zvkFrame* m_frame;
-    wxListCtrl* m_list;
+    wxListCtrl* m_list = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -41,6 +41,12 @@ zvkGetNameAndLabelDialog::zvkGetNameAndLabelDialog(wxWindow* parent, const wxStr
     SetSizer(column);
     Fit();
     Centre();
+    // GTK tells the fields' real height only once they are realized.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        Fit();
+        Centre();
+    });
 }
 
 void zvkGetNameAndLabelDialog::SetLabel(const wxString& label)

@@ -7,6 +7,7 @@
 #include "tests/support/modal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
@@ -20,6 +21,16 @@ namespace {
 bool IsOnScreen(wxWindow* window)
 {
     return WaitFor([window] { return window->IsShownOnScreen() && window->GetClientSize().GetWidth() > 0; });
+}
+
+// A window just shown may not have painted yet: its picture is then blank
+// (black). Takes it again until the dialog's grey face shows in the corner.
+bool Shot(wxWindow* window, const std::string& name)
+{
+    return WaitFor([&] {
+        const wxImage image = SaveShot(window, name);
+        return image.IsOk() && image.GetRed(image.GetWidth() - 2, image.GetHeight() - 2) > 100;
+    });
 }
 
 } // namespace
@@ -36,19 +47,21 @@ TEST(FrameEditorShots, EditorAndSlotDialogInEnglishAndRussian)
         Select(*editor, 2);
         editor->Show();
         ASSERT_TRUE(IsOnScreen(editor.get()));
-        EXPECT_TRUE(SaveShot(editor.get(), "frame_editor_" + suffix).IsOk());
+        EXPECT_TRUE(Shot(editor.get(), "frame_editor_" + suffix));
 
         ScopedWindow<zvkSlotDialog> slot(new zvkSlotDialog(editor.get(), "Scores", frame.GetValue("Scores"), "marks"));
         slot->Show();
         ASSERT_TRUE(IsOnScreen(slot.get()));
-        EXPECT_TRUE(SaveShot(slot.get(), "slot_dialog_" + suffix).IsOk());
+        EXPECT_TRUE(Shot(slot.get(), "slot_dialog_" + suffix));
 
         ScopedWindow<zvkGetNameAndLabelDialog> names(new zvkGetNameAndLabelDialog(editor.get(), "New Frame"));
         names->SetName("Card");
         names->SetLabel("id card");
         names->Show();
         ASSERT_TRUE(IsOnScreen(names.get()));
-        EXPECT_TRUE(SaveShot(names.get(), "name_and_label_dialog_" + suffix).IsOk());
+        EXPECT_TRUE(Shot(names.get(), "name_and_label_dialog_" + suffix));
+        // Fitted to the fields' real height: the buttons are not cut off.
+        EXPECT_GE(names->GetClientSize().GetHeight(), names->GetSizer()->GetMinSize().GetHeight());
     }
     EXPECT_TRUE(translationErrors.requests.empty());
 }

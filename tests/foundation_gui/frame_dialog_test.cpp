@@ -157,8 +157,7 @@ TEST_F(FrameDialogTest, ChangeSlotRenamesRelabelsAndConvertsTheValue)
         {3, false, {"Scores", "Array", "", "Short 1|2|"},
          [](zvkFrame& f) {
              zvkVariant shorts;
-             shorts.SetShortArray(2, 1);
-             shorts.SetArrayString(1, "2");
+             ASSERT_EQ(shorts.FromText("Short 1|2|"), 2u);
              f.SetValue("Scores", shorts);
          }},
         {1, true, {"Weight", "Long", "", "1", wxID_CANCEL}, noChange},
