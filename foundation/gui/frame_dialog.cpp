@@ -107,7 +107,8 @@ zvkFrameDialog::zvkFrameDialog(wxWindow* parent, zvkFrame* frame)
         const char* key;
     };
     const Command pairs[][2] = {
-        {{zvkIds.FrameEditorRenameFrame.GetId(), "BtnRenameFrame"}, {zvkIds.FrameEditorRenameSlot.GetId(), "BtnRenameSlot"}},
+        {{zvkIds.FrameEditorRenameFrame.GetId(), "BtnRenameFrame"},
+         {zvkIds.FrameEditorRenameSlot.GetId(), "BtnRenameSlot"}},
         {{zvkIds.FrameEditorSlotUp.GetId(), "BtnSlotUp"}, {zvkIds.FrameEditorSlotDown.GetId(), "BtnSlotDown"}},
         {{zvkIds.FrameEditorAddSlot.GetId(), "BtnAddSlot"}, {zvkIds.FrameEditorChangeSlot.GetId(), "BtnChangeSlot"}},
         {{zvkIds.FrameEditorAddFrame.GetId(), "BtnAddFrame"}, {zvkIds.FrameEditorCloneFrame.GetId(), "BtnCloneFrame"}},

@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -381,13 +380,22 @@ TEST(FrameDialogSlotNames, NamesLikePathsReachOnlyTheirOwnSlot)
 
 TEST_F(FrameDialogTest, RenameFrameAsksTheTextEntryAndRetitlesTheDialog)
 {
-    for (const auto& [button, text, name] : {std::tuple{wxID_OK, "Client", "Client"}, std::tuple{wxID_OK, "", "Subject"},
-                                             std::tuple{wxID_CANCEL, "Client", "Subject"}}) {
+    const struct {
+        int button;
+        const char* answer;
+        const char* frameName;
+        const char* title;
+    } cases[] = {
+        {wxID_OK, "Client", "Client", "Client"},
+        {wxID_OK, "", "Subject", "Frame editor: Subject"},
+        {wxID_CANCEL, "Client", "Subject", "Frame editor: Subject"},
+    };
+    for (const auto& c : cases) {
         Open();
         std::vector<zvkModalRequest> requests;
-        zvkSetModalHook([&, button = button, text = text](const zvkModalRequest& request) {
+        zvkSetModalHook([&](const zvkModalRequest& request) {
             requests.push_back(request);
-            return zvkModalAnswer{button, text};
+            return zvkModalAnswer{c.button, c.answer};
         });
         Press(*m_dialog, renameFrame);
         zvkSetModalHook({});
@@ -395,8 +403,8 @@ TEST_F(FrameDialogTest, RenameFrameAsksTheTextEntryAndRetitlesTheDialog)
         EXPECT_EQ(requests[0].kind, zvkTextEntryKind);
         EXPECT_EQ(requests[0].caption, "Input new name of slot");
         EXPECT_EQ(requests[0].text, "Subject");
-        EXPECT_EQ(m_frame->GetName(), name);
-        EXPECT_EQ(zvkToStdString(m_dialog->GetTitle()), name == std::string("Client") ? "Client" : "Frame editor: Subject");
+        EXPECT_EQ(m_frame->GetName(), c.frameName);
+        EXPECT_EQ(zvkToStdString(m_dialog->GetTitle()), c.title);
     }
 }
 
