@@ -2,12 +2,12 @@
 
 #include "foundation/translated_string.h"
 #include "shell/category_ctrl.h"
-#include "shell/text_entry.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/markup_escape.h"
 #include "uikit/message_boxes.h"
 #include "uikit/static_text.h"
+#include "uikit/text_entry.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"

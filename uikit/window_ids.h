@@ -113,6 +113,17 @@ struct zvkWindowIDList {
     zvkWindowID CurveMarkers{zvkWindowID::Reserve(counter, 10)}; // 12305 - 12314
 
     zvkWindowID LogbookClear{counter};       // 12315, the logbook window's clear command
+
+    // The frame editor's commands.
+    zvkWindowID FrameEditorRenameFrame{counter}; // 12316
+    zvkWindowID FrameEditorRenameSlot{counter};  // 12317
+    zvkWindowID FrameEditorSlotUp{counter};      // 12318
+    zvkWindowID FrameEditorSlotDown{counter};    // 12319
+    zvkWindowID FrameEditorAddSlot{counter};     // 12320
+    zvkWindowID FrameEditorChangeSlot{counter};  // 12321
+    zvkWindowID FrameEditorAddFrame{counter};    // 12322
+    zvkWindowID FrameEditorCloneFrame{counter};  // 12323
+    zvkWindowID FrameEditorDeleteSlot{counter};  // 12324
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -1,10 +1,10 @@
 #include "foundation/modal_hook.h"
 #include "shell/category_ctrl.h"
 #include "shell/category_edit_dialog.h"
-#include "shell/text_entry.h"
 #include "tests/support/gui_test.h"
 #include "uikit/advanced_button.h"
 #include "uikit/message_dialog.h"
+#include "uikit/text_entry.h"
 #include "uikit/window_ids.h"
 
 #include <gtest/gtest.h>

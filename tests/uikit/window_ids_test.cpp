@@ -53,6 +53,9 @@ const std::vector<ListedId> listedIds = {
     ID(CurveWidth, 12301), ID(CurveType, 12302), ID(CurveColour, 12303), ID(CurvePoints, 12304),
     BLOCK(CurveMarkers, 12305, 10),
     ID(LogbookClear, 12315),
+    ID(FrameEditorRenameFrame, 12316), ID(FrameEditorRenameSlot, 12317), ID(FrameEditorSlotUp, 12318),
+    ID(FrameEditorSlotDown, 12319), ID(FrameEditorAddSlot, 12320), ID(FrameEditorChangeSlot, 12321),
+    ID(FrameEditorAddFrame, 12322), ID(FrameEditorCloneFrame, 12323), ID(FrameEditorDeleteSlot, 12324),
 };
 
 #undef ID
@@ -72,7 +75,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12316);
+    EXPECT_EQ(next, 12325);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)

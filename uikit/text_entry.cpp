@@ -1,4 +1,4 @@
-#include "shell/text_entry.h"
+#include "uikit/text_entry.h"
 
 #include "foundation/modal_hook.h"
 #include "uikit/wx_string.h"
