@@ -57,11 +57,12 @@ wxImage draw(const Glyph& shape, Point hotSpot)
     return image;
 }
 
-// An arrow head at the tip pointing along the direction (radians, y down).
+// A filled arrow head at the tip pointing along the direction (radians, y
+// down): a fan of strokes back from the tip.
 void addHead(Glyph& glyph, Point tip, double direction, double length, double width)
 {
-    for (const double side : {-1.0, 1.0}) {
-        const double angle = direction + std::numbers::pi + side * std::numbers::pi / 4;
+    for (int i = -4; i <= 4; ++i) {
+        const double angle = direction + std::numbers::pi + i * std::numbers::pi / 24;
         glyph.strokes.push_back({tip, {tip.x + length * std::cos(angle), tip.y + length * std::sin(angle)}, width});
     }
 }
@@ -88,10 +89,13 @@ wxImage rotation()
 {
     Glyph arrow;
     const double start = -std::numbers::pi / 2 + 0.45;
-    const double end = start + 1.65 * std::numbers::pi;
+    const double end = start + 1.45 * std::numbers::pi;
     glyph::addArc(arrow, middle, 10, start, end, 3);
-    const Point tip{middle.x + 10 * std::cos(end), middle.y + 10 * std::sin(end)};
-    addHead(arrow, tip, end + std::numbers::pi / 2, 6, 3);
+    // The head goes on beyond the arc's end, along its tangent.
+    const double heading = end + std::numbers::pi / 2;
+    const Point tip{middle.x + 10 * std::cos(end) + 5 * std::cos(heading),
+                    middle.y + 10 * std::sin(end) + 5 * std::sin(heading)};
+    addHead(arrow, tip, heading, 7, 2);
     arrow.dots.push_back({middle, 1.5});
     return draw(arrow, middle);
 }
