@@ -1,5 +1,6 @@
 #include "views/qzr_image_panel.h"
 
+#include "charts/drawing_tools.h"
 #include "foundation/translated_string.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
@@ -40,6 +41,8 @@ zvkQZRImagePanel::zvkQZRImagePanel(wxWindow* parent)
 
 zvkQZRImagePanel::~zvkQZRImagePanel()
 {
+    // A window may not die holding the mouse, as it can in mid-gesture.
+    releaseMouse();
     destroyToolTip();
 }
 
@@ -311,12 +314,13 @@ void zvkQZRImagePanel::ShowPointInfo(wxPoint position)
     m_backBuffer = Draw(nullptr, true);
     if (m_backBuffer.IsOk()) {
         wxMemoryDC dc(m_backBuffer);
+        // Whole pixels of the one mark colour.
+        const zvkAliasedDrawing aliased(dc);
         dc.SetPen(wxPen(PickContrastColour(), 1, wxPENSTYLE_SHORT_DASH));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawLine(m_centreOnScreen, position);
         for (const wxPoint& end : {m_centreOnScreen, position})
             dc.DrawEllipse(end.x - 3, end.y - 3, 6, 6);
-        dc.SelectObject(wxNullBitmap);
     }
     paintNow();
 

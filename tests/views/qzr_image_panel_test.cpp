@@ -73,7 +73,7 @@ struct PanelFixture {
         panel->SetSize(0, 0, client.x, client.y);
         for (const wxEventType type : {zvkEVT_QZR_IMAGE_CENTER_CHANGED, zvkEVT_QZR_IMAGE_SECTORS_CHANGED,
                                        zvkEVT_QZR_IMAGE_MODIFIED, zvkEVT_QZR_IMAGE_EDIT_MODE}) {
-            parent->Bind(type, [this](wxCommandEvent& event) {
+            parent->Bind(wxEventTypeTag<wxCommandEvent>(type), [this](wxCommandEvent& event) {
                 notices.push_back({event.GetEventType(), event.GetId(), event.GetEventObject()});
             });
         }
@@ -503,7 +503,12 @@ TEST(ImagePanel, ScreenshotsOfTheOverlaysAndTheEmptyPicture)
     PanelFixture empty(wxSize(320, 240), false);
     const wxBitmap picture = empty.panel->Draw(nullptr, false);
     EXPECT_EQ(picture.GetSize(), wxSize(320, 240));
-    const wxImage shot = SaveShot(empty.frame.get(), "image_panel_empty");
+    EXPECT_EQ(picture.ConvertToImage().GetRed(5, 5), empty.panel->GetBackgroundColour().Red());
+    wxImage shot;
+    EXPECT_TRUE(WaitFor([&] {
+        shot = SaveShot(empty.frame.get(), "image_panel_empty");
+        return shot.IsOk() && shot.GetRed(5, 5) != 0;
+    }));
     ASSERT_TRUE(shot.IsOk());
     // Black text in the middle of a plain picture.
     bool dark = false;
