@@ -1,4 +1,5 @@
 #include "foundation/language.h"
+#include "foundation/resource.h"
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_sector_set.h"
 #include "tests/support/gui_test.h"
@@ -6,11 +7,14 @@
 #include "tests/synthetic_stills/still_file.h"
 #include "uikit/static_text.h"
 #include "uikit/tool_tip.h"
+#include "views/image_panel_cursors.h"
 #include "views/qzr_image_panel.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/imagbmp.h>
+#include <wx/mstream.h>
 #include <wx/panel.h>
 
 #include <algorithm>
@@ -117,6 +121,31 @@ struct PanelFixture {
     std::vector<zvkQZRImageMouseMoveEvent> readouts;
 };
 
+TEST(ImagePanel, CursorsComeFromTheResourcesWithTheirHotSpots)
+{
+    struct Case {
+        const char* name;
+        zvkImagePanelCursor cursor;
+        int hotX, hotY;
+    };
+    const Case cases[] = {{"HAND_POINT", zvkImagePanelCursor::HandPoint, 11, 2},
+                          {"ROTATION", zvkImagePanelCursor::Rotation, 16, 16},
+                          {"ELLIPSE_CHANGE", zvkImagePanelCursor::EllipseChange, 16, 16}};
+    for (const Case& c : cases) {
+        std::size_t size = 0;
+        const void* bytes = zvkLoadResource(c.name, "CURSOR", &size);
+        ASSERT_NE(bytes, nullptr) << c.name;
+        wxMemoryInputStream stream(bytes, size);
+        wxImage image;
+        wxCURHandler handler;
+        ASSERT_TRUE(handler.LoadFile(&image, stream, false)) << c.name;
+        EXPECT_EQ(image.GetSize(), wxSize(32, 32)) << c.name;
+        EXPECT_EQ(image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_X), c.hotX) << c.name;
+        EXPECT_EQ(image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_Y), c.hotY) << c.name;
+        EXPECT_TRUE(zvkGetImagePanelCursor(c.cursor).IsOk()) << c.name;
+    }
+}
+
 TEST(ImagePanel, MapsTheStillOverTheWholeClient)
 {
     PanelFixture big(wxSize(640, 480));
@@ -154,6 +183,9 @@ TEST(ImagePanel, PressWithinTenPixelsDragsTheCentreFartherRotates)
     EXPECT_EQ(f.centre(), wxPoint(0, 239));
     f.drag(wxPoint(400, -9));
     EXPECT_EQ(f.centre(), wxPoint(319, 0));
+    // A lost capture only redraws: the gesture goes on to its release.
+    wxMouseCaptureLostEvent lost(f.panel->GetId());
+    f.panel->GetEventHandler()->ProcessEvent(lost);
     EXPECT_TRUE(f.notices.empty());
     f.release(wxPoint(400, -9));
     EXPECT_EQ(f.notices, (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_CENTER_CHANGED),
