@@ -113,6 +113,17 @@ struct zvkWindowIDList {
     zvkWindowID CurveMarkers{zvkWindowID::Reserve(counter, 10)}; // 12305 - 12314
 
     zvkWindowID LogbookClear{counter};       // 12315, the logbook window's clear command
+
+    // The noise-filter panel's check boxes.
+    zvkWindowID NoiseFilterAbsolute{counter};   // 12316
+    zvkWindowID NoiseFilterRelative{counter};   // 12317
+    zvkWindowID NoiseFilterCorrection{counter}; // 12318
+
+    zvkWindowID CenteringSetCenter{counter};    // 12319, the centering panel's Set center button
+
+    // The view-scheme strip: the colouring choice, then the sectors, ellipse,
+    // noise, capture-mode and list-view buttons.
+    zvkWindowID ViewSchemeControls{zvkWindowID::Reserve(counter, 6)}; // 12320 - 12325
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

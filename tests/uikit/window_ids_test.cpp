@@ -53,6 +53,9 @@ const std::vector<ListedId> listedIds = {
     ID(CurveWidth, 12301), ID(CurveType, 12302), ID(CurveColour, 12303), ID(CurvePoints, 12304),
     BLOCK(CurveMarkers, 12305, 10),
     ID(LogbookClear, 12315),
+    ID(NoiseFilterAbsolute, 12316), ID(NoiseFilterRelative, 12317), ID(NoiseFilterCorrection, 12318),
+    ID(CenteringSetCenter, 12319),
+    BLOCK(ViewSchemeControls, 12320, 6),
 };
 
 #undef ID
@@ -72,7 +75,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12316);
+    EXPECT_EQ(next, 12326);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
