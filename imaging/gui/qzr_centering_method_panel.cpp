@@ -91,8 +91,9 @@ void zvkQZRCenteringMethodPanel::SetParameters(const zvkQZRCenteringMethodParame
 {
     m_methodChoice->SetSelection(parameters.method);
     enablePointFields(parameters.method == zvkQZRCenteringMethodSpecifiedPoint);
-    m_xField->SetValue(static_cast<std::uint32_t>(parameters.specifiedCenterX + 1));
-    m_yField->SetValue(static_cast<std::uint32_t>(parameters.specifiedCenterY + 1));
+    // In unsigned arithmetic: a stored point may be any integer.
+    m_xField->SetValue(static_cast<std::uint32_t>(parameters.specifiedCenterX) + 1u);
+    m_yField->SetValue(static_cast<std::uint32_t>(parameters.specifiedCenterY) + 1u);
 }
 
 zvkQZRCenteringMethodParameters zvkQZRCenteringMethodPanel::GetParameters()

@@ -15,6 +15,7 @@
 #include <wx/statbox.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 wxDEFINE_EVENT(zvkEVT_NOISE_FILTER_CHANGED, wxCommandEvent);

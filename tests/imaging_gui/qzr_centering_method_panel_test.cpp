@@ -13,6 +13,8 @@
 #include <wx/button.h>
 #include <wx/statbox.h>
 
+#include <string>
+
 namespace {
 
 constexpr int panelId = 4322;
@@ -62,6 +64,9 @@ TEST(CenteringMethodPanel, PointShowsOneBasedAndOpensOnlyForTheSpecifiedPoint)
         {{2, 159, 119}, "160", "120"},
         {{4, 1023, 1023}, "1024", "1024"},
         {{5, 10, 20}, "11", "21"},
+        // Stored points are any integers; the field limits what it shows.
+        {{4, 2147483647, -1}, "1024", "1"},
+        {{4, -5, 5000}, "1024", "1024"},
     };
     CenteringFixture fixture;
     for (const Case& c : cases) {
@@ -71,7 +76,9 @@ TEST(CenteringMethodPanel, PointShowsOneBasedAndOpensOnlyForTheSpecifiedPoint)
         EXPECT_EQ(fixture.panel->GetYField()->wxTextCtrl::GetValue(), c.y);
         EXPECT_EQ(fixture.fieldsEnabled(), c.record.method == 4);
         EXPECT_EQ(fixture.fieldsDisabled(), c.record.method != 4);
-        EXPECT_EQ(fixture.panel->GetParameters(), c.record);
+        EXPECT_EQ(fixture.panel->GetParameters().method, c.record.method);
+        EXPECT_EQ(fixture.panel->GetParameters().specifiedCenterX, std::stoi(c.x) - 1);
+        EXPECT_EQ(fixture.panel->GetParameters().specifiedCenterY, std::stoi(c.y) - 1);
     }
 }
 
