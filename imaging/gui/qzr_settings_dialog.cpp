@@ -5,7 +5,6 @@
 #include "uikit/fonts.h"
 #include "uikit/wx_string.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 
