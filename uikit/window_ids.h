@@ -124,6 +124,17 @@ struct zvkWindowIDList {
     zvkWindowID FrameEditorAddFrame{counter};    // 12322
     zvkWindowID FrameEditorCloneFrame{counter};  // 12323
     zvkWindowID FrameEditorDeleteSlot{counter};  // 12324
+
+    // The noise-filter panel's check boxes.
+    zvkWindowID NoiseFilterAbsolute{counter};   // 12325
+    zvkWindowID NoiseFilterRelative{counter};   // 12326
+    zvkWindowID NoiseFilterCorrection{counter}; // 12327
+
+    zvkWindowID CenteringSetCenter{counter};    // 12328, the centering panel's Set center button
+
+    // The view-scheme strip: the colouring choice, then the sectors, ellipse,
+    // noise, capture-mode and list-view buttons.
+    zvkWindowID ViewSchemeControls{zvkWindowID::Reserve(counter, 6)}; // 12329 - 12334
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -56,6 +56,9 @@ const std::vector<ListedId> listedIds = {
     ID(FrameEditorRenameFrame, 12316), ID(FrameEditorRenameSlot, 12317), ID(FrameEditorSlotUp, 12318),
     ID(FrameEditorSlotDown, 12319), ID(FrameEditorAddSlot, 12320), ID(FrameEditorChangeSlot, 12321),
     ID(FrameEditorAddFrame, 12322), ID(FrameEditorCloneFrame, 12323), ID(FrameEditorDeleteSlot, 12324),
+    ID(NoiseFilterAbsolute, 12325), ID(NoiseFilterRelative, 12326), ID(NoiseFilterCorrection, 12327),
+    ID(CenteringSetCenter, 12328),
+    BLOCK(ViewSchemeControls, 12329, 6),
 };
 
 #undef ID
@@ -75,7 +78,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12325);
+    EXPECT_EQ(next, 12335);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)

@@ -1,0 +1,31 @@
+#pragma once
+// What the settings panels of the analysis build alike: their number fields,
+// their group box and the event with which they report a change.
+#include <wx/event.h>
+
+#include <cstdint>
+#include <string>
+
+class wxStaticBox;
+class wxWindow;
+class zvkULongTextCtrl;
+
+struct zvkSettingsNumberField {
+    std::string label;
+    int labelWidth;   // -1: the label's natural width
+    std::uint32_t minimum;
+    std::uint32_t maximum;
+    std::uint32_t value; // also the value of text that is no number
+};
+
+// A 50 pixel wide unsigned field with its label (left-aligned) and a spin
+// button.
+zvkULongTextCtrl* zvkCreateSettingsNumberField(wxWindow* parent, const zvkSettingsNumberField& field);
+
+// The box around a panel's controls, labelled in the default GUI font.
+wxStaticBox* zvkCreateSettingsGroupBox(wxWindow* parent, const std::string& label);
+
+// A command event of the type with the panel's id and the panel as object,
+// processed by the panel's own handler, from where it travels up to the
+// parents.
+void zvkSendSettingsChanged(wxWindow* panel, wxEventType type);
