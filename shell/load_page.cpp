@@ -194,6 +194,8 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     topRow->Add(buttonColumn, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     topRow->Add(listColumn, 3, wxEXPAND);
 
+    // The tabs would otherwise claim the whole width and squeeze the group.
+    m_notebook->SetMinSize(wxSize(300, -1));
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     bottomRow->Add(programGroup, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);

@@ -1,6 +1,7 @@
 #include "shell/category_ctrl.h"
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/sample_folder.h"
 #include "tests/shell_gui/load_page_fixture.h"
 #include "uikit/advanced_button.h"
 #include "uikit/choice_ctrl.h"
@@ -395,12 +396,17 @@ TEST_F(LoadPageTest, ScreenshotsOfTheThreeTabs)
     }
     subject.SetBool("Captures>Capture2>Orvano>WithFilter>IsProcessed", true);
     subject.SetLong("Captures>Capture2>Orvano>Diagram>Sector1", 1);
-    const std::string path = writeSubjectFile(folder / "vera.yeb", subject);
-    load("other.yeb", {"Other", 0, "Staff", "", {}});
+    // The tree starts in the sample folder.
+    const std::filesystem::path sample = zvkGetSampleFolder();
+    std::filesystem::create_directories(sample);
+    const std::string path = writeSubjectFile(sample / "vera.yeb", subject);
+    const std::string other = writeSubject(sample / "other.yeb", {"Other", 0, "Staff", "", {}});
+    makePage();
+    ASSERT_TRUE(page->LoadSubjectFile(other));
     ASSERT_TRUE(page->LoadSubjectFile(path));
     page->SortSubjectList();
     array.GetStorage(path)->SelectCapture("Capture2");
-    page->SelectSubjectRow(0);
+    page->SelectSubjectRow(1);
 
     const char* names[] = {"load_page_personal_data", "load_page_captures", "load_page_information"};
     for (int tab = 0; tab < 3; ++tab) {
