@@ -293,8 +293,10 @@ bool zvkLoadPage::LoadSubjectFile(const std::string& path)
         }
     }
 
+    if (!array)
+        return false;
     auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
-    if (!array || !storage->Load("")) {
+    if (!storage->Load("")) {
         zvkMessageBox(this,
                       zvkTranslatedString("tr_SubjectPanel", "FileReadError")
                           .SetArg("filename", zvkMarkupEscape(path))

@@ -1,3 +1,4 @@
+#include "foundation/reg_file.h"
 #include "shell/category_ctrl.h"
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
@@ -363,6 +364,19 @@ TEST_F(LoadPageTest, ThePhotoComesFromMeridaneDataOnly)
     page->ShowPhoto((folder / "missing.png").string());
     EXPECT_FALSE(tab.photoPanel->IsShown());
     EXPECT_EQ(tab.photoImage.GetWidth(), 40); // kept, hidden
+
+    // A name written with Windows separators, relative to the current folder.
+    std::filesystem::create_directories(folder / "pictures");
+    std::filesystem::copy_file(photo, folder / "pictures" / "p.png");
+    zvkFrame relative("Frame");
+    relative.SetString("Name", "Relative");
+    relative.SetString("MeridaneData>PhotoFilename", "pictures\\p.png");
+    ASSERT_TRUE(page->LoadSubjectFile(writeSubjectFile(folder / "r.yeb", relative)));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    page->SelectSubjectRow(2);
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(tab.photoPanel->IsShown());
 }
 
 TEST_F(LoadPageTest, ColumnWidthsFollowTheListsWidth)
@@ -377,6 +391,40 @@ TEST_F(LoadPageTest, ColumnWidthsFollowTheListsWidth)
     const int listWidth = list().GetClientSize().x;
     EXPECT_EQ(list().GetColumnWidth(1), static_cast<int>(0.35 * listWidth));
     EXPECT_EQ(list().GetColumnWidth(4), static_cast<int>(0.25 * listWidth - 50));
+}
+
+TEST_F(LoadPageTest, TheProgramChoiceListsInstalledSiblingsAndKeepsItsSelection)
+{
+    {
+        zvkRegFile common("HKEY_LOCAL_MACHINE", "Pelorak\\QZR Software\\Common", 3, "");
+        common.AddString("home_directory", folder.path().string());
+        common.Save();
+        zvkRegFile components("HKEY_LOCAL_MACHINE", "Pelorak\\QZR Software\\Components", 3, "");
+        components.AddBool("ProcessSubjects", true, "Orvano");
+        components.AddString("ExecutableFilename", "orvano", "Orvano");
+        components.Save();
+        std::filesystem::create_directories(folder / "Bin");
+        std::ofstream(folder / "Bin" / "orvano") << "";
+    }
+    zvkRegFile settings("HKEY_CURRENT_USER", "RostrixWizard\\LoadPage", 0, "Common");
+    settings.AddInt("qzr_program_selection", 0);
+    struct Case {
+        int stored;
+        int shown;
+    } cases[] = {{0, 0}, {5, -1}, {-1, -1}};
+    for (const Case& c : cases) {
+        wizard.reset(); // a page stores its selection when it goes
+        settings.SetInt("qzr_program_selection", c.stored);
+        settings.Save();
+        makePage();
+        ASSERT_EQ(page->GetProgramChoice()->GetCount(), 1u);
+        EXPECT_EQ(page->GetProgramChoice()->GetString(0), "Orvano");
+        EXPECT_EQ(page->GetExecutablePaths(), (std::vector<std::string>{(folder / "Bin" / "orvano").string()}));
+        EXPECT_EQ(page->GetProgramChoice()->GetSelection(), c.shown) << c.stored;
+        wizard.reset();
+        settings.Load();
+        EXPECT_EQ(settings.GetInt("qzr_program_selection"), c.shown) << c.stored;
+    }
 }
 
 TEST_F(LoadPageTest, ScreenshotsOfTheThreeTabs)
