@@ -43,6 +43,7 @@ protected:
         auto* button = dynamic_cast<zvkAdvancedButton*>(page->FindWindow(zvkIds.FindSubjects.GetId()));
         ASSERT_NE(button, nullptr);
         button->Click();
+        script.answer = {}; // it refers to this call's arguments
     }
 
     std::vector<std::string> kinds() const
@@ -123,7 +124,6 @@ TEST_F(FindSubjectsTest, CancelKeepsWhatWasFoundOrLoaded)
         {"(none)", 3},
     };
     for (const Case& c : cases) {
-        script.answer = {}; // Yes to Clear
         dynamic_cast<zvkAdvancedButton*>(page->FindWindow(zvkIds.ClearSubjects.GetId()))->Click();
         ASSERT_EQ(list().GetItemCount(), 0);
         script.requests.clear();
