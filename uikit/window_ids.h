@@ -113,6 +113,13 @@ struct zvkWindowIDList {
     zvkWindowID CurveMarkers{zvkWindowID::Reserve(counter, 10)}; // 12305 - 12314
 
     zvkWindowID LogbookClear{counter};       // 12315, the logbook window's clear command
+
+    // The main window of the subject programs.
+    zvkWindowID ProgramsMenu{counter};       // 12316, the programs menu's button
+    zvkWindowID GoToSubjectPage{counter};    // 12317, action menu item
+    zvkWindowID AddSubject{counter};         // 12318, action menu item
+    zvkWindowID SaveSubjects{counter};       // 12319, action menu item
+    zvkWindowID MessageEndpoint{counter};    // 12320, the program's own messaging endpoint
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

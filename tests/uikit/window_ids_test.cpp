@@ -53,6 +53,11 @@ const std::vector<ListedId> listedIds = {
     ID(CurveWidth, 12301), ID(CurveType, 12302), ID(CurveColour, 12303), ID(CurvePoints, 12304),
     BLOCK(CurveMarkers, 12305, 10),
     ID(LogbookClear, 12315),
+    ID(ProgramsMenu, 12316),
+    ID(GoToSubjectPage, 12317),
+    ID(AddSubject, 12318),
+    ID(SaveSubjects, 12319),
+    ID(MessageEndpoint, 12320),
 };
 
 #undef ID
