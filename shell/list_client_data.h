@@ -1,0 +1,39 @@
+#pragma once
+// What the rows of the subject lists carry besides their texts.
+#include <wx/clntdata.h>
+
+#include <string>
+
+// One row of the load page's subject list.
+class zvkYEBFileListClientData : public wxClientData {
+public:
+    zvkYEBFileListClientData(std::string path, std::string name, std::string category, std::string captureCount)
+        : filePath(std::move(path)), subjectName(std::move(name)), category(std::move(category)),
+          captureCount(std::move(captureCount))
+    {
+    }
+
+    // The subject file's full path, also the storage's key in the array.
+    std::string filePath;
+    std::string subjectName;
+    std::string category;
+    // "<captures with images>/<captures>", the text of the fourth column.
+    std::string captureCount;
+};
+
+// Ties a row or item to a registered storage and one of its captures (an
+// empty capture name stands for the whole subject).
+class zvkCaptureStorageClientData : public wxClientData {
+public:
+    zvkCaptureStorageClientData() = default;
+    zvkCaptureStorageClientData(std::string storage, std::string capture)
+        : storageName(std::move(storage)), captureName(std::move(capture))
+    {
+    }
+
+    // The subject file path under which the storage is registered.
+    std::string storageName;
+    std::string captureName;
+    // The subjects panel keeps a row's allowed state here.
+    bool allowed = true;
+};

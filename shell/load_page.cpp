@@ -1,0 +1,522 @@
+#include "shell/load_page.h"
+
+#include "foundation/translated_string.h"
+#include "platform/case_fold.h"
+#include "shell/category_ctrl.h"
+#include "shell/human_personal_data.h"
+#include "shell/list_client_data.h"
+#include "shell/list_column_widths.h"
+#include "shell/load_page_tabs.h"
+#include "shell/qzr_capture_storage.h"
+#include "shell/qzr_capture_storage_array.h"
+#include "shell/sample_folder.h"
+#include "shell/sibling_programs.h"
+#include "shell/subject_list_order.h"
+#include "uikit/advanced_button.h"
+#include "uikit/advanced_button_factory.h"
+#include "uikit/choice_ctrl.h"
+#include "uikit/fonts.h"
+#include "uikit/markup_escape.h"
+#include "uikit/message_boxes.h"
+#include "uikit/pictures.h"
+#include "uikit/static_text.h"
+#include "uikit/text_ctrl.h"
+#include "uikit/window_ids.h"
+#include "uikit/wizard.h"
+#include "uikit/wx_string.h"
+
+#include <wx/dirctrl.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
+    EVT_BUTTON(zvkIds.RemoveSubjects.GetId(), zvkLoadPage::OnRemove)
+    EVT_BUTTON(zvkIds.ClearSubjects.GetId(), zvkLoadPage::OnClear)
+    EVT_BUTTON(zvkIds.FindSubjects.GetId(), zvkLoadPage::OnFind)
+    EVT_LIST_ITEM_SELECTED(zvkIds.SubjectList.GetId(), zvkLoadPage::OnSubjectSelected)
+    EVT_LIST_COL_CLICK(zvkIds.SubjectList.GetId(), zvkLoadPage::OnColumnClick)
+    EVT_LIST_ITEM_SELECTED(zvkIds.CaptureList.GetId(), zvkLoadPage::OnCaptureSelected)
+    EVT_LIST_ITEM_DESELECTED(zvkIds.CaptureList.GetId(), zvkLoadPage::OnCaptureDeselected)
+    EVT_SIZE(zvkLoadPage::OnSize)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// The header pictures of the subject list, by their index in its image list.
+enum SortImage { SortUp = 0, SortDown = 1, Unsorted = 2 };
+
+// The style of the page's picture buttons: hover look, no focus.
+constexpr unsigned imageButtonStyle = 272;
+// The logo buttons' style while they are made.
+constexpr unsigned logoButtonStyle = 344;
+const wxColour logoColour(228, 151, 113);
+
+std::string loadPageText(const std::string& key)
+{
+    return zvkTranslate("tr_ILoadPage", key);
+}
+
+zvkYEBFileListClientData* rowData(const wxListCtrl* list, long row)
+{
+    return reinterpret_cast<zvkYEBFileListClientData*>(list->GetItemData(row));
+}
+
+} // namespace
+
+wxWindow* zvkLoadPage::subjectListArea() const
+{
+    // The generic list takes its clicks in its inner window, whose type it
+    // does not publish; compare addresses only.
+    for (wxWindow* child : m_subjectList->GetChildren()) {
+        if (static_cast<const void*>(child) == static_cast<const void*>(m_subjectList->m_mainWin))
+            return child;
+    }
+    return m_subjectList;
+}
+
+zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& title)
+    : zvkQZRCaptureStorageWizardPage(parent, id, title, 0)
+{
+    m_settings.Open("HKEY_CURRENT_USER", "RostrixWizard\\LoadPage", 0, "Common");
+    m_settings.AddString("last_file_to_load", "");
+    m_settings.AddString("user_logo_filename", "");
+    m_settings.AddString("user_title_name", "");
+    m_settings.AddInt("qzr_program_selection", 0);
+    m_settings.AddInt("sort_filenames_data", 1);
+    m_settings.Load();
+
+    const wxColour background = GetBackgroundColour();
+
+    m_notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM, "notebook");
+    m_notebook->SetBackgroundColour(background);
+    m_personalDataTab = new NotebookPage1(m_notebook, background);
+    m_capturesTab = new NotebookPage2(m_notebook, background);
+    auto* informationTab = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    informationTab->SetBackgroundColour(background);
+    BuildInformationTab(informationTab);
+    m_notebook->AddPage(m_personalDataTab, zvkToWxString(loadPageText("LblPersonalData")), false);
+    m_notebook->AddPage(m_capturesTab, zvkToWxString(loadPageText("LblQZRCaptures")), false);
+    m_notebook->AddPage(informationTab, zvkToWxString(loadPageText("LblInformation")), false);
+
+    // The family writes the extension in small letters; other programs may not.
+    m_folderTree = new wxGenericDirCtrl(this, wxID_ANY, zvkToWxString(zvkGetSampleFolder()), wxDefaultPosition,
+                                        wxSize(300, 200), wxDIRCTRL_SELECT_FIRST | wxDIRCTRL_EDIT_LABELS,
+                                        "*.yeb;*.YEB", 0, "treeCtrl");
+
+    auto* imageButtons = new wxBoxSizer(wxHORIZONTAL);
+    imageButtons->Add(CreateImageButton(zvkIds.FolderImageButton.GetId(), "FOLDER", loadPageText("BtnFolder")));
+    imageButtons->AddStretchSpacer();
+    imageButtons->Add(CreateImageButton(zvkIds.NewYebImageButton.GetId(), "CREATE_YEB", loadPageText("BtnNewYEB")), 0,
+                      wxRIGHT, 5);
+    imageButtons->Add(CreateImageButton(zvkIds.SaveYebImageButton.GetId(), "SAVE_YEB", loadPageText("BtnSaveYEB")));
+    imageButtons->Add(
+        CreateImageButton(zvkIds.DeleteYebImageButton.GetId(), "DELETE_YEB", loadPageText("BtnDeleteYEB")), 0,
+        wxLEFT, 5);
+
+    auto* treeColumn = new wxBoxSizer(wxVERTICAL);
+    treeColumn->Add(m_folderTree, 1, wxEXPAND);
+    treeColumn->Add(imageButtons, 0, wxEXPAND);
+
+    const auto textButton = [this](int buttonId, const std::string& key) {
+        return zvkCreateAdvancedButton(this, buttonId, loadPageText(key), wxNullBitmap, 0, wxDefaultPosition, true);
+    };
+    auto* buttonColumn = new wxBoxSizer(wxVERTICAL);
+    buttonColumn->Add(textButton(wxID_OPEN, "BtnOpenFile"), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    buttonColumn->Add(textButton(zvkIds.OpenFolder.GetId(), "BtnOpenFolder"), 0, wxEXPAND | wxALL, 5);
+    buttonColumn->AddStretchSpacer();
+    buttonColumn->Add(textButton(zvkIds.RemoveSubjects.GetId(), "BtnRemove"), 0, wxEXPAND | wxALL, 5);
+    buttonColumn->Add(textButton(zvkIds.ClearSubjects.GetId(), "BtnClear"), 0, wxEXPAND | wxALL, 5);
+    buttonColumn->AddStretchSpacer();
+    buttonColumn->Add(textButton(zvkIds.FindSubjects.GetId(), "BtnFind"), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    buttonColumn->AddSpacer(40);
+
+    m_subjectList = new wxListView(this, zvkIds.SubjectList.GetId(), wxDefaultPosition, wxDefaultSize,
+                                   wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator, "listCtrl");
+    m_subjectList->AppendColumn("", wxLIST_FORMAT_LEFT);
+    m_subjectList->AppendColumn(zvkToWxString(loadPageText("LblFileName")), wxLIST_FORMAT_LEFT);
+    m_subjectList->AppendColumn(zvkToWxString(loadPageText("LblName")), wxLIST_FORMAT_LEFT);
+    m_subjectList->AppendColumn(zvkToWxString(loadPageText("LblNumberOfCaptures")), wxLIST_FORMAT_CENTRE);
+    m_subjectList->AppendColumn(zvkToWxString(loadPageText("HdrCategory")), wxLIST_FORMAT_CENTRE);
+    m_sortImages = new wxImageList(16, 16, true);
+    for (const char* name : {"SORT_UP", "SORT_DOWN", "SORT"})
+        m_sortImages->Add(zvkLoadMaskedBitmap(name, wxBITMAP_TYPE_BMP_RESOURCE, *wxWHITE));
+    m_subjectList->SetImageList(m_sortImages, wxIMAGE_LIST_SMALL);
+    subjectListArea()->Bind(wxEVT_LEFT_UP, &zvkLoadPage::OnSubjectListClick, this);
+
+    m_statusLine = new zvkStaticText(this, wxID_ANY, "", 0, wxSize(100, 40));
+    m_statusLine->SetMinSize(wxSize(100, 40));
+    UpdateLoadedFilesNumber();
+
+    auto* listColumn = new wxBoxSizer(wxVERTICAL);
+    listColumn->Add(m_subjectList, 1, wxEXPAND);
+    listColumn->Add(m_statusLine, 0, wxEXPAND);
+
+    const unsigned previousStyle = zvkDefaultButtonStyle;
+    zvkDefaultButtonStyle = logoButtonStyle;
+    const auto logoButton = [this](int buttonId, const std::string& label, const char* bitmapName,
+                                   const wxColour& mask) {
+        zvkAdvancedButton* button = zvkCreateAdvancedButton(
+            this, buttonId, label, zvkLoadMaskedBitmap(bitmapName, wxBITMAP_TYPE_BMP_RESOURCE, mask), 0);
+        wxFont font = zvkGetBoldFont();
+        font.SetUnderlined(true);
+        button->SetFont(font);
+        button->SetLabelColour(logoColour);
+        button->SetPressedFaceColour(logoColour);
+        button->hoverBrush = wxBrush(logoColour);
+        button->hoverBorderColour = *wxBLACK;
+        button->SetBitmapMargins(3, 3);
+        return button;
+    };
+    zvkAdvancedButton* qzrLogo = logoButton(zvkIds.QzrSoftwareLogo.GetId(), "QZR Software", "DIAGRAM_LOGO", *wxBLACK);
+    zvkAdvancedButton* meridaneLogo =
+        logoButton(zvkIds.MeridaneLogo.GetId(), "Meridane", "MERIDANE_LOGO", wxColour(212, 208, 200));
+    zvkDefaultButtonStyle = previousStyle;
+
+    m_programChoice = new zvkChoiceCtrl(this, wxID_ANY);
+    FillProgramChoice();
+
+    wxStaticBoxSizer* programGroup = zvkCreateGroupSizer(this, loadPageText("LblLoadIntoProgram"), wxVERTICAL);
+    programGroup->AddStretchSpacer();
+    programGroup->Add(qzrLogo, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    programGroup->Add(m_programChoice->GetSizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    programGroup->AddStretchSpacer();
+    programGroup->Add(meridaneLogo, 0, wxEXPAND | wxALL, 10);
+    programGroup->AddStretchSpacer();
+
+    auto* topRow = new wxBoxSizer(wxHORIZONTAL);
+    topRow->Add(treeColumn, 1, wxEXPAND);
+    topRow->Add(buttonColumn, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    topRow->Add(listColumn, 3, wxEXPAND);
+
+    auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
+    bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    bottomRow->Add(programGroup, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    page->Add(topRow, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    page->Add(bottomRow, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    SetSizer(page);
+}
+
+zvkLoadPage::~zvkLoadPage()
+{
+    m_settings.SetInt("qzr_program_selection", m_programChoice->GetSelection());
+    m_settings.Save();
+    DeleteSubjectRows();
+    m_capturesTab->DeleteCaptureRows();
+    m_subjectList->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
+    delete m_sortImages;
+}
+
+zvkAdvancedButton* zvkLoadPage::CreateImageButton(wxWindowID id, const std::string& bitmapBaseName,
+                                                  const std::string& toolTip)
+{
+    const wxBitmap normal = zvkLoadMaskedBitmap(bitmapBaseName + "_FLAT_BMP", wxBITMAP_TYPE_BMP_RESOURCE, *wxWHITE);
+    const wxBitmap selected =
+        zvkLoadMaskedBitmap(bitmapBaseName + "_SELECTED_BMP", wxBITMAP_TYPE_BMP_RESOURCE, *wxWHITE);
+    auto* button = new zvkAdvancedButton(this, id, "", normal, imageButtonStyle);
+    button->SetBitmapPressed(selected);
+    button->SetBorderFromBackground(1);
+    button->SetBitmapMargins(0, 0);
+    button->SetToolTip(zvkToWxString(toolTip));
+    return button;
+}
+
+void zvkLoadPage::BuildInformationTab(wxWindow* tab)
+{
+    wxStaticBoxSizer* group = zvkCreateGroupSizer(tab, loadPageText("LblAdditionalInfo"), wxVERTICAL);
+    group->AddStretchSpacer();
+    for (const char* key : {"LblAddress", "LblTelHome", "LblTelMobile", "LblTelWork", "LblEmail", "LblProfession"}) {
+        auto* field = new zvkTextCtrl(tab, wxID_ANY);
+        field->SetLabel(loadPageText(key), 100, wxRIGHT);
+        group->Add(field->GetSizer(), 0, wxEXPAND | wxALL, 5);
+        group->AddStretchSpacer();
+        m_informationFields.push_back(field);
+    }
+
+    auto* diseases = new wxBoxSizer(wxVERTICAL);
+    for (const char* key : {"LblAllergy", "LblRelativesDisease", "LblCarriedDisease"}) {
+        diseases->Add(new zvkStaticText(tab, wxID_ANY, loadPageText(key)), 0, wxEXPAND | wxALL, 5);
+        auto* field = new zvkTextCtrl(tab, wxID_ANY, zvkTextCtrl::MultiLine);
+        diseases->Add(field->GetSizer(), 1, wxEXPAND | wxALL, 5);
+        m_informationFields.push_back(field);
+    }
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(group, 1, wxEXPAND | wxALL, 5);
+    row->Add(diseases, 1, wxEXPAND);
+    tab->SetSizer(row);
+}
+
+void zvkLoadPage::FillProgramChoice()
+{
+    for (zvkSiblingProgram& program : zvkFindSiblingPrograms()) {
+        m_programChoice->Append(zvkToWxString(program.name));
+        m_executablePaths.push_back(std::move(program.executablePath));
+    }
+    const int selection = m_settings.GetInt("qzr_program_selection");
+    const bool listed = selection >= 0 && selection < static_cast<int>(m_programChoice->GetCount());
+    m_programChoice->SetSelection(listed ? selection : wxNOT_FOUND);
+}
+
+void zvkLoadPage::SetStorageArray(zvkQZRCaptureStorageArray* array)
+{
+    zvkQZRCaptureStorageWizardPage::SetStorageArray(array);
+    ShowSelectedSubject();
+}
+
+int zvkLoadPage::GetSortValue() const
+{
+    return m_settings.GetInt("sort_filenames_data");
+}
+
+bool zvkLoadPage::LoadSubjectFile(const std::string& path)
+{
+    zvkQZRCaptureStorageArray* array = GetStorageArray();
+    for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
+        const zvkYEBFileListClientData* data = rowData(m_subjectList, row);
+        if (data && data->filePath == path) {
+            zvkMessageBox(this,
+                          zvkTranslatedString("tr_ILoadPage", "FileAlreadyLoaded")
+                              .SetArg("filename", zvkMarkupEscape(path))
+                              .GetText(),
+                          zvkICON_WARNING);
+            return false;
+        }
+    }
+
+    auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
+    if (!array || !storage->Load("")) {
+        zvkMessageBox(this,
+                      zvkTranslatedString("tr_SubjectPanel", "FileReadError")
+                          .SetArg("filename", zvkMarkupEscape(path))
+                          .GetText(),
+                      zvkICON_ERROR);
+        return false;
+    }
+    array->Add(storage);
+
+    const std::string name = zvkHumanPersonalData(storage).GetName();
+    const std::string category = storage->GetDocument().GetString("AdditionalData>Category", "");
+    std::string captureCount = std::to_string(static_cast<unsigned>(storage->CountCapturesWithImages()));
+    captureCount += '/';
+    captureCount += std::to_string(storage->GetCaptureCount());
+
+    const long row = m_subjectList->GetItemCount();
+    std::string number = std::to_string(row + 1);
+    number += '.';
+    m_subjectList->InsertItem(row, zvkToWxString(number), -1);
+    m_subjectList->SetItem(row, 1, zvkToWxString(path));
+    m_subjectList->SetItem(row, 2, zvkToWxString(name));
+    m_subjectList->SetItem(row, 3, zvkToWxString(captureCount));
+    m_subjectList->SetItem(row, 4, zvkToWxString(category));
+    m_subjectList->SetItemPtrData(
+        row, reinterpret_cast<wxUIntPtr>(new zvkYEBFileListClientData(path, name, category, captureCount)));
+
+    m_personalDataTab->AddCategory(category);
+    return true;
+}
+
+void zvkLoadPage::SortSubjectList()
+{
+    const int sortValue = GetSortValue();
+    const int columns = m_subjectList->GetColumnCount();
+    for (int column = 1; column < columns; ++column)
+        m_subjectList->SetColumnImage(column, Unsorted);
+    const long long sorted = std::llabs(static_cast<long long>(sortValue));
+    if (sorted < columns)
+        m_subjectList->SetColumnImage(static_cast<int>(sorted), sortValue > 0 ? SortDown : SortUp);
+
+    // Equal texts keep their order, which the toolkit's sort does not promise.
+    struct Order {
+        int sortValue;
+        std::unordered_map<wxIntPtr, long> position;
+    } order{sortValue, {}};
+    const long selected = m_subjectList->GetFirstSelected();
+    const wxIntPtr selectedData = selected >= 0 ? static_cast<wxIntPtr>(m_subjectList->GetItemData(selected)) : 0;
+    for (long row = 0; row < m_subjectList->GetItemCount(); ++row)
+        order.position[static_cast<wxIntPtr>(m_subjectList->GetItemData(row))] = row;
+    m_subjectList->SortItems(
+        [](wxIntPtr a, wxIntPtr b, wxIntPtr context) {
+            const auto& order = *reinterpret_cast<const Order*>(context);
+            const auto* rowA = reinterpret_cast<const zvkYEBFileListClientData*>(a);
+            const auto* rowB = reinterpret_cast<const zvkYEBFileListClientData*>(b);
+            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, order.sortValue) : 0;
+            if (result != 0)
+                return result;
+            const long positionA = order.position.at(a);
+            const long positionB = order.position.at(b);
+            return (positionA > positionB) - (positionA < positionB);
+        },
+        reinterpret_cast<wxIntPtr>(&order));
+
+    // The selection stays with its subject, which stays shown.
+    if (selectedData != 0) {
+        const long row = m_subjectList->FindItem(-1, static_cast<wxUIntPtr>(selectedData));
+        if (row >= 0 && !m_subjectList->IsSelected(row)) {
+            m_quietSelection = true;
+            m_subjectList->Select(row);
+            m_quietSelection = false;
+        }
+    }
+    RenumberSubjectList();
+}
+
+void zvkLoadPage::RenumberSubjectList()
+{
+    const wxColour background = GetBackgroundColour();
+    const int lift = 255 - std::max({background.Red(), background.Green(), background.Blue()});
+    const wxColour tint(background.Red() + lift, background.Green() + lift, background.Blue() + lift);
+    for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
+        std::string number = std::to_string(row + 1);
+        number += '.';
+        m_subjectList->SetItemText(row, zvkToWxString(number));
+        m_subjectList->SetItemImage(row, -1);
+        m_subjectList->SetItemBackgroundColour(row, row % 2 == 0 ? *wxWHITE : tint);
+    }
+}
+
+void zvkLoadPage::UpdateLoadedFilesNumber()
+{
+    m_statusLine->SetText(zvkTranslatedString("tr_ILoadPage", "LoadedFilesNumber")
+                              .SetArg("number", static_cast<int>(m_subjectList->GetItemCount()))
+                              .GetText(),
+                          false);
+}
+
+void zvkLoadPage::SelectSubjectRow(long row)
+{
+    if (row < 0 || row >= m_subjectList->GetItemCount())
+        return;
+    m_subjectSelectionHandled = false;
+    m_subjectList->Select(row);
+    m_subjectList->Focus(row);
+    if (!m_subjectSelectionHandled)
+        subjectRowSelected(row);
+}
+
+void zvkLoadPage::OnSubjectSelected(wxListEvent& event)
+{
+    if (m_quietSelection)
+        return;
+    m_subjectSelectionHandled = true;
+    subjectRowSelected(event.GetIndex());
+}
+
+void zvkLoadPage::subjectRowSelected(long row)
+{
+    const zvkYEBFileListClientData* data = rowData(m_subjectList, row);
+    if (!data)
+        return;
+    if (m_rememberedRow == -1)
+        m_rememberedRow = static_cast<int>(row);
+    if (zvkQZRCaptureStorageArray* array = GetStorageArray())
+        array->Select(data->filePath);
+    ShowSelectedSubject();
+}
+
+void zvkLoadPage::OnSubjectListClick(wxMouseEvent& event)
+{
+    event.Skip();
+    HandleSubjectListClick(event.GetPosition());
+}
+
+void zvkLoadPage::HandleSubjectListClick(const wxPoint& position)
+{
+    if (m_clickGuard)
+        return;
+    m_clickGuard = true;
+    int flags = 0;
+    const long row = m_subjectList->HitTest(position, flags);
+    if (row != wxNOT_FOUND && flags == wxLIST_HITTEST_ONITEMICON) {
+        // A click on the icon keeps what was remembered.
+    } else if (row == wxNOT_FOUND) {
+        // The toolkit would take -1 for every row.
+        SelectSubjectRow(m_rememberedRow);
+    } else {
+        m_rememberedRow = static_cast<int>(row);
+    }
+    m_clickGuard = false;
+}
+
+void zvkLoadPage::OnColumnClick(wxListEvent& event)
+{
+    HandleColumnClick(event.GetColumn());
+}
+
+void zvkLoadPage::HandleColumnClick(int column)
+{
+    // GTK reports -1 for the space right of the last column.
+    if (column <= 0)
+        return;
+    m_settings.SetInt("sort_filenames_data", zvkNextSortValue(GetSortValue(), column));
+    SortSubjectList();
+}
+
+void zvkLoadPage::DeleteSubjectRows()
+{
+    for (long row = 0; row < m_subjectList->GetItemCount(); ++row)
+        delete rowData(m_subjectList, row);
+    m_subjectList->DeleteAllItems();
+}
+
+void zvkLoadPage::RemoveSelectedSubject(bool ask)
+{
+    const long row = m_subjectList->GetFirstSelected();
+    if (row < 0)
+        return;
+    const zvkYEBFileListClientData* data = rowData(m_subjectList, row);
+    if (!data)
+        return;
+    if (ask) {
+        const std::string question = zvkTranslatedString("tr_SubjectPanel", "MsgDeleteDataForSelectedSubject")
+                                         .SetArg("name", zvkMarkupEscape(data->subjectName))
+                                         .GetText();
+        if (zvkMessageBoxYesNo(wxGetTopLevelParent(this), question, zvkICON_QUESTION | zvkDEFAULT_YES) != zvkID_YES)
+            return;
+    }
+    zvkQZRCaptureStorageArray* array = GetStorageArray();
+    if (!array || !array->Remove(data->filePath))
+        return;
+    delete data;
+    m_subjectList->DeleteItem(row);
+    ClearSubjectDetails();
+    const long count = m_subjectList->GetItemCount();
+    if (count > 0) {
+        SelectSubjectRow(std::min(row, count - 1));
+        RenumberSubjectList();
+    }
+}
+
+void zvkLoadPage::OnRemove(wxCommandEvent&)
+{
+    RemoveSelectedSubject(true);
+}
+
+void zvkLoadPage::OnClear(wxCommandEvent&)
+{
+    if (m_subjectList->GetItemCount() == 0)
+        return;
+    if (zvkMessageBoxYesNo(wxGetTopLevelParent(this), zvkTranslate("tr_SubjectPanel", "MsgClearLoadedData"),
+                           zvkICON_QUESTION | zvkDEFAULT_YES) != zvkID_YES)
+        return;
+    DeleteSubjectRows();
+    m_rememberedRow = -1;
+    if (zvkQZRCaptureStorageArray* array = GetStorageArray())
+        array->Clear();
+    ClearSubjectDetails();
+}
+
+void zvkLoadPage::OnSize(wxSizeEvent&)
+{
+    Layout();
+    const std::array<int, 5> widths = zvkSubjectListColumnWidths(m_subjectList->GetClientSize().x);
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        m_subjectList->SetColumnWidth(column, widths[column]);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The subject register of the main window: the folder tree of the sample
+// subjects, the list of loaded subjects, the tabs that show the selected
+// subject, the number of subjects loaded and the sibling programs installed.
+// Every change of the register goes through the storage array, whose events
+// tell the other pages.
+#include "foundation/reg_file.h"
+#include "shell/qzr_capture_storage_wizard_page.h"
+
+#include <wx/event.h>
+#include <wx/listbase.h>
+
+#include <string>
+#include <vector>
+
+class NotebookPage1;
+class NotebookPage2;
+class wxGenericDirCtrl;
+class wxImageList;
+class wxListView;
+class wxNotebook;
+class zvkAdvancedButton;
+class zvkChoiceCtrl;
+class zvkStaticText;
+class zvkTextCtrl;
+class zvkWizard;
+
+class zvkLoadPage : public zvkQZRCaptureStorageWizardPage {
+public:
+    zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& title);
+    ~zvkLoadPage() override;
+
+    // Keeps the array and shows its current subject.
+    void SetStorageArray(zvkQZRCaptureStorageArray* array) override;
+
+    // Loads one subject file into the register and appends its row, neither
+    // sorted nor selected: callers sort once after a batch. False, after a
+    // message box, when the path is listed already or cannot be read.
+    bool LoadSubjectFile(const std::string& path);
+    // Sorts the rows by the stored sort value and numbers them again.
+    void SortSubjectList();
+    // Numbers the rows and tints every second one.
+    void RenumberSubjectList();
+    void UpdateLoadedFilesNumber();
+    // With ask, only after the user agreed.
+    void RemoveSelectedSubject(bool ask);
+    // Fills the tabs from the array's current subject.
+    void ShowSelectedSubject();
+    // Empties the tabs.
+    void ClearSubjectDetails();
+    // The photo, or the no-photo text when it cannot be loaded.
+    void ShowPhoto(const std::string& path);
+
+    // The controls, for the main window and tests.
+    wxListView* GetSubjectList() const { return m_subjectList; }
+    NotebookPage1* GetPersonalDataTab() const { return m_personalDataTab; }
+    NotebookPage2* GetCapturesTab() const { return m_capturesTab; }
+    wxNotebook* GetNotebook() const { return m_notebook; }
+    zvkStaticText* GetStatusLine() const { return m_statusLine; }
+    zvkChoiceCtrl* GetProgramChoice() const { return m_programChoice; }
+    const std::vector<std::string>& GetExecutablePaths() const { return m_executablePaths; }
+    int GetRememberedRow() const { return m_rememberedRow; }
+    int GetSortValue() const;
+    // The information tab's nine fields: address, home, mobile and work
+    // telephone, e-mail, profession, allergy, hereditary and past diseases.
+    const std::vector<zvkTextCtrl*>& GetInformationFields() const { return m_informationFields; }
+
+    // Selects the row and shows its subject, once, whether or not the list
+    // reports the selection; nothing for a row that does not exist.
+    void SelectSubjectRow(long row);
+    // The handling of a plain left click at a point of the list's row area
+    // (below the header).
+    void HandleSubjectListClick(const wxPoint& position);
+    // The handling of a click on a column header.
+    void HandleColumnClick(int column);
+
+private:
+    zvkAdvancedButton* CreateImageButton(wxWindowID id, const std::string& bitmapBaseName, const std::string& toolTip);
+    void BuildInformationTab(wxWindow* tab);
+    void FillProgramChoice();
+    // Shows the processed-data list of the selected capture row.
+    void ShowCaptureResults();
+    // Selects the capture row and fills the processed-data list, once.
+    void SelectCaptureRow(long row);
+    void DeleteSubjectRows();
+
+    void OnRemove(wxCommandEvent& event);
+    void OnClear(wxCommandEvent& event);
+    void OnFind(wxCommandEvent& event);
+    void OnSubjectListClick(wxMouseEvent& event);
+    void OnSubjectSelected(wxListEvent& event);
+    void OnColumnClick(wxListEvent& event);
+    void OnCaptureSelected(wxListEvent& event);
+    void OnCaptureDeselected(wxListEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    void subjectRowSelected(long row);
+    // The window of the subject list that gets the clicks on its rows; the
+    // hit test takes its coordinates.
+    wxWindow* subjectListArea() const;
+
+    zvkRegFile m_settings;
+    wxGenericDirCtrl* m_folderTree = nullptr;
+    wxListView* m_subjectList = nullptr;
+    int m_rememberedRow = -1;
+    zvkStaticText* m_statusLine = nullptr;
+    wxNotebook* m_notebook = nullptr;
+    NotebookPage1* m_personalDataTab = nullptr;
+    NotebookPage2* m_capturesTab = nullptr;
+    std::vector<zvkTextCtrl*> m_informationFields;
+    zvkChoiceCtrl* m_programChoice = nullptr;
+    std::vector<std::string> m_executablePaths;
+    wxImageList* m_sortImages = nullptr;
+    bool m_clickGuard = false;
+    // Set while the sort puts the selection back on its subject.
+    bool m_quietSelection = false;
+    // Set by the row-selected handler, so that a selection made in code runs
+    // it exactly once.
+    bool m_subjectSelectionHandled = false;
+    bool m_captureSelectionHandled = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
