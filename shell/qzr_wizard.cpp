@@ -39,8 +39,7 @@ wxEND_EVENT_TABLE()
 
 zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessorName, const wxBitmap& splash)
     : zvkWizard(parent, "", 0, false, wxSize(750, 550), zvkWizardRestoreState, mainWindowStyle),
-      m_endpoint(zvkIds.MessageEndpoint.GetId()), m_diagramProcessorName(diagramProcessorName), m_storageArray(-1),
-      m_components("HKEY_LOCAL_MACHINE", "", 1, "Components")
+      m_endpoint(zvkIds.MessageEndpoint.GetId()), m_diagramProcessorName(diagramProcessorName), m_storageArray(-1)
 {
     if (!zvkIsDebugMode())
         Maximize(true);
@@ -101,7 +100,6 @@ bool zvkQZRWizard::CanClose(bool)
     if (!m_storageArray.SaveAll(this, 0, true, true))
         return false;
     m_endpoint.Stop();
-    m_clients.clear();
     return true;
 }
 
@@ -137,6 +135,7 @@ std::string zvkQZRWizard::SenderPrefixed(const std::string& text)
     return data;
 }
 
+// A storage's own loading is nobody's business here.
 void zvkQZRWizard::OnStorageLoaded(wxCommandEvent&) {}
 
 void zvkQZRWizard::OnSubjectAdded(wxCommandEvent& event)

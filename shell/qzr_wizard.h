@@ -1,17 +1,15 @@
 #pragma once
 // The main window of the family's subject programs: a skinned wizard that
-// owns the list of loaded subjects, hands it to its pages, hears the list's
-// events and the pages' requests, and adds its own items to the action menu.
+// owns the list of loaded subjects, hands it to its pages, tells the family's
+// other programs what the list's events say, and adds its own items to the
+// action menu.
 // A program's own main window derives from it and chooses the pages shown.
 #include "foundation/gui/ipc.h"
-#include "foundation/reg_file.h"
 #include "shell/qzr_capture_storage_array.h"
 #include "uikit/wizard.h"
 
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 class zvkQZRCaptureStorageWizardPage;
 
@@ -27,9 +25,6 @@ public:
     zvkQZRCaptureStorageWizardPage* GetSubjectPage() const { return m_subjectPage; }
     zvkQZRCaptureStorageWizardPage* GetContainerPage() const { return m_containerPage; }
     const std::string& GetDiagramProcessorName() const { return m_diagramProcessorName; }
-    std::vector<std::string> GetSavedImageFiles() const { return m_pendingImages; }
-    std::string GetCapturePath() const { return m_capturePath; }
-    std::string GetCaptureTitle() const { return m_captureTitle; }
 
     // Shows the page that suits the loaded subjects.
     void ChoosePage();
@@ -60,17 +55,10 @@ private:
     static std::string SenderPrefixed(const std::string& text);
 
     zvkIPC m_endpoint;
-    std::map<std::string, std::shared_ptr<zvkIPC>> m_clients;
-    // The capture request data.
-    std::vector<std::string> m_pendingImages;
-    std::string m_capturePath;
-    std::string m_captureTitle;
     std::string m_diagramProcessorName;
     zvkQZRCaptureStorageArray m_storageArray;
     // While false, subjects added are not announced to other programs.
     bool m_announceAdded = true;
-    // The launch file names of the family's programs.
-    zvkRegFile m_components;
 
     wxDECLARE_EVENT_TABLE();
 };

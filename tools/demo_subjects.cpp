@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -135,6 +137,16 @@ const StillPicture& fingerStill(int finger, bool withFilter)
     return still;
 }
 
+// The texts one after the other (appended, which GCC's release build reads
+// without false overlap warnings).
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 const char* const fingerCodes[10] = {"1R", "2R", "3R", "4R", "5R", "1L", "2L", "3L", "4L", "5L"};
 
 class SubjectWriter {
@@ -160,9 +172,9 @@ public:
 
         int number = 0;
         for (const DemoCapture& capture : subject.captures) {
-            const std::string captureName = "Capture" + std::to_string(++number);
-            document.SetFrame("Captures>" + captureName, captureFrame(folder, subject.name, captureName, capture),
-                              capture.label);
+            const std::string captureName = joined({"Capture", std::to_string(++number)});
+            const zvkFrame frame = captureFrame(folder, subject.name, captureName, capture);
+            document.SetFrame(joined({"Captures>", captureName}), frame, capture.label);
         }
         document.SetUInt("LastCaptureIndex", static_cast<std::uint32_t>(number));
 
@@ -206,9 +218,10 @@ private:
                            capture.time);
                 // Stored as the capture program stores them: relative to the
                 // subject file taken as a folder, with "\".
-                names.SetArrayString(finger, "..\\" + subjectName + "\\" + captureName + "\\" + set + "\\" + fileName);
+                const std::string stored = joined({"..\\", subjectName, "\\", captureName, "\\", set, "\\", fileName});
+                names.SetArrayString(finger, stored);
             }
-            frame.SetValue("FileSets>" + set + ">Filenames", names);
+            frame.SetValue(joined({"FileSets>", set, ">Filenames"}), names);
         }
         for (const std::string& program : capture.processedBy)
             addResults(frame, program, sets);

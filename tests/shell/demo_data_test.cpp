@@ -27,7 +27,11 @@ const std::string tool = std::string(ROSTRIX_BINARY_DIR) + "/make_demo_data";
 int runTool(const TempDir& dataHome, const fs::path& errors)
 {
     setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
-    const std::string command = "'" + tool + "' >/dev/null 2>'" + errors.string() + "'";
+    std::string command = "'";
+    command += tool;
+    command += "' >/dev/null 2>'";
+    command += errors.string();
+    command += "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

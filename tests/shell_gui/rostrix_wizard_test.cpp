@@ -40,7 +40,10 @@ protected:
 
     void writeSamples()
     {
-        ASSERT_EQ(std::system(("'" + demoTool + "' >/dev/null").c_str()), 0);
+        std::string command = "'";
+        command += demoTool;
+        command += "' >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
     RostrixWizard* open(const std::vector<std::string>& options = {})
@@ -164,7 +167,7 @@ TEST_F(RostrixWizardTest, SamplesComeFromTheLanguagesFolderElseFromTheEnglishOne
         {{"lang=rus"}, false, "Eng", 6},
     };
     for (const LanguageCase& entry : cases) {
-        SCOPED_TRACE(entry.folder + (entry.options.empty() ? "" : " " + entry.options[0]));
+        SCOPED_TRACE(entry.options.empty() ? entry.folder : entry.folder + " with " + entry.options[0]);
         if (!entry.russianFolder)
             fs::rename(demo() / "Rus", home() / "Rus aside");
         RostrixWizard* window = open(entry.options);
