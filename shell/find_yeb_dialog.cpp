@@ -85,7 +85,7 @@ zvkFindYEBDialog::zvkFindYEBDialog(wxWindow* parent, const std::string& folder,
     row->Add(fields, 1, wxEXPAND);
     row->Add(buttons, 0, wxEXPAND);
     SetSizerAndFit(row);
-    Centre(wxBOTH);
+    CentreOnScreen();
 }
 
 int zvkFindYEBDialog::ShowModal()

@@ -194,6 +194,8 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     topRow->Add(buttonColumn, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     topRow->Add(listColumn, 3, wxEXPAND);
 
+    // The tabs would otherwise claim the whole width and squeeze the group.
+    m_notebook->SetMinSize(wxSize(300, -1));
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     bottomRow->Add(programGroup, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -291,8 +293,10 @@ bool zvkLoadPage::LoadSubjectFile(const std::string& path)
         }
     }
 
+    if (!array)
+        return false;
     auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
-    if (!array || !storage->Load("")) {
+    if (!storage->Load("")) {
         zvkMessageBox(this,
                       zvkTranslatedString("tr_SubjectPanel", "FileReadError")
                           .SetArg("filename", zvkMarkupEscape(path))

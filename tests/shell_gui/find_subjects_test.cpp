@@ -1,0 +1,137 @@
+#include "shell/find_yeb_dialog.h"
+#include "shell/sample_folder.h"
+#include "tests/shell_gui/load_page_fixture.h"
+#include "uikit/advanced_button.h"
+#include "uikit/choice_ctrl.h"
+#include "uikit/message_dialog.h"
+#include "uikit/text_ctrl.h"
+#include "uikit/window_ids.h"
+
+#include <wx/toplevel.h>
+
+#include <fstream>
+
+namespace {
+
+class FindSubjectsTest : public LoadPageTest {
+protected:
+    void SetUp() override
+    {
+        LoadPageTest::SetUp();
+        sample = zvkGetSampleFolder();
+        std::filesystem::create_directories(sample);
+    }
+
+    // Runs the search; the dialog's fields are filled by the caller's
+    // function before Find is pressed.
+    void find(const std::function<void(zvkFindYEBDialog&)>& fill, int dialogAnswer = wxID_OK)
+    {
+        script.answer = [&](const zvkModalRequest& request) {
+            if (request.kind == zvkFindYEBDialogKind) {
+                for (wxWindow* window : wxTopLevelWindows) {
+                    if (auto* dialog = dynamic_cast<zvkFindYEBDialog*>(window)) {
+                        EXPECT_EQ(dialog->GetFolder(), sample.string());
+                        fill(*dialog);
+                    }
+                }
+                return zvkModalAnswer{dialogAnswer, {}};
+            }
+            if (request.kind == "progress dialog")
+                return zvkModalAnswer{cancelled(request.text) ? wxID_CANCEL : 0, {}};
+            return zvkModalAnswer{zvkID_OK, {}};
+        };
+        auto* button = dynamic_cast<zvkAdvancedButton*>(page->FindWindow(zvkIds.FindSubjects.GetId()));
+        ASSERT_NE(button, nullptr);
+        button->Click();
+    }
+
+    std::vector<std::string> kinds() const
+    {
+        std::vector<std::string> result;
+        for (const zvkModalRequest& request : script.requests)
+            result.push_back(request.kind);
+        return result;
+    }
+
+    std::filesystem::path sample;
+    ModalScript script;
+    // Which progress dialogs the user cancels, by their text.
+    std::function<bool(const std::string&)> cancelled = [](const std::string&) { return false; };
+};
+
+TEST_F(FindSubjectsTest, LoadsTheMatchingSubjectsOfTheTreeSortedWithTheLastShown)
+{
+    const std::string anna = writeSubject(sample / "anna.yeb", {"Anna", 1, "Group A", "hanna", {}});
+    const std::string johann = writeSubject(sample / "sub" / "johann.yeb", {"JOHANN", 0, "group", "", {}});
+    writeSubject(sample / "sub" / "deeper" / "boris.yeb", {"Boris", 0, "", "", {}});
+    writeSubject(sample / "sub" / "capital.YEB", {"Annabel", 0, "", "", {}});
+    std::ofstream(sample / "sub" / "broken.yeb") << "not a subject";
+    std::filesystem::create_directory_symlink(sample, sample / "sub" / "loop");
+    load("elsewhere.yeb", {"Zanna", 0, "", "", {}});
+    const std::string zanna = (folder / "elsewhere.yeb").string();
+    ASSERT_TRUE(page->LoadSubjectFile(anna));
+
+    find([](zvkFindYEBDialog& dialog) { dialog.GetNameField()->SetValue("ann"); });
+
+    // The listed Anna is warned about; the search goes on.
+    EXPECT_EQ(kinds(), (std::vector<std::string>{zvkFindYEBDialogKind, "progress dialog", "progress dialog",
+                                                 "message box"}));
+    EXPECT_EQ(script.requests[3].text, "File " + anna + " already loaded!");
+    std::vector<std::string> expected{anna, johann, zanna};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(column(1), expected);
+    EXPECT_EQ(list().GetFirstSelected(), 2);
+    EXPECT_EQ(array.GetCurrentKey(), expected[2]);
+    EXPECT_EQ(page->GetStatusLine()->GetText(), "Loaded YEB-files number: 3");
+}
+
+TEST_F(FindSubjectsTest, CategoriesAndSexComeFromTheChoices)
+{
+    writeSubject(sample / "a.yeb", {"A", 1, "Group A", "", {}});
+    writeSubject(sample / "b.yeb", {"B", 2, "group", "", {}});
+    writeSubject(sample / "c.yeb", {"C", 1, "Staff", "", {}});
+    load("known.yeb", {"Known", 0, "group", "", {}});
+    page->HandleColumnClick(2); // by name, ascending
+
+    find([](zvkFindYEBDialog& dialog) {
+        EXPECT_EQ(dialog.GetCategoryChoice()->GetCount(), 1u);
+        dialog.GetCategoryChoice()->SetSelection(0);
+        dialog.GetSexChoice()->SetSelection(1);
+    });
+    EXPECT_EQ(column(2), (std::vector<std::string>{"A", "Known"}));
+    EXPECT_EQ(array.GetCurrentKey(), (folder / "known.yeb").string());
+}
+
+TEST_F(FindSubjectsTest, CloseSearchesNothing)
+{
+    writeSubject(sample / "a.yeb", {"A", 0, "", "", {}});
+    find([](zvkFindYEBDialog&) {}, wxID_CANCEL);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{zvkFindYEBDialogKind}));
+    EXPECT_EQ(list().GetItemCount(), 0);
+}
+
+TEST_F(FindSubjectsTest, CancelKeepsWhatWasFoundOrLoaded)
+{
+    for (const char* name : {"a.yeb", "b.yeb", "c.yeb"})
+        writeSubject(sample / name, {name, 0, "", "", {}});
+    struct Case {
+        const char* cancelledText;
+        int rows;
+    } cases[] = {
+        {"Searching", 1}, // the walk stops after the first file
+        {"Loading", 0},   // the loading stops before the first
+        {"(none)", 3},
+    };
+    for (const Case& c : cases) {
+        script.answer = {}; // Yes to Clear
+        dynamic_cast<zvkAdvancedButton*>(page->FindWindow(zvkIds.ClearSubjects.GetId()))->Click();
+        ASSERT_EQ(list().GetItemCount(), 0);
+        script.requests.clear();
+        cancelled = [&c](const std::string& text) { return text.find(c.cancelledText) != std::string::npos; };
+        find([](zvkFindYEBDialog&) {});
+        EXPECT_EQ(list().GetItemCount(), c.rows) << c.cancelledText;
+        EXPECT_EQ(static_cast<int>(array.GetStorageNames().size()), c.rows) << c.cancelledText;
+    }
+}
+
+} // namespace
