@@ -35,6 +35,8 @@ public:
     void ShowHelp() override;
     void SetExitCode(int code) override { m_exitCode = code; }
 
+    // Whether the start-up reached the splash.
+    bool IsStarted() const { return m_started; }
     bool IsDebugMode() const { return m_commandLine.IsGiven("debug"); }
     const zvkCommandLine& GetCommandLine() const { return m_commandLine; }
     // The manual of a language: <home>/Help/<program>Help<label>.htb.

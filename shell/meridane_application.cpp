@@ -1,5 +1,23 @@
 #include "shell/meridane_application.h"
 
+#include "imaging/qzr_sector_set.h"
+#include "shell/rostrix_wizard.h"
+#include "uikit/advanced_button_factory.h"
+
+bool QZRMeridaneApplication::OnInitApplication()
+{
+    zvkQZRSectorSet::InitBuiltinSchemes();
+    zvkDefaultButtonStyle = 32;
+    auto* window = new RostrixWizard(nullptr);
+    if (!IsStarted()) {
+        window->Destroy();
+        return false;
+    }
+    SetTopWindow(window);
+    window->Show();
+    return true;
+}
+
 void QZRMeridaneApplication::AddCommandLineArguments(zvkCommandLine& commandLine)
 {
     zvkCommandLineArgument load("load", "", true, true, true);

@@ -9,6 +9,9 @@ public:
     QZRMeridaneApplication() : wxApplication(false) {}
 
 protected:
+    // The sector schemes, the button style and the main window, shown once
+    // its construction reached the splash.
+    bool OnInitApplication() override;
     // "load" (repeatable) and "request_server", both hidden and matched
     // exactly; their values are accepted and not used.
     void AddCommandLineArguments(zvkCommandLine& commandLine) override;

@@ -1,7 +1,9 @@
-// Draws the pictures of the wizard's title-bar buttons (help, iconize,
-// maximize, restore, close): 20 x 20 PNGs with alpha, a dark glyph for the
-// normal face, the glyph on the accent colour for the hover face ("_ACTIVE")
-// and a grey glyph for the disabled face ("_DIZABLED"). The pictures in
+// Draws the pictures of the title-bar buttons (help, iconize, maximize,
+// restore, close): 20 x 20 PNGs with alpha, a dark glyph for the normal face,
+// the glyph on the accent colour for the hover face ("_ACTIVE") and a grey
+// glyph for the disabled face. Two sets: the wizard's own ("BTN_*_WIZARD",
+// disabled "_DIZABLED", orange) and the program's main window's ("BTN_*",
+// disabled "_DISABLED", in the window's colours). The pictures in
 // resources/png_images/ were made with it:
 //   draw_title_bar_buttons resources/png_images
 #include "tools/glyph_drawing.h"
@@ -96,10 +98,20 @@ Glyph closeGlyph()
 
 enum class Face { normal, hover, disabled };
 
-wxImage drawButton(const Glyph& glyph, Face face)
+struct Palette {
+    Rgb accent;
+    Rgb normalInk;
+    Rgb hoverInk;
+    Rgb disabledInk;
+};
+
+const Palette wizardPalette{{255, 163, 0}, {64, 64, 64}, {32, 32, 32}, {176, 176, 176}};
+const Palette mainWindowPalette{{228, 151, 113}, {92, 52, 34}, {40, 20, 10}, {190, 170, 150}};
+
+wxImage drawButton(const Glyph& glyph, Face face, const Palette& palette)
 {
-    const Rgb accent{255, 163, 0};
-    const Rgb ink = face == Face::disabled ? Rgb{176, 176, 176} : face == Face::hover ? Rgb{32, 32, 32} : Rgb{64, 64, 64};
+    const Rgb accent = palette.accent;
+    const Rgb ink = face == Face::disabled ? palette.disabledInk : face == Face::hover ? palette.hoverInk : palette.normalInk;
     wxImage image(side, side, false);
     image.SetAlpha();
     for (int y = 0; y < side; ++y) {
@@ -129,7 +141,7 @@ int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fputs("usage: draw_title_bar_buttons FOLDER\n"
-                   "Writes the fifteen title-bar button pictures of the wizard into the folder.\n",
+                   "Writes the title-bar button pictures of the wizard and of the main window into the folder.\n",
                    stderr);
         return 2;
     }
@@ -142,22 +154,29 @@ int main(int argc, char** argv)
         const char* name;
         Glyph glyph;
     } buttons[] = {
-        {"BTN_HELP_WIZARD", helpGlyph()},           {"BTN_ICONIZE_WIZARD", iconizeGlyph()},
-        {"BTN_MAXIMIZE_WIZARD", maximizeGlyph()},   {"BTN_RESTORE_WIZARD", restoreGlyph()},
-        {"BTN_CLOSE_WIZARD", closeGlyph()},
+        {"BTN_HELP", helpGlyph()},         {"BTN_ICONIZE", iconizeGlyph()}, {"BTN_MAXIMIZE", maximizeGlyph()},
+        {"BTN_RESTORE", restoreGlyph()},   {"BTN_CLOSE", closeGlyph()},
     };
     const struct {
-        const char* suffix;
-        Face face;
-    } faces[] = {{"", Face::normal}, {"_ACTIVE", Face::hover}, {"_DIZABLED", Face::disabled}};
+        const char* nameSuffix;
+        const char* disabledSuffix;
+        const Palette* palette;
+    } sets[] = {{"_WIZARD", "_DIZABLED", &wizardPalette}, {"", "_DISABLED", &mainWindowPalette}};
 
     const std::string folder = argv[1];
-    for (const auto& button : buttons) {
-        for (const auto& face : faces) {
-            const std::string path = folder + "/" + button.name + face.suffix + ".png";
-            if (!drawButton(button.glyph, face.face).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) {
-                std::fprintf(stderr, "draw_title_bar_buttons: cannot write %s\n", path.c_str());
-                return 1;
+    for (const auto& set : sets) {
+        const struct {
+            const char* suffix;
+            Face face;
+        } faces[] = {{"", Face::normal}, {"_ACTIVE", Face::hover}, {set.disabledSuffix, Face::disabled}};
+        for (const auto& button : buttons) {
+            for (const auto& face : faces) {
+                const std::string path = folder + "/" + button.name + set.nameSuffix + face.suffix + ".png";
+                const wxImage picture = drawButton(button.glyph, face.face, *set.palette);
+                if (!picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) {
+                    std::fprintf(stderr, "draw_title_bar_buttons: cannot write %s\n", path.c_str());
+                    return 1;
+                }
             }
         }
     }

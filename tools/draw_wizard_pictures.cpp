@@ -2,9 +2,13 @@
 // title's colour and the menu bar's in the wizard's menu line
 // (WIZARD_MENU_SLASH "/" between title and menu bar, WIZARD_MENU_BACK_SLASH
 // "\" closing the line after the menu bar) and the About dialog's logo
-// (ABOUT_JQF_LOGO: a fingertip's glow, with alpha, for a dark strip). The
-// pictures in resources/png_images/ were made with it:
-//   draw_wizard_pictures resources/png_images
+// (ABOUT_JQF_LOGO: a fingertip's glow, with alpha, for a dark strip); and the
+// program's main window's pictures in its colours: the splash
+// (HEADBAND_BMP), the About logo (ABOUT_LOGO), the title-bar logo (LOGO), the
+// load page's label (BMP_LABEL_PAGE_LOAD), Next and Back on white (NEXT_BMP,
+// BACK_BMP) and the window icon (AAA_QZR_ORVELT_ICON). The pictures in
+// resources/png_images/, bitmaps/ and icons/ were made with it:
+//   draw_wizard_pictures resources
 #include "tools/glyph_drawing.h"
 
 #include <wx/image.h>
@@ -19,6 +23,8 @@
 namespace {
 
 using glyph::coverage;
+using glyph::covers;
+using glyph::Glyph;
 using glyph::Point;
 
 struct Rgb {
@@ -64,17 +70,28 @@ wxImage drawDiagonal(const Rgb& left, const Rgb& right, bool rising)
     return image;
 }
 
-// A fingertip seen from its end: a dark oval ringed by a glow that thins out
-// in streamers.
-wxImage drawLogo()
+// The colours of a fingertip's glow, from its dark end outwards.
+struct GlowColours {
+    Rgb tip;
+    Rgb core;
+    Rgb inner;
+    Rgb outer;
+};
+
+const GlowColours coldGlow{{25, 15, 70}, {255, 255, 255}, {150, 215, 255}, {140, 90, 255}};
+const GlowColours warmGlow{{60, 25, 10}, {255, 250, 220}, {255, 176, 64}, {196, 64, 24}};
+
+// A fingertip seen from its end, on a square of the side: a dark oval ringed
+// by a glow that thins out in streamers.
+wxImage drawLogo(int side, const GlowColours& colours)
 {
-    constexpr int side = 128;
-    const Point centre{64, 64};
-    const double radiusX = 24;
-    const double radiusY = 30;
-    const Rgb core{255, 255, 255};
-    const Rgb inner{150, 215, 255};
-    const Rgb outer{140, 90, 255};
+    const double scale = side / 128.0;
+    const Point centre{side / 2.0, side / 2.0};
+    const double radiusX = 24 * scale;
+    const double radiusY = 30 * scale;
+    const Rgb core = colours.core;
+    const Rgb inner = colours.inner;
+    const Rgb outer = colours.outer;
     wxImage image(side, side, false);
     image.SetAlpha();
     for (int y = 0; y < side; ++y) {
@@ -95,7 +112,7 @@ wxImage drawLogo()
                 colour = t < 0.25 ? mix(core, inner, t / 0.25) : mix(inner, outer, std::min((t - 0.25) / 0.75, 1.0));
             } else {
                 // The fingertip itself is dark, brightening just inside its rim.
-                colour = mix(Rgb{25, 15, 70}, inner, std::pow(r, 8));
+                colour = mix(colours.tip, inner, std::pow(r, 8));
                 glow = 1;
             }
             image.SetRGB(x, y, byte(colour.red), byte(colour.green), byte(colour.blue));
@@ -105,13 +122,178 @@ wxImage drawLogo()
     return image;
 }
 
+// The main window's colours.
+constexpr Rgb windowColour{228, 151, 113};
+constexpr Rgb pageColour{244, 230, 199};
+constexpr Rgb frameGrey{155, 155, 155};
+constexpr Rgb ink{92, 52, 34};
+
+// The glyph over an opaque picture, in the colour.
+void paint(wxImage& image, const Glyph& glyph, const Rgb& colour)
+{
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const double share = coverage(x, y, [&](Point p) { return covers(glyph, p); });
+            if (share <= 0)
+                continue;
+            const Rgb below{double(image.GetRed(x, y)), double(image.GetGreen(x, y)), double(image.GetBlue(x, y))};
+            const Rgb result = mix(below, colour, share);
+            image.SetRGB(x, y, byte(result.red), byte(result.green), byte(result.blue));
+        }
+    }
+}
+
+// The picture over an opaque one at the place, through its alpha.
+void blend(wxImage& image, const wxImage& picture, int left, int top)
+{
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            const double share = picture.GetAlpha(x, y) / 255.0;
+            const Rgb below{double(image.GetRed(left + x, top + y)), double(image.GetGreen(left + x, top + y)),
+                            double(image.GetBlue(left + x, top + y))};
+            const Rgb above{double(picture.GetRed(x, y)), double(picture.GetGreen(x, y)), double(picture.GetBlue(x, y))};
+            const Rgb result = mix(below, above, share);
+            image.SetRGB(left + x, top + y, byte(result.red), byte(result.green), byte(result.blue));
+        }
+    }
+}
+
+// The program's name in strokes, each letter 30 wide and 44 high.
+Glyph programName(Point origin, double width)
+{
+    Glyph name;
+    const auto stroke = [&](double x0, double y0, double x1, double y1) {
+        name.strokes.push_back({{origin.x + x0, origin.y + y0}, {origin.x + x1, origin.y + y1}, width});
+    };
+    const auto arc = [&](double cx, double cy, double radius, double start, double end) {
+        glyph::addArc(name, {origin.x + cx, origin.y + cy}, radius, start, end, width);
+    };
+    const double pi = std::numbers::pi;
+    // R
+    stroke(0, 0, 0, 44);
+    stroke(0, 0, 16, 0);
+    arc(16, 11, 11, -pi / 2, pi / 2);
+    stroke(16, 22, 0, 22);
+    stroke(12, 22, 28, 44);
+    // O
+    arc(56, 22, 18, 0, 2 * pi);
+    // S
+    arc(100, 11, 11, -0.4, -3 * pi / 2);
+    arc(100, 33, 11, -pi / 2, pi + 0.4);
+    // T
+    stroke(122, 0, 152, 0);
+    stroke(137, 0, 137, 44);
+    // R
+    stroke(164, 0, 164, 44);
+    stroke(164, 0, 180, 0);
+    arc(180, 11, 11, -pi / 2, pi / 2);
+    stroke(180, 22, 164, 22);
+    stroke(176, 22, 192, 44);
+    // I
+    stroke(206, 0, 206, 44);
+    // X
+    stroke(220, 0, 248, 44);
+    stroke(248, 0, 220, 44);
+    return name;
+}
+
+// The splash: the page colour fading into the window colour, a fingertip's
+// glow and the program's name, in a grey frame.
+wxImage drawHeadband()
+{
+    constexpr int width = 440;
+    constexpr int height = 240;
+    wxImage image(width, height, false);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgb colour = mix(pageColour, windowColour, (x + 0.5) / width * 0.8 + (y + 0.5) / height * 0.2);
+            image.SetRGB(x, y, byte(colour.red), byte(colour.green), byte(colour.blue));
+        }
+    }
+    blend(image, drawLogo(160, warmGlow), 20, 40);
+    paint(image, programName({176, 98}, 6), ink);
+    Glyph frame;
+    for (const auto& [from, to] : {std::pair{Point{1, 1}, Point{width - 1.0, 1}},
+                                   std::pair{Point{width - 1.0, 1}, Point{width - 1.0, height - 1.0}},
+                                   std::pair{Point{width - 1.0, height - 1.0}, Point{1, height - 1.0}},
+                                   std::pair{Point{1, height - 1.0}, Point{1, 1}}})
+        frame.strokes.push_back({from, to, 2});
+    paint(image, frame, frameGrey);
+    return image;
+}
+
+// The window icon: the glow on a disc of the window colour.
+wxImage drawIcon()
+{
+    constexpr int side = 32;
+    wxImage image = drawLogo(side, warmGlow);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double disc = coverage(x, y, [](Point p) { return std::hypot(p.x - 16, p.y - 16) <= 15.5; });
+            const double glow = image.GetAlpha(x, y) / 255.0;
+            const double alpha = glow + disc * (1 - glow);
+            if (alpha <= 0)
+                continue;
+            const auto channel = [&](double glowChannel, double discChannel) {
+                return byte((glowChannel * glow + discChannel * disc * (1 - glow)) / alpha);
+            };
+            image.SetRGB(x, y, channel(image.GetRed(x, y), windowColour.red),
+                         channel(image.GetGreen(x, y), windowColour.green), channel(image.GetBlue(x, y), windowColour.blue));
+            image.SetAlpha(x, y, byte(alpha * 255));
+        }
+    }
+    return image;
+}
+
+// The load page's label: an open folder with an arrow going into it, with
+// alpha.
+wxImage drawLoadLabel()
+{
+    constexpr int side = 32;
+    Glyph folder;
+    folder.strokes = {{{4, 12}, {4, 27}, 2}, {{4, 27}, {28, 27}, 2}, {{28, 27}, {28, 14}, 2},
+                      {{28, 14}, {15, 14}, 2}, {{15, 14}, {12, 11}, 2}, {{12, 11}, {4, 11}, 2}};
+    Glyph arrow;
+    arrow.strokes = {{{16, 2}, {16, 21}, 3}, {{16, 22}, {10, 16}, 3}, {{16, 22}, {22, 16}, 3}};
+    wxImage image(side, side, false);
+    image.SetAlpha();
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double inside = coverage(x, y, [](Point p) { return p.x > 4 && p.x < 28 && p.y > 14 && p.y < 27; });
+            const double outline = coverage(x, y, [&](Point p) { return covers(folder, p); });
+            const double pointer = coverage(x, y, [&](Point p) { return covers(arrow, p); });
+            Rgb colour = mix(windowColour, ink, outline);
+            colour = mix(colour, Rgb{40, 20, 10}, pointer);
+            const double alpha = std::min(1.0, std::max({inside, outline, pointer}));
+            image.SetRGB(x, y, byte(colour.red), byte(colour.green), byte(colour.blue));
+            image.SetAlpha(x, y, byte(alpha * 255));
+        }
+    }
+    return image;
+}
+
+// Next (pointing right) or Back on white, which the window makes
+// transparent.
+wxImage drawArrow(bool next)
+{
+    constexpr int side = 16;
+    Glyph arrow;
+    const double tipX = next ? 12 : 4;
+    const double tailX = next ? 4 : 12;
+    arrow.strokes = {{{tailX, 8}, {tipX, 8}, 2.5}, {{tipX, 8}, {8, 3.5}, 2.5}, {{tipX, 8}, {8, 12.5}, 2.5}};
+    wxImage image(side, side, false);
+    image.SetRGB(wxRect(0, 0, side, side), 255, 255, 255);
+    paint(image, arrow, ink);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fputs("usage: draw_wizard_pictures FOLDER\n"
-                   "Writes the wizard's menu-line diagonals and the About dialog's logo into the folder.\n",
+                   "Writes the wizard's and the main window's pictures into the resources folder.\n",
                    stderr);
         return 2;
     }
@@ -124,9 +306,16 @@ int main(int argc, char** argv)
         const char* name;
         wxImage image;
     } pictures[] = {
-        {"WIZARD_MENU_SLASH", drawDiagonal(titleColour, menuColour, true)},
-        {"WIZARD_MENU_BACK_SLASH", drawDiagonal(menuColour, titleColour, false)},
-        {"ABOUT_JQF_LOGO", drawLogo()},
+        {"png_images/WIZARD_MENU_SLASH", drawDiagonal(titleColour, menuColour, true)},
+        {"png_images/WIZARD_MENU_BACK_SLASH", drawDiagonal(menuColour, titleColour, false)},
+        {"png_images/ABOUT_JQF_LOGO", drawLogo(128, coldGlow)},
+        {"png_images/HEADBAND_BMP", drawHeadband()},
+        {"png_images/ABOUT_LOGO", drawLogo(128, warmGlow)},
+        {"png_images/LOGO", drawLogo(28, warmGlow)},
+        {"png_images/BMP_LABEL_PAGE_LOAD", drawLoadLabel()},
+        {"bitmaps/NEXT_BMP", drawArrow(true)},
+        {"bitmaps/BACK_BMP", drawArrow(false)},
+        {"icons/AAA_QZR_ORVELT_ICON", drawIcon()},
     };
     const std::string folder = argv[1];
     for (const auto& picture : pictures) {

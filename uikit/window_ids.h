@@ -135,6 +135,13 @@ struct zvkWindowIDList {
     // The view-scheme strip: the colouring choice, then the sectors, ellipse,
     // noise, capture-mode and list-view buttons.
     zvkWindowID ViewSchemeControls{zvkWindowID::Reserve(counter, 6)}; // 12329 - 12334
+
+    // The main window of the subject programs.
+    zvkWindowID ProgramsMenu{counter};       // 12335, the programs menu's button
+    zvkWindowID GoToSubjectPage{counter};    // 12336, action menu item
+    zvkWindowID AddSubject{counter};         // 12337, action menu item
+    zvkWindowID SaveSubjects{counter};       // 12338, action menu item
+    zvkWindowID MessageEndpoint{counter};    // 12339, the program's own messaging endpoint
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -59,6 +59,11 @@ const std::vector<ListedId> listedIds = {
     ID(NoiseFilterAbsolute, 12325), ID(NoiseFilterRelative, 12326), ID(NoiseFilterCorrection, 12327),
     ID(CenteringSetCenter, 12328),
     BLOCK(ViewSchemeControls, 12329, 6),
+    ID(ProgramsMenu, 12335),
+    ID(GoToSubjectPage, 12336),
+    ID(AddSubject, 12337),
+    ID(SaveSubjects, 12338),
+    ID(MessageEndpoint, 12339),
 };
 
 #undef ID
@@ -78,7 +83,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12335);
+    EXPECT_EQ(next, 12340);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)

@@ -1,0 +1,193 @@
+#include "shell/qzr_wizard.h"
+
+#include "foundation/gui/logbook_frame.h"
+#include "foundation/program_environment.h"
+#include "foundation/translated_string.h"
+#include "shell/application.h"
+#include "shell/capture_processor.h"
+#include "shell/capture_request_events.h"
+#include "shell/qzr_capture_storage.h"
+#include "shell/qzr_capture_storage_wizard_page.h"
+#include "shell/storage_events.h"
+#include "uikit/headband.h"
+#include "uikit/menu.h"
+#include "uikit/menu_bar.h"
+#include "uikit/window_ids.h"
+#include "uikit/wx_string.h"
+
+namespace {
+
+// The message items this window sends to the family's other programs.
+constexpr const char* subjectAddedItem = "Subject added";
+constexpr const char* subjectDeletedItem = "Subject deleted";
+constexpr const char* reloadSubjectItem = "Reload Subject";
+
+// Resizable frame, system menu, minimise, maximise and close boxes.
+constexpr long mainWindowStyle = 0x1E40;
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(zvkQZRWizard, zvkWizard)
+    EVT_COMMAND(wxID_ANY, zvkEVT_STORAGE_LOADED, zvkQZRWizard::OnStorageLoaded)
+    EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECT_ADDED, zvkQZRWizard::OnSubjectAdded)
+    EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECT_REMOVED, zvkQZRWizard::OnSubjectRemoved)
+    EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECTS_CLEARED, zvkQZRWizard::OnSubjectsCleared)
+    EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECT_DATA_EDITED, zvkQZRWizard::OnSubjectDataEdited)
+    EVT_COMMAND(wxID_ANY, zvkEVT_MENU_OPENING, zvkQZRWizard::OnMenuOpening)
+    EVT_MENU(zvkIds.GoToSubjectPage.GetId(), zvkQZRWizard::OnGoToSubjectPage)
+wxEND_EVENT_TABLE()
+
+zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessorName, const wxBitmap& splash)
+    : zvkWizard(parent, "", 0, false, wxSize(750, 550), zvkWizardRestoreState, mainWindowStyle),
+      m_endpoint(zvkIds.MessageEndpoint.GetId()), m_diagramProcessorName(diagramProcessorName), m_storageArray(-1)
+{
+    if (!zvkIsDebugMode())
+        Maximize(true);
+    if (wxApplication* application = zvkGetApplication())
+        application->ShowSplash(splash);
+    if (zvkIsDebugMode())
+        zvkLogbookFrame::ShowLogbook();
+
+    SetButtonBarBorder(5);
+    ShowSeparatorLines(false);
+    SetContentBorder(0);
+    m_storageArray.AddListener(this);
+}
+
+zvkQZRWizard::~zvkQZRWizard()
+{
+    // The pages reach the storage array while they go: they go before it.
+    DestroyChildren();
+    if (zvkIsDebugMode())
+        zvkLogbookFrame::ReleaseLogbook();
+}
+
+void zvkQZRWizard::ChoosePage()
+{
+    zvkHeadband::CloseCurrent();
+    if (!m_storageArray.HasAllowedCapturesWithImages()) {
+        ShowPage(m_subjectPage);
+        return;
+    }
+    zvkWizardPage* next = GetPageAfter(m_containerPage);
+    if (!next) {
+        ShowPage(m_containerPage);
+        return;
+    }
+    const bool allProcessed = m_storageArray.AllCapturesProcessed();
+    const std::shared_ptr<zvkQZRCaptureProcessor> processor = m_storageArray.GetProcessor("");
+    const bool energyField = processor && processor->GetKind() == zvkEFProcessorKind;
+    if ((energyField || !allProcessed) && !CanGoToProcessing()) {
+        ShowPage(m_containerPage);
+        return;
+    }
+    if (next == GetCurrentPage())
+        if (auto* page = dynamic_cast<zvkQZRCaptureStorageWizardPage*>(next))
+            page->SetStorageArray(&m_storageArray);
+    ShowPage(next);
+}
+
+void zvkQZRWizard::SetStorageArrayOnPages()
+{
+    for (zvkWizardPage* page : GetPages())
+        if (auto* storagePage = dynamic_cast<zvkQZRCaptureStorageWizardPage*>(page))
+            storagePage->SetStorageArray(&m_storageArray);
+}
+
+bool zvkQZRWizard::CanClose(bool)
+{
+    // Subject files are never written; the array only confirms.
+    if (!m_storageArray.SaveAll(this, 0, true, true))
+        return false;
+    m_endpoint.Stop();
+    return true;
+}
+
+bool zvkQZRWizard::CanGoNext(zvkWizardPage* page)
+{
+    return page && page->CanGoNext();
+}
+
+bool zvkQZRWizard::CanSelectPage(zvkWizardPage* page)
+{
+    return page && page->CanShow();
+}
+
+void zvkQZRWizard::OnPageEnter(zvkWizardPage* page)
+{
+    if (auto* storagePage = dynamic_cast<zvkQZRCaptureStorageWizardPage*>(page))
+        storagePage->SetStorageArray(&m_storageArray);
+    if (page)
+        page->OnEnter();
+}
+
+void zvkQZRWizard::OnPageLeave(zvkWizardPage* page)
+{
+    if (page)
+        page->OnLeave();
+}
+
+std::string zvkQZRWizard::SenderPrefixed(const std::string& text)
+{
+    std::string data = zvkGetProgramName();
+    data += "#";
+    data += text;
+    return data;
+}
+
+// A storage's own loading is nobody's business here.
+void zvkQZRWizard::OnStorageLoaded(wxCommandEvent&) {}
+
+void zvkQZRWizard::OnSubjectAdded(wxCommandEvent& event)
+{
+    if (m_announceAdded)
+        m_endpoint.SendMessage(subjectAddedItem, SenderPrefixed(zvkToStdString(event.GetString())));
+}
+
+void zvkQZRWizard::OnSubjectRemoved(wxCommandEvent& event)
+{
+    m_endpoint.SendMessage(subjectDeletedItem, SenderPrefixed(zvkToStdString(event.GetString())));
+}
+
+void zvkQZRWizard::OnSubjectsCleared(wxCommandEvent&)
+{
+    // The subjects are still registered while this event is heard.
+    for (const std::string& key : m_storageArray.GetStorageNames())
+        m_endpoint.SendMessage(subjectDeletedItem, SenderPrefixed(key));
+}
+
+void zvkQZRWizard::OnSubjectDataEdited(wxCommandEvent& event)
+{
+    const std::string key = zvkToStdString(event.GetString());
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = m_storageArray.GetStorage(key);
+    if (!storage || storage->GetHolderPrograms().empty())
+        return;
+    if (storage->Save("", false, nullptr, ""))
+        m_endpoint.SendMessage(reloadSubjectItem, key);
+}
+
+void zvkQZRWizard::OnMenuOpening(wxCommandEvent& event)
+{
+    // The wizard fills its own menus and tells the current page first.
+    SearchEventTable(const_cast<wxEventTable&>(zvkWizard::sm_eventTable), event);
+
+    const int menuId = event.GetInt();
+    zvkMenu* menu = GetPanelMenuBar()->FindMenu(menuId);
+    if (!menu || menuId != zvkIds.WizardMenuAction.GetId())
+        return;
+    if (m_subjectPage && GetCurrentPage() == m_subjectPage)
+        return;
+    const int pageGroup = zvkIds.WizardActionGroup1.GetId();
+    menu->Append(zvkIds.GoToSubjectPage.GetId(), zvkTranslate("tr_QZRWizard", "MenuGoToSubjectPage"), pageGroup);
+    menu->Append(zvkIds.AddSubject.GetId(), zvkTranslate("tr_QZRWizard", "MenuAddSubject"), pageGroup)->Enable(false);
+    if (m_storageArray.GetCount() > 0) {
+        menu->AppendSeparator(pageGroup);
+        menu->Append(zvkIds.SaveSubjects.GetId(), zvkTranslate("tr_SubjectPanelPage", "MenuSaveSubjects"), pageGroup)
+            ->Enable(false);
+    }
+}
+
+void zvkQZRWizard::OnGoToSubjectPage(wxCommandEvent&)
+{
+    ShowPage(m_subjectPage);
+}

@@ -1,0 +1,105 @@
+#include "shell/rostrix_wizard.h"
+
+#include "foundation/translated_string.h"
+#include "shell/application.h"
+#include "shell/capture_processor_kinds.h"
+#include "shell/load_page.h"
+#include "shell/qzr_capture_storage.h"
+#include "shell/sample_folder.h"
+#include "shell/subject_file_listing.h"
+#include "uikit/panel.h"
+#include "uikit/pictures.h"
+
+#include <wx/icon.h>
+
+namespace {
+
+const wxColour windowColour(228, 151, 113);
+const wxColour pageColour(244, 230, 199);
+const wxColour frameGrey(155, 155, 155);
+
+wxBitmap png(const std::string& name)
+{
+    return zvkLoadBitmap(name, wxBITMAP_TYPE_PNG);
+}
+
+} // namespace
+
+RostrixWizard::RostrixWizard(wxWindow* parent)
+    : zvkQZRWizard(parent, zvkGetDiagramProcessorName(), png("HEADBAND_BMP")),
+      m_settings("HKEY_CURRENT_USER", "RostrixWizard", 0, "Common")
+{
+    const wxApplication* application = zvkGetApplication();
+    if (!application || !application->IsStarted())
+        return;
+    m_settings.AddString("last_file_to_save", "");
+    m_settings.Load();
+    zvkQZRCaptureStorage::MaxFileSets = 2;
+
+    dress();
+    GetStorageArray().AddProcessor(std::make_shared<zvkSpecialDiagramProcessor>());
+
+    m_loadPage = new zvkLoadPage(this, wxID_ANY, zvkTranslate("tr_Rostrix", "TitlePageLoad"));
+    m_loadPage->drawFrame = true;
+    m_loadPage->framePen = wxPen(frameGrey, 1, wxPENSTYLE_SOLID);
+    m_loadPage->frameRadius = 4;
+    m_loadPage->bitmap = png("BMP_LABEL_PAGE_LOAD");
+    AddPage(m_loadPage, false);
+
+    for (zvkQZRCaptureStorageWizardPage* page : {m_subjectPage, m_containerPage}) {
+        if (!page)
+            continue;
+        page->enabled = false;
+        RemovePage(page);
+    }
+    ShowMenuLine(false);
+    ShowButtonBar(false);
+
+    SetStorageArrayOnPages();
+    ShowPage(m_loadPage);
+    loadSampleSubjects();
+}
+
+RostrixWizard::~RostrixWizard()
+{
+    m_settings.Save();
+}
+
+void RostrixWizard::dress()
+{
+    wxIcon icon;
+    icon.CopyFromBitmap(zvkLoadBitmap("AAA_QZR_ORVELT_ICON", wxBITMAP_TYPE_ICO));
+    SetIcon(icon);
+    aboutLogo = png("ABOUT_LOGO");
+    aboutColour = windowColour;
+
+    SetHelpButtonBitmaps(png("BTN_HELP"), png("BTN_HELP_ACTIVE"), png("BTN_HELP_DISABLED"));
+    SetIconizeButtonBitmaps(png("BTN_ICONIZE"), png("BTN_ICONIZE_ACTIVE"), png("BTN_ICONIZE_DISABLED"));
+    SetMaximizeButtonBitmaps(png("BTN_MAXIMIZE"), png("BTN_MAXIMIZE_ACTIVE"), png("BTN_MAXIMIZE_DISABLED"));
+    SetRestoreButtonBitmaps(png("BTN_RESTORE"), png("BTN_RESTORE_ACTIVE"), png("BTN_RESTORE_DISABLED"));
+    SetCloseButtonBitmaps(png("BTN_CLOSE"), png("BTN_CLOSE_ACTIVE"), png("BTN_CLOSE_DISABLED"));
+    nextBitmap = zvkLoadMaskedBitmap("NEXT_BMP", wxBITMAP_TYPE_BMP, *wxWHITE);
+    backBitmap = zvkLoadMaskedBitmap("BACK_BMP", wxBITMAP_TYPE_BMP, *wxWHITE);
+
+    pageButtonFaceColour = wxColour(226, 226, 226);
+    pageButtonBorderColour = frameGrey;
+    SetBackgroundColour(windowColour);
+    SetPagesBackgroundColour(pageColour);
+    SetPagesForegroundColour(*wxBLACK);
+    SetTitleBarItemBorder(3);
+    SetTitleBarBorder(5);
+    zvkPanel* titleBar = GetTitleBar();
+    titleBar->drawFrame = true;
+    titleBar->framePen = wxPen(frameGrey, 1, wxPENSTYLE_SOLID);
+    titleBar->frameRadius = 4;
+    SetTitleBarColour(pageColour);
+    SetContentBorder(5);
+    SetLogo(png("LOGO"));
+}
+
+void RostrixWizard::loadSampleSubjects()
+{
+    for (const std::string& path : zvkListSubjectFiles(zvkGetSampleFolder()))
+        m_loadPage->LoadSubjectFile(path);
+    m_loadPage->SortSubjectList();
+}

@@ -1,0 +1,220 @@
+#include "foundation/reg_file.h"
+#include "shell/load_page.h"
+#include "shell/load_page_tabs.h"
+#include "shell/qzr_capture_storage.h"
+#include "shell/rostrix_wizard.h"
+#include "tests/shell_gui/program_runner.h"
+#include "tests/shell_gui/test_application.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/modal_recorder.h"
+#include "uikit/advanced_button.h"
+#include "uikit/menu.h"
+#include "uikit/menu_bar.h"
+#include "uikit/window_ids.h"
+#include "uikit/wx_string.h"
+
+#include <gtest/gtest.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string demoTool = std::string(ROSTRIX_BINARY_DIR) + "/make_demo_data";
+
+// The main window started as the program starts it, on the samples of a
+// private data folder.
+class RostrixWizardTest : public ::testing::Test {
+protected:
+    fs::path home() const { return m_folders.data() / "tamzo"; }
+    fs::path demo() const { return home() / "DemoData"; }
+
+    void writeSamples()
+    {
+        std::string command = "'";
+        command += demoTool;
+        command += "' >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    RostrixWizard* open(const std::vector<std::string>& options = {})
+    {
+        std::vector<std::string> arguments = {"/opt/tamzo/rostrix"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        m_application = makeTestApplication();
+        EXPECT_TRUE(m_application->Start(arguments));
+        m_window.reset(new RostrixWizard(nullptr));
+        m_window->Show();
+        return m_window.get();
+    }
+
+    void closeWindow() { m_window.reset(); }
+
+    void close()
+    {
+        closeWindow();
+        if (m_application)
+            m_application->OnExit();
+        m_application.reset();
+    }
+
+    void TearDown() override { close(); }
+
+    std::vector<std::string> loadedKeys() const
+    {
+        return m_window->GetStorageArray().GetStorageNames();
+    }
+
+    ModalRecorder m_boxes{wxID_OK};
+
+private:
+    PrivateFolders m_folders;
+    std::unique_ptr<TestApplication, TestApplicationDeleter> m_application;
+    ScopedWindow<RostrixWizard> m_window;
+};
+
+// The labels of the action menu once it was announced, disabled ones marked
+// with "-", separators as "|".
+std::vector<std::string> openActionMenu(RostrixWizard* window)
+{
+    const int actionMenu = zvkIds.WizardMenuAction.GetId();
+    zvkMenu* menu = window->GetPanelMenuBar()->FindMenu(actionMenu);
+    menu->Reset();
+    wxCommandEvent opening(zvkEVT_MENU_OPENING, window->GetPanelMenuBar()->GetId());
+    opening.SetInt(actionMenu);
+    opening.SetEventObject(window->GetPanelMenuBar());
+    window->GetEventHandler()->ProcessEvent(opening);
+    menu->TidySeparators();
+    std::vector<std::string> labels;
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        labels.push_back(item->IsSeparator() ? "|" : (item->IsEnabled() ? "" : "-") + zvkToStdString(item->GetItemLabelText()));
+    return labels;
+}
+
+// The captures tab in front, its first row selected as by a click.
+void selectFirstCapture(zvkLoadPage* page)
+{
+    page->GetNotebook()->SetSelection(1);
+    page->GetCapturesTab()->captureList->Select(0);
+    WaitFor([] { return false; }, 300);
+}
+
+} // namespace
+
+TEST_F(RostrixWizardTest, ShowsTheLoadPageAloneWithARowPerSampleFile)
+{
+    writeSamples();
+    // An upper-case extension counts; a folder linking back is not entered.
+    fs::copy_file(demo() / "Eng" / "Clinic" / "Karl Lund.yeb", demo() / "Eng" / "Copy.YEB");
+    fs::create_directory_symlink(demo() / "Eng", demo() / "Eng" / "Clinic" / "loop");
+
+    RostrixWizard* window = open();
+    ASSERT_EQ(window->GetPages().size(), 1u);
+    EXPECT_EQ(window->GetCurrentPage(), window->GetLoadPage());
+    EXPECT_EQ(window->GetLoadPage()->GetTitle(), "Load");
+    EXPECT_FALSE(window->GetPanelMenuBar()->IsShown());
+    for (const auto* bar : {&window->GetLeftButtons(), &window->GetRightButtons()})
+        for (const zvkWizard::BarButton& entry : *bar)
+            EXPECT_FALSE(entry.button->IsShown());
+    EXPECT_TRUE(window->IsMaximized());
+    EXPECT_EQ(zvkQZRCaptureStorage::MaxFileSets, 2);
+
+    EXPECT_EQ(window->GetLoadPage()->GetSubjectList()->GetItemCount(), 7);
+    std::vector<std::string> keys = loadedKeys();
+    ASSERT_EQ(keys.size(), 7u);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), (demo() / "Eng" / "Copy.YEB").string()), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), (demo() / "Eng" / "Clinic" / "Irene Jones.yeb").string()),
+              keys.end());
+    EXPECT_TRUE(m_boxes.requests.empty());
+
+    // Neither the page choice nor the subject page's command leave the load
+    // page.
+    window->ChoosePage();
+    EXPECT_EQ(window->GetCurrentPage(), window->GetLoadPage());
+    wxCommandEvent goToSubjects(wxEVT_MENU, zvkIds.GoToSubjectPage.GetId());
+    window->GetEventHandler()->ProcessEvent(goToSubjects);
+    EXPECT_EQ(window->GetCurrentPage(), window->GetLoadPage());
+
+    // A subject with a capture selected, as the user sees it.
+    zvkLoadPage* page = window->GetLoadPage();
+    page->SelectSubjectRow(0);
+    selectFirstCapture(page);
+    EXPECT_GT(page->GetCapturesTab()->processedDataList->GetCount(), 0u);
+    SaveShot(window, "rostrix_wizard_eng");
+}
+
+TEST_F(RostrixWizardTest, SamplesComeFromTheLanguagesFolderElseFromTheEnglishOne)
+{
+    writeSamples();
+    struct LanguageCase {
+        std::vector<std::string> options;
+        bool russianFolder;
+        std::string folder;
+        std::size_t subjects;
+    };
+    const std::vector<LanguageCase> cases = {
+        {{}, true, "Eng", 6},
+        {{"lang=rus"}, true, "Rus", 3},
+        {{"lang=rus"}, false, "Eng", 6},
+    };
+    for (const LanguageCase& entry : cases) {
+        SCOPED_TRACE(entry.options.empty() ? entry.folder : entry.folder + " with " + entry.options[0]);
+        if (!entry.russianFolder)
+            fs::rename(demo() / "Rus", home() / "Rus aside");
+        RostrixWizard* window = open(entry.options);
+        const std::vector<std::string> keys = loadedKeys();
+        EXPECT_EQ(keys.size(), entry.subjects);
+        for (const std::string& key : keys)
+            EXPECT_EQ(key.rfind((demo() / entry.folder).string() + "/", 0), 0u) << key;
+        if (entry.folder == "Rus") {
+            EXPECT_EQ(window->GetLoadPage()->GetTitle(), "Загрузка");
+            zvkLoadPage* page = window->GetLoadPage();
+            page->SelectSubjectRow(0);
+            selectFirstCapture(page);
+            SaveShot(window, "rostrix_wizard_rus");
+        }
+        close();
+        if (!entry.russianFolder)
+            fs::rename(home() / "Rus aside", demo() / "Rus");
+    }
+}
+
+TEST_F(RostrixWizardTest, WithoutSamplesTheListIsEmptyAndTheActionMenuOffersTheSubjectPage)
+{
+    RostrixWizard* window = open({"debug"});
+    EXPECT_FALSE(window->IsMaximized());
+    EXPECT_EQ(window->GetLoadPage()->GetSubjectList()->GetItemCount(), 0);
+
+    std::vector<std::string> labels = openActionMenu(window);
+    const std::vector<std::string> withoutSubjects = {"Go to subject's page", "-New subject"};
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 2), withoutSubjects);
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "-Save changes..."), labels.end());
+
+    // The items follow the register: with an allowed subject, saving too.
+    writeSamples();
+    EXPECT_TRUE(window->GetLoadPage()->LoadSubjectFile((demo() / "Eng" / "Anna Berg.yeb").string()));
+    labels = openActionMenu(window);
+    const std::vector<std::string> withSubjects = {"Go to subject's page", "-New subject", "|", "-Save changes..."};
+    ASSERT_GE(labels.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 4), withSubjects);
+}
+
+TEST_F(RostrixWizardTest, ClosingKeepsTheLastFileToSaveSetting)
+{
+    open();
+    closeWindow();
+    zvkRegFile settings("HKEY_CURRENT_USER", "RostrixWizard", 0, "Common");
+    settings.AddString("last_file_to_save", "absent");
+    settings.Load();
+    EXPECT_EQ(settings.GetString("last_file_to_save"), "");
+}
