@@ -324,6 +324,9 @@ bool zvkLoadPage::LoadSubjectFile(const std::string& path)
         row, reinterpret_cast<wxUIntPtr>(new zvkYEBFileListClientData(path, name, category, captureCount)));
 
     m_personalDataTab->AddCategory(category);
+    // The count follows every load, so it is right after the sample subjects
+    // are loaded at start-up, before any subject is shown.
+    UpdateLoadedFilesNumber();
     return true;
 }
 

@@ -10,7 +10,10 @@ namespace {
 
 std::string slotPath(std::uint32_t i)
 {
-    return "#" + std::to_string(i);
+    // Appended: GCC 12's release build sees a false overlap in "#" + text.
+    std::string path = "#";
+    path += std::to_string(i);
+    return path;
 }
 
 std::int32_t slotKind(const zvkFrame& frame, std::uint32_t i)
@@ -47,7 +50,9 @@ void appendTextGroup(std::string& text, const zvkFrame& frame, const std::string
         const std::string path = slotPath(i);
         const zvkVariant& value = frame.GetValue(path);
         const bool isFrame = slotKind(frame, i) == 2;
-        text += "[" + escapeGroupName(group + "\\Slot" + std::to_string(i)) + "]\n";
+        text += '[';
+        text += escapeGroupName(group + "\\Slot" + std::to_string(i));
+        text += "]\n";
         text += "Name=" + escapeValue(frame.GetSlotName(path)) + "\n";
         text += "Type=" + escapeValue(isFrame ? "Frame" : value.GetTypeName()) + "\n";
         text += "Label=" + escapeValue(frame.GetLabel(path)) + "\n";

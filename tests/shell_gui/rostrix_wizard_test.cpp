@@ -11,6 +11,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
+#include "uikit/static_text.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
@@ -129,6 +130,7 @@ TEST_F(RostrixWizardTest, ShowsTheLoadPageAloneWithARowPerSampleFile)
     EXPECT_EQ(zvkQZRCaptureStorage::MaxFileSets, 2);
 
     EXPECT_EQ(window->GetLoadPage()->GetSubjectList()->GetItemCount(), 7);
+    EXPECT_EQ(window->GetLoadPage()->GetStatusLine()->GetText(), "Loaded YEB-files number: 7");
     std::vector<std::string> keys = loadedKeys();
     ASSERT_EQ(keys.size(), 7u);
     EXPECT_NE(std::find(keys.begin(), keys.end(), (demo() / "Eng" / "Copy.YEB").string()), keys.end());
