@@ -32,6 +32,8 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <unordered_map>
 
 wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
@@ -46,6 +48,15 @@ wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
 wxEND_EVENT_TABLE()
 
 namespace {
+
+// Whether a folder on the way to path is hidden (its name starts with a dot).
+bool passesHiddenFolder(const std::string& path)
+{
+    for (const std::filesystem::path& part : std::filesystem::path(path))
+        if (const std::string name = part.string(); name.size() > 1 && name[0] == '.' && name != "..")
+            return true;
+    return false;
+}
 
 // The header pictures of the subject list, by their index in its image list.
 enum SortImage { SortUp = 0, SortDown = 1, Unsorted = 2 };
@@ -105,9 +116,16 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     m_notebook->AddPage(informationTab, zvkToWxString(loadPageText("LblInformation")), false);
 
     // The family writes the extension in small letters; other programs may not.
-    m_folderTree = new wxGenericDirCtrl(this, wxID_ANY, zvkToWxString(zvkGetSampleFolder()), wxDefaultPosition,
+    const std::string sampleFolder = zvkGetSampleFolder();
+    m_folderTree = new wxGenericDirCtrl(this, wxID_ANY, zvkToWxString(sampleFolder), wxDefaultPosition,
                                         wxSize(300, 200), wxDIRCTRL_SELECT_FIRST | wxDIRCTRL_EDIT_LABELS,
                                         "*.yeb;*.YEB", 0, "treeCtrl");
+    // The data folder lies under ~/.local/share unless the machine names
+    // another; a tree that hides dot folders could never open the samples.
+    if (passesHiddenFolder(sampleFolder)) {
+        m_folderTree->ShowHidden(true);
+        m_folderTree->SetPath(zvkToWxString(sampleFolder));
+    }
 
     auto* imageButtons = new wxBoxSizer(wxHORIZONTAL);
     imageButtons->Add(CreateImageButton(zvkIds.FolderImageButton.GetId(), "FOLDER", loadPageText("BtnFolder")));

@@ -16,6 +16,7 @@
 #include "uikit/wx_string.h"
 
 #include <gtest/gtest.h>
+#include <wx/dirctrl.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -188,6 +189,21 @@ TEST_F(RostrixWizardTest, SamplesComeFromTheLanguagesFolderElseFromTheEnglishOne
         if (!entry.russianFolder)
             fs::rename(home() / "Rus aside", demo() / "Rus");
     }
+}
+
+// The data folder's default place, ~/.local/share, passes a dot folder: the
+// tree still opens at the samples.
+TEST_F(RostrixWizardTest, TheFolderTreeOpensAtTheSamplesUnderAHiddenFolder)
+{
+    const fs::path hidden = home().parent_path() / ".local" / "share";
+    fs::create_directories(hidden);
+    setenv("XDG_DATA_HOME", hidden.c_str(), 1);
+    writeSamples();
+    RostrixWizard* window = open();
+    auto* tree = dynamic_cast<wxGenericDirCtrl*>(wxWindow::FindWindowByName("treeCtrl", window->GetLoadPage()));
+    ASSERT_NE(tree, nullptr);
+    const std::string samples = (hidden / "tamzo" / "DemoData" / "Eng").string();
+    EXPECT_EQ(zvkToStdString(tree->GetPath()).rfind(samples, 0), 0u) << zvkToStdString(tree->GetPath());
 }
 
 TEST_F(RostrixWizardTest, WithoutSamplesTheListIsEmptyAndTheActionMenuOffersTheSubjectPage)
