@@ -60,3 +60,8 @@ wxColour zvkScaleColour(const wxColour& colour, int percent)
 {
     return eachChannel(colour, [percent](int c) { return std::clamp(c * percent / 100, 0, 255); });
 }
+
+wxColour zvkContrastMarkColour(int red, int green, int blue)
+{
+    return (red + green + blue) / 3 > 128 ? wxColour(0, 0, 255) : wxColour(0, 255, 0);
+}

@@ -15,3 +15,6 @@ wxColour zvkInvertColour(const wxColour& colour);
 wxColour zvkShiftColour(const wxColour& colour, int step, bool wrap);
 // Each channel times percent / 100 in integers, at most 255.
 wxColour zvkScaleColour(const wxColour& colour, int percent);
+// The colour of marks drawn over a picture: blue where the picture is light
+// (channel mean above 128), green where it is dark.
+wxColour zvkContrastMarkColour(int red, int green, int blue);

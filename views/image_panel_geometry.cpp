@@ -1,6 +1,7 @@
 #include "views/image_panel_geometry.h"
 
 #include "foundation/rounding.h"
+#include "imaging/qzr_image.h"
 #include "imaging/qzr_sector.h"
 
 #include <algorithm>
@@ -46,9 +47,7 @@ double zvkAngleAbout(int column, int row, int centreX, int centreY)
 
 double zvkRoundedDistance(int column, int row, int centreX, int centreY)
 {
-    const double dx = static_cast<double>(centreX) - column;
-    const double dy = static_cast<double>(centreY) - row;
-    return zvkRound(std::sqrt(dx * dx + dy * dy));
+    return zvkRound(zvkDistance(column, row, centreX, centreY));
 }
 
 int zvkWholeDegrees(double radians)

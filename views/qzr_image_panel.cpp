@@ -2,6 +2,7 @@
 
 #include "charts/drawing_tools.h"
 #include "foundation/translated_string.h"
+#include "imaging/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 #include "uikit/tool_tip.h"
@@ -299,8 +300,7 @@ wxColour zvkQZRImagePanel::PickContrastColour() const
     if (!m_backBuffer.IsOk())
         return wxColour(0, 255, 0);
     const wxImage corner = m_backBuffer.GetSubBitmap(wxRect(0, 0, 1, 1)).ConvertToImage();
-    const int mean = (corner.GetRed(0, 0) + corner.GetGreen(0, 0) + corner.GetBlue(0, 0)) / 3;
-    return mean > 128 ? wxColour(0, 0, 255) : wxColour(0, 255, 0);
+    return zvkContrastMarkColour(corner.GetRed(0, 0), corner.GetGreen(0, 0), corner.GetBlue(0, 0));
 }
 
 void zvkQZRImagePanel::ShowPointInfo(wxPoint position)

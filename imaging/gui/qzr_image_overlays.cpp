@@ -3,6 +3,7 @@
 // the ellipse, the area and radius read-outs, contours and isolines.
 #include "foundation/number_format.h"
 #include "foundation/rounding.h"
+#include "imaging/colour_functions.h"
 #include "imaging/image_to_view.h"
 #include "imaging/numeric_geometry.h"
 #include "imaging/qzr_image.h"
@@ -44,7 +45,8 @@ wxColour textColour(const zvkImage& glow)
     if (!bits || !table)
         return green;
     const std::uint8_t* entry = table + 4 * bits[0];
-    return (entry[0] + entry[1] + entry[2]) / 3 > 128 ? blue : green;
+    // Table entries are blue, green, red.
+    return zvkContrastMarkColour(entry[2], entry[1], entry[0]);
 }
 
 std::string decimal(std::uint32_t value)
