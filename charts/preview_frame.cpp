@@ -8,6 +8,7 @@
 #include "uikit/fonts.h"
 #include "uikit/pictures.h"
 #include "uikit/window_housekeeping.h"
+#include "uikit/wx_rect.h"
 #include "uikit/wx_string.h"
 
 #include <wx/button.h>
@@ -122,8 +123,7 @@ zvkPreviewFrame::~zvkPreviewFrame()
     const bool maximized = IsMaximized();
     m_settings.SetBool("is_maximized", maximized, settingsDir);
     if (!maximized) {
-        const wxRect rect = GetRect();
-        m_settings.SetRectangle("win_size_pos", zvkRect(rect.x, rect.y, rect.width, rect.height), settingsDir);
+        m_settings.SetRectangle("win_size_pos", zvkFromWxRect(GetRect()), settingsDir);
     }
     if (m_controlBar)
         m_settings.SetInt("zoom", m_controlBar->GetZoomControl(), settingsDir);
@@ -133,21 +133,19 @@ zvkPreviewFrame::~zvkPreviewFrame()
 void zvkPreviewFrame::Initialize()
 {
     const bool maximized = m_settings.GetBool("is_maximized", settingsDir);
+    const zvkRect rect = m_settings.GetRectangle("win_size_pos", settingsDir);
     if (maximized) {
         zvkPoint area;
         area.SetToWorkAreaSize();
         SetSize(0, 0, area.x, area.y);
     } else {
-        const zvkRect rect = m_settings.GetRectangle("win_size_pos", settingsDir);
         SetSize(rect.size.x, rect.size.y);
         Move(rect.position.x, rect.position.y);
     }
     wxPreviewFrame::Initialize();
     // The toolkit sizes the frame again on its first initialisation.
-    if (!maximized) {
-        const zvkRect rect = m_settings.GetRectangle("win_size_pos", settingsDir);
-        SetSize(rect.position.x, rect.position.y, rect.size.x, rect.size.y);
-    }
+    if (!maximized)
+        SetSize(zvkToWxRect(rect));
     if (GetStatusBar())
         GetStatusBar()->Show();
     Layout();

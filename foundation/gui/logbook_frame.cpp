@@ -5,6 +5,7 @@
 #include "uikit/wx_string.h"
 #include "uikit/window_ids.h"
 #include "uikit/work_area.h"
+#include "uikit/wx_rect.h"
 
 #include <wx/accel.h>
 #include <wx/sizer.h>
@@ -42,7 +43,7 @@ zvkLogbookFrame::zvkLogbookFrame(wxWindow* parent)
     m_settings.AddBool("is_maximized", false);
     m_settings.Load();
     const zvkRect rectangle = m_settings.GetRectangle("rectangle");
-    SetSize(rectangle.position.x, rectangle.position.y, rectangle.size.x, rectangle.size.y);
+    SetSize(zvkToWxRect(rectangle));
     if (m_settings.GetBool("is_maximized"))
         Maximize();
 
@@ -55,8 +56,7 @@ zvkLogbookFrame::~zvkLogbookFrame()
     const bool maximized = IsMaximized();
     m_settings.SetBool("is_maximized", maximized);
     if (!maximized && !IsIconized()) {
-        const wxRect rectangle = GetRect();
-        m_settings.SetRectangle("rectangle", zvkRect(rectangle.x, rectangle.y, rectangle.width, rectangle.height));
+        m_settings.SetRectangle("rectangle", zvkFromWxRect(GetRect()));
     }
     m_settings.Save();
 }
