@@ -70,8 +70,7 @@ unsigned zvkParseFingerCode(const std::string& fileName, std::string* rest)
 
 unsigned zvkGetPathFingerIndex(const std::string& path)
 {
-    const std::size_t separator = path.find_last_of("\\/");
-    return zvkParseFingerCode(separator == std::string::npos ? path : path.substr(separator + 1));
+    return zvkParseFingerCode(std::string(splitAtLastSeparator(path).fileName));
 }
 
 int zvkCompareFingerPaths(const std::string& a, const std::string& b)

@@ -1,10 +1,9 @@
 #include "shell/sample_folder.h"
 
+#include "foundation/file_system.h"
 #include "foundation/language.h"
 #include "shell/help_file.h"
 
-#include <filesystem>
-#include <system_error>
 
 std::string zvkGetSampleFolder()
 {
@@ -15,8 +14,7 @@ std::string zvkGetSampleFolder()
 
     std::string folder = base;
     folder += zvkGetLanguageLabel(zvkGetCurrentLanguageIndex());
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error))
+    if (zvkIsDirectory(folder))
         return folder;
     std::string fallback = base;
     fallback += zvkGetLanguageLabel(0);

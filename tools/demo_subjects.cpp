@@ -1,5 +1,6 @@
 #include "tools/demo_subjects.h"
 
+#include "container/finger_code.h"
 #include "foundation/frame.h"
 #include "tests/foundation/frame_writer.h"
 #include "tests/synthetic_stills/still_file.h"
@@ -147,8 +148,6 @@ std::string joined(std::initializer_list<std::string_view> parts)
     return text;
 }
 
-const char* const fingerCodes[10] = {"1R", "2R", "3R", "4R", "5R", "1L", "2L", "3L", "4L", "5L"};
-
 class SubjectWriter {
 public:
     explicit SubjectWriter(const fs::path& languageFolder) : m_languageFolder(languageFolder) {}
@@ -213,7 +212,7 @@ private:
             zvkVariant names;
             names.SetStringArray(10, "");
             for (int finger = 0; finger < 10; ++finger) {
-                const std::string fileName = std::string(fingerCodes[finger]) + ".bmp";
+                const std::string fileName = zvkGetFingerCode(static_cast<unsigned>(finger)) + ".bmp";
                 writeStill(folder / subjectName / captureName / set / fileName, finger, set == "WithFilter",
                            capture.time);
                 // Stored as the capture program stores them: relative to the

@@ -68,9 +68,9 @@ void zvkCalendarPanel::DrawHeader(wxDC& dc)
             dc.DrawRectangle(i * s_cellWidth, 0, (i == 0 ? 5 : 2) * s_cellWidth, s_cellHeight);
             dc.SetTextForeground(i == 0 ? weekdayHeaderText : weekendText);
         }
-        const std::string name = zvkGetDayName(i);
-        const wxSize extent = dc.GetTextExtent(zvkToWxString(name));
-        dc.DrawText(zvkToWxString(name), i * s_cellWidth + (s_cellWidth - extent.x) / 2,
+        const wxString name = zvkToWxString(zvkGetDayName(i));
+        const wxSize extent = dc.GetTextExtent(name);
+        dc.DrawText(name, i * s_cellWidth + (s_cellWidth - extent.x) / 2,
                     (s_cellHeight - extent.y) / 2);
     }
 }
