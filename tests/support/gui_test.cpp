@@ -46,6 +46,10 @@ wxImage SaveShot(wxWindow* window, const std::string& name)
         runEventLoopOnce();
 
     GtkWidget* widget = window->GetHandle();
+    // A resize queued by the last events is laid out now: GTK refuses to
+    // draw a widget whose allocation is still pending.
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_check_resize(GTK_CONTAINER(widget));
     const int width = gtk_widget_get_allocated_width(widget);
     const int height = gtk_widget_get_allocated_height(widget);
     if (!gtk_widget_get_realized(widget) || width <= 1 || height <= 1) {
