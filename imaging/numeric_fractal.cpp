@@ -23,10 +23,11 @@ void normalise(double* lengths, std::size_t count, double span, double steps, do
 
 // Lm for m = 0 .. k − 1 into lengths: the length of the curve through every
 // k-th value from m, normalised by (n − 1) / steps / k, steps being the span
-// of whole k-steps from m, (n − 1 − m) / k · k.
-// Wider vectors where the processor has them: the same operations on each
-// element, so the same results.
-__attribute__((target_clones("avx2", "default"))) void normalisedCurveLengths(const std::vector<double>& values, std::size_t k, std::vector<double>& lengths)
+// of whole k-steps from m, (n − 1 − m) / k · k. Built also for wider vectors,
+// chosen where the processor has them: the same operations on each element,
+// so the same results.
+__attribute__((target_clones("avx2", "default"))) void
+normalisedCurveLengths(const std::vector<double>& values, std::size_t k, std::vector<double>& lengths)
 {
     const std::size_t n = values.size();
     lengths.assign(k, 0.0);
