@@ -84,13 +84,14 @@ void zvkQZRVideoWindowController::SetFramesCount(unsigned count)
 {
     if (count == 0)
         return;
+    m_framesCount = count;
     m_slider->SetRange(1, static_cast<int>(count));
     m_label->SetText(positionText(1, count), false);
 }
 
 unsigned zvkQZRVideoWindowController::lastFrame() const
 {
-    return static_cast<unsigned>(m_slider->GetMax()) - 1;
+    return m_framesCount - 1;
 }
 
 void zvkQZRVideoWindowController::SetPosition(unsigned index)

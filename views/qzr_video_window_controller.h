@@ -56,6 +56,8 @@ private:
     zvkButton* m_next = nullptr;
     zvkButton* m_prev = nullptr;
     bool m_playing = false;
+    // The frame count as set: GTK widens a slider range of one value to two.
+    unsigned m_framesCount = 10;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/slider.h>
 #include <wx/uiaction.h>
 
@@ -31,9 +32,11 @@ struct Sent {
 struct ControllerFixture {
     ControllerFixture() : frame(new wxFrame(nullptr, wxID_ANY, "Video", wxPoint(0, 0), wxSize(320, 120)))
     {
-        controller = new zvkQZRVideoWindowController(frame.get(), 4321);
-        for (const wxEventType type : {zvkEVT_VIDEO_PLAY, zvkEVT_VIDEO_STOP, zvkEVT_VIDEO_NEXT_FRAME,
-                                       zvkEVT_VIDEO_PREV_FRAME, zvkEVT_VIDEO_POSITION})
+        // On a panel of its own the controller keeps the size it makes.
+        controller = new zvkQZRVideoWindowController(new wxPanel(frame.get()), 4321);
+        const wxEventTypeTag<wxCommandEvent> reports[] = {zvkEVT_VIDEO_PLAY, zvkEVT_VIDEO_STOP, zvkEVT_VIDEO_NEXT_FRAME,
+                                                          zvkEVT_VIDEO_PREV_FRAME, zvkEVT_VIDEO_POSITION};
+        for (const auto& type : reports)
             frame->Bind(type, [this](wxCommandEvent& event) {
                 sent.push_back({event.GetEventType(), event.GetId(), event.GetEventObject()});
             });
@@ -152,6 +155,9 @@ TEST(VideoController, PositionIsKeptWithinTheFramesAndStepsWhereTheyLead)
     EXPECT_EQ(fixture.label()->GetText(), "#1 (1)");
     EXPECT_FALSE(fixture.previous()->IsEnabled());
     EXPECT_FALSE(fixture.next()->IsEnabled());
+    // GTK's slider keeps a second value, which still means the one frame.
+    fixture.slider()->SetValue(2);
+    EXPECT_EQ(fixture.controller->GetPosition(), 0u);
     EXPECT_TRUE(fixture.sent.empty());
 }
 
@@ -195,7 +201,10 @@ TEST(VideoController, PlayStopSwitchesPictureAndControlsAndReportsEachChange)
 TEST(VideoController, OwnerSwitchingOnThePlayEventGetsNoSecondEvent)
 {
     ControllerFixture fixture;
-    fixture.frame->Bind(zvkEVT_VIDEO_PLAY, [&](wxCommandEvent&) { fixture.controller->SetPlaying(true); });
+    fixture.frame->Bind(zvkEVT_VIDEO_PLAY, [&](wxCommandEvent& event) {
+        fixture.controller->SetPlaying(true);
+        event.Skip();
+    });
     fixture.playStop()->Click();
     EXPECT_EQ(fixture.sent, std::vector<Sent>{fixture.from(zvkEVT_VIDEO_PLAY)});
     EXPECT_TRUE(showsStop(fixture.playStop()));
@@ -212,10 +221,9 @@ TEST(VideoController, ButtonsAndSliderReportToTheOwner)
     for (zvkButton* button : {fixture.next(), fixture.previous()}) {
         mouse.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(10, 10));
         ASSERT_TRUE(WaitFor([&] { return button->IsHovered(); }));
+        const std::size_t clicks = fixture.sent.size();
         mouse.MouseClick();
-        ASSERT_TRUE(WaitFor([&] { return !fixture.sent.empty(); }));
-        mouse.MouseMove(fixture.label()->GetScreenRect().GetPosition());
-        ASSERT_TRUE(WaitFor([&] { return !button->IsHovered(); }));
+        ASSERT_TRUE(WaitFor([&] { return fixture.sent.size() > clicks; }));
     }
     EXPECT_EQ(fixture.sent,
               (std::vector<Sent>{fixture.from(zvkEVT_VIDEO_NEXT_FRAME), fixture.from(zvkEVT_VIDEO_PREV_FRAME)}));
@@ -283,12 +291,13 @@ TEST(VideoController, BackgroundColourReachesEveryControl)
 
     const wxImage shot = SaveShot(fixture.controller, "video_controller_coloured");
     ASSERT_TRUE(shot.IsOk());
-    const auto at = [&](wxPoint point) { return wxColour(shot.GetRed(point.x, point.y), shot.GetGreen(point.x, point.y), shot.GetBlue(point.x, point.y)); };
     // Corners of the buttons, the gap before the label and the label's left end.
     const wxPoint probes[] = {fixture.previous()->GetPosition(), fixture.next()->GetPosition() + wxPoint(19, 19),
-                              fixture.next()->GetPosition() + wxPoint(22, 10), fixture.label()->GetPosition() + wxPoint(1, 1)};
-    for (const wxPoint probe : probes)
-        EXPECT_EQ(at(probe), colour) << probe.x << ", " << probe.y;
+                              fixture.next()->GetPosition() + wxPoint(22, 10),
+                              fixture.label()->GetPosition() + wxPoint(1, 1)};
+    for (const wxPoint p : probes)
+        EXPECT_EQ(wxColour(shot.GetRed(p.x, p.y), shot.GetGreen(p.x, p.y), shot.GetBlue(p.x, p.y)), colour)
+            << p.x << ", " << p.y;
 }
 
 TEST(VideoController, ScreenshotsInEnglishAndRussian)
