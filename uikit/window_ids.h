@@ -142,6 +142,17 @@ struct zvkWindowIDList {
     zvkWindowID AddSubject{counter};         // 12337, action menu item
     zvkWindowID SaveSubjects{counter};       // 12338, action menu item
     zvkWindowID MessageEndpoint{counter};    // 12339, the program's own messaging endpoint
+
+    // The video window: its controller's slider and buttons, then its popup
+    // menu's commands.
+    zvkWindowID VideoSlider{counter};              // 12340
+    zvkWindowID VideoPlayStop{counter};            // 12341
+    zvkWindowID VideoNextFrame{counter};           // 12342
+    zvkWindowID VideoPrevFrame{counter};           // 12343
+    zvkWindowID VideoPrintCurrentFrame{counter};   // 12344
+    zvkWindowID VideoPrintSelectedFrames{counter}; // 12345
+    zvkWindowID VideoView{counter};                // 12346
+    zvkWindowID VideoViewCurrentFrame{counter};    // 12347
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

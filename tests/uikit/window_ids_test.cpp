@@ -64,6 +64,9 @@ const std::vector<ListedId> listedIds = {
     ID(AddSubject, 12337),
     ID(SaveSubjects, 12338),
     ID(MessageEndpoint, 12339),
+    ID(VideoSlider, 12340), ID(VideoPlayStop, 12341), ID(VideoNextFrame, 12342), ID(VideoPrevFrame, 12343),
+    ID(VideoPrintCurrentFrame, 12344), ID(VideoPrintSelectedFrames, 12345), ID(VideoView, 12346),
+    ID(VideoViewCurrentFrame, 12347),
 };
 
 #undef ID
@@ -83,7 +86,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12340);
+    EXPECT_EQ(next, 12348);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
