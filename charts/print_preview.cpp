@@ -2,11 +2,9 @@
 
 #include "charts/document.h"
 #include "charts/page_geometry.h"
-#include "charts/preview_frame.h"
 #include "charts/printer.h"
+#include "charts/show_print_preview.h"
 #include "foundation/translated_string.h"
-#include "uikit/message_boxes.h"
-#include "uikit/window_housekeeping.h"
 #include "uikit/wx_string.h"
 
 #include <wx/frame.h>
@@ -77,17 +75,9 @@ bool zvkDocument::ShowPreview(const wxPrintDialogData* data, wxWindow* parent)
 {
     if (!data)
         return false;
-    auto* preview = new zvkPrintPreview(this, new zvkDocument(*this), data);
-    if (!preview->IsOk()) {
-        delete preview;
-        zvkMessageBox(parent, zvkTranslate("tr_Printing", "PrintingError"), zvkICON_ERROR);
+    wxFrame* frame = zvkShowPrintPreview(parent, this, *data, "tr_Printing");
+    if (!frame)
         return false;
-    }
-    auto* frame = new zvkPreviewFrame(preview, zvkGetDialogParent(parent),
-                                      zvkTranslate("tr_Printing", "TitlePreviewFrame"));
     m_previewFrame = frame;
-    frame->CentreOnParent();
-    frame->Initialize();
-    frame->Show();
     return true;
 }

@@ -1,4 +1,4 @@
-#include "views/show_print_preview.h"
+#include "charts/show_print_preview.h"
 
 #include "charts/document.h"
 #include "charts/page.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The print preview of the views' printed documents, with the texts of the
+// The print preview of a printed document, with the texts of the
 // printing window's own dictionary.
 #include <string>
 
