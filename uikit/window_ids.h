@@ -142,6 +142,15 @@ struct zvkWindowIDList {
     zvkWindowID AddSubject{counter};         // 12337, action menu item
     zvkWindowID SaveSubjects{counter};       // 12338, action menu item
     zvkWindowID MessageEndpoint{counter};    // 12339, the program's own messaging endpoint
+
+    // The parameters dialog's two ways of taking the entropy: the search of
+    // the maximum, then the given interval count.
+    zvkWindowID EntropyMaxEntropy{counter};  // 12340
+    zvkWindowID EntropyGivenIntervals{counter}; // 12341
+
+    // The frame range's fields.
+    zvkWindowID FrameRangeFrom{counter};     // 12342
+    zvkWindowID FrameRangeTo{counter};       // 12343
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

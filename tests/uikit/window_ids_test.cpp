@@ -64,6 +64,8 @@ const std::vector<ListedId> listedIds = {
     ID(AddSubject, 12337),
     ID(SaveSubjects, 12338),
     ID(MessageEndpoint, 12339),
+    ID(EntropyMaxEntropy, 12340), ID(EntropyGivenIntervals, 12341),
+    ID(FrameRangeFrom, 12342), ID(FrameRangeTo, 12343),
 };
 
 #undef ID
@@ -83,7 +85,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12340);
+    EXPECT_EQ(next, 12344);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)

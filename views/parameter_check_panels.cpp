@@ -1,0 +1,91 @@
+#include "views/parameter_check_panels.h"
+
+#include "foundation/translated_string.h"
+#include "uikit/numeric_text_ctrl.h"
+#include "uikit/window_ids.h"
+#include "uikit/wx_string.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+
+namespace {
+
+constexpr int border = 5;
+constexpr int indent = 10;
+constexpr std::int32_t minimumIntervals = 2;
+constexpr std::int32_t maximumIntervals = 100000;
+constexpr int intervalFieldWidth = 30;
+
+wxCheckBox* makeCheckBox(wxWindow* parent, const std::string& label, bool checked)
+{
+    auto* box = new wxCheckBox(parent, wxID_ANY, zvkToWxString(label), wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "check");
+    box->SetValue(checked);
+    return box;
+}
+
+wxRadioButton* makeRadioButton(wxWindow* parent, int id, const char* key)
+{
+    auto* button = new wxRadioButton(parent, id, zvkToWxString(zvkTranslate("tr_QZRParametersDialog", key)),
+                                     wxDefaultPosition, wxDefaultSize, wxRB_SINGLE, wxDefaultValidator, "radioButton");
+    button->SetValue(false);
+    return button;
+}
+
+} // namespace
+
+zvkCheckPanel::zvkCheckPanel(wxWindow* parent, const std::string& label, bool checked)
+    : zvkPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "zvkPanel")
+{
+    m_checkBox = makeCheckBox(this, label, checked);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_checkBox, 0, wxALL, border);
+    SetSizer(column);
+    Fit();
+}
+
+zvkEntropyCheckPanel::zvkEntropyCheckPanel(wxWindow* parent, const std::string& label, bool checked,
+                                           std::int32_t intervalCount, bool useGivenIntervals)
+    : zvkPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "zvkPanel")
+{
+    m_checkBox = makeCheckBox(this, label, checked);
+    m_maxEntropyButton = makeRadioButton(this, zvkIds.EntropyMaxEntropy.GetId(), "ComputeMaxEntropy");
+    m_intervalsButton = makeRadioButton(this, zvkIds.EntropyGivenIntervals.GetId(), "UseSpecifyIntervals");
+
+    m_intervalCountField = new zvkLongTextCtrl(this, wxID_ANY, 0);
+    m_intervalCountField->SetRange(minimumIntervals, maximumIntervals);
+    m_intervalCountField->SetValue(intervalCount);
+    m_intervalCountField->SetCtrlWidth(intervalFieldWidth);
+    m_intervalCountField->GetSpinButton(wxID_ANY);
+
+    if (useGivenIntervals)
+        m_intervalsButton->SetValue(true);
+    else
+        m_maxEntropyButton->SetValue(true);
+
+    auto* intervalsRow = new wxBoxSizer(wxHORIZONTAL);
+    intervalsRow->Add(m_intervalsButton, 0, wxALIGN_CENTER_VERTICAL);
+    intervalsRow->Add(m_intervalCountField->GetSizer(), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, border);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_checkBox, 0, wxALL, border);
+    column->Add(m_maxEntropyButton, 0, wxLEFT | wxRIGHT, indent);
+    column->Add(intervalsRow, 0, wxLEFT, indent);
+    SetSizer(column);
+    Fit();
+
+    Bind(wxEVT_RADIOBUTTON, &zvkEntropyCheckPanel::OnRadioButton, this);
+    // An event from neither button settles the pair from the max-entropy
+    // button and enables the count accordingly.
+    wxCommandEvent settle(wxEVT_RADIOBUTTON, 0);
+    OnRadioButton(settle);
+}
+
+void zvkEntropyCheckPanel::OnRadioButton(wxCommandEvent& event)
+{
+    if (event.GetId() == m_intervalsButton->GetId())
+        m_maxEntropyButton->SetValue(!m_intervalsButton->GetValue());
+    else
+        m_intervalsButton->SetValue(!m_maxEntropyButton->GetValue());
+    m_intervalCountField->Enable(m_intervalsButton->GetValue());
+}
