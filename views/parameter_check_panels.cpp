@@ -2,6 +2,7 @@
 
 #include "foundation/translated_string.h"
 #include "uikit/numeric_text_ctrl.h"
+#include "uikit/radio_button_value.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
@@ -29,7 +30,7 @@ wxRadioButton* makeRadioButton(wxWindow* parent, int id, const char* key)
 {
     auto* button = new wxRadioButton(parent, id, zvkToWxString(zvkTranslate("tr_QZRParametersDialog", key)),
                                      wxDefaultPosition, wxDefaultSize, wxRB_SINGLE, wxDefaultValidator, "radioButton");
-    button->SetValue(false);
+    zvkSetRadioButtonValue(button, false);
     return button;
 }
 
@@ -59,10 +60,7 @@ zvkEntropyCheckPanel::zvkEntropyCheckPanel(wxWindow* parent, const std::string& 
     m_intervalCountField->SetCtrlWidth(intervalFieldWidth);
     m_intervalCountField->GetSpinButton(wxID_ANY);
 
-    if (useGivenIntervals)
-        m_intervalsButton->SetValue(true);
-    else
-        m_maxEntropyButton->SetValue(true);
+    zvkSetRadioButtonValue(useGivenIntervals ? m_intervalsButton : m_maxEntropyButton, true);
 
     auto* intervalsRow = new wxBoxSizer(wxHORIZONTAL);
     intervalsRow->Add(m_intervalsButton, 0, wxALIGN_CENTER_VERTICAL);
@@ -84,8 +82,8 @@ zvkEntropyCheckPanel::zvkEntropyCheckPanel(wxWindow* parent, const std::string& 
 void zvkEntropyCheckPanel::OnRadioButton(wxCommandEvent& event)
 {
     if (event.GetId() == m_intervalsButton->GetId())
-        m_maxEntropyButton->SetValue(!m_intervalsButton->GetValue());
+        zvkSetRadioButtonValue(m_maxEntropyButton, !m_intervalsButton->GetValue());
     else
-        m_intervalsButton->SetValue(!m_maxEntropyButton->GetValue());
+        zvkSetRadioButtonValue(m_intervalsButton, !m_maxEntropyButton->GetValue());
     m_intervalCountField->Enable(m_intervalsButton->GetValue());
 }

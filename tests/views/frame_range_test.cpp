@@ -217,8 +217,9 @@ TEST(FrameRangePanel, StyleGivesCaptionAndGroupBox)
         // The labels in front of the fields, and the caption before both.
         ASSERT_TRUE(fixture.Show());
         EXPECT_LT(panel.GetFromField()->GetScreenPosition().x, panel.GetToField()->GetScreenPosition().x);
-        if (c.caption)
+        if (c.caption) {
             EXPECT_LT(panel.GetCaption()->GetScreenPosition().x, panel.GetFromField()->GetScreenPosition().x);
+        }
     }
 }
 
@@ -336,6 +337,7 @@ TEST(FrameRangeDialog, TextsInEnglishAndRussian)
     const std::vector<std::pair<const char*, const char*>> english = {
         {"LblFrameRange", "Effective range of frames"}, {"LblFromFrame", "from:"}, {"LblToFrame", "to:"},
         {"BtnOk", "OK"}, {"BtnCancel", "Cancel"}};
+    ASSERT_TRUE(zvkSetLanguage(0));
     for (const auto& [key, text] : english) {
         EXPECT_EQ(zvkTranslate("tr_QZRFrameRange", key), text);
         ASSERT_TRUE(zvkSetLanguage(1));
