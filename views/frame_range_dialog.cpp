@@ -11,6 +11,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* dictionary = "tr_QZRFrameRange";
@@ -36,7 +38,9 @@ zvkQZRFrameRangeDialog::zvkQZRFrameRangeDialog(wxWindow* parent)
     column->Add(m_panel, 0, wxEXPAND | wxALL, b);
     column->Add(buttonRow, 0, wxEXPAND | wxALL, b);
     SetSizer(column);
-    SetClientSize(dialogWidth, column->GetMinSize().y);
+    // Wider only when GTK's fields and spin buttons need more room.
+    const wxSize content = column->GetMinSize();
+    SetClientSize(std::max(dialogWidth, content.x), content.y);
     CentreOnParent();
 
     Bind(wxEVT_BUTTON, &zvkQZRFrameRangeDialog::OnButton, this, wxID_OK);

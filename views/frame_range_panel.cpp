@@ -20,11 +20,13 @@ constexpr int border = 5;
 constexpr std::uint32_t firstShownFrame = 1;
 constexpr std::uint32_t lastShownFrame = 10000;
 
-zvkULongTextCtrl* makeField(wxWindow* parent, int id, const char* labelKey, int width)
+zvkULongTextCtrl* makeField(wxWindow* parent, int id, const char* labelKey, int textWidth)
 {
     auto* field = new zvkULongTextCtrl(parent, id, 0);
     field->SetLabel(zvkTranslate(dictionary, labelKey), 0, wxLEFT);
-    field->SetCtrlWidth(width);
+    // GTK's entry frames its text with more room than the width of the
+    // digits alone.
+    field->SetCtrlWidth(field->GetSizeFromTextSize(textWidth).x);
     field->SetDefault(firstShownFrame);
     field->SetValue(firstShownFrame);
     field->SetRange(firstShownFrame, lastShownFrame);
@@ -50,9 +52,9 @@ zvkQZRFrameRangePanel::zvkQZRFrameRangePanel(wxWindow* parent, wxWindowID id, in
         m_caption->SetName("staticText");
     }
 
-    const int fieldWidth = zvkGetTextWidth("999999", zvkGetDefaultFont());
-    m_fromField = makeField(this, zvkIds.FrameRangeFrom.GetId(), "LblFromFrame", fieldWidth);
-    m_toField = makeField(this, zvkIds.FrameRangeTo.GetId(), "LblToFrame", fieldWidth);
+    const int textWidth = zvkGetTextWidth("999999", zvkGetDefaultFont());
+    m_fromField = makeField(this, zvkIds.FrameRangeFrom.GetId(), "LblFromFrame", textWidth);
+    m_toField = makeField(this, zvkIds.FrameRangeTo.GetId(), "LblToFrame", textWidth);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     if (m_caption)

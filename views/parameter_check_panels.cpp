@@ -3,12 +3,15 @@
 #include "foundation/translated_string.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/radio_button_value.h"
+#include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +60,11 @@ zvkEntropyCheckPanel::zvkEntropyCheckPanel(wxWindow* parent, const std::string& 
     m_intervalCountField = new zvkLongTextCtrl(this, wxID_ANY, 0);
     m_intervalCountField->SetRange(minimumIntervals, maximumIntervals);
     m_intervalCountField->SetValue(intervalCount);
-    m_intervalCountField->SetCtrlWidth(intervalFieldWidth);
+    // At least wide enough for the largest count: GTK's entry frames its text
+    // with more room than a native edit box.
+    const int countTextWidth = zvkGetTextWidth("100000", m_intervalCountField->GetFont());
+    m_intervalCountField->SetCtrlWidth(
+        std::max(intervalFieldWidth, m_intervalCountField->GetSizeFromTextSize(countTextWidth).x));
     m_intervalCountField->GetSpinButton(wxID_ANY);
 
     zvkSetRadioButtonValue(useGivenIntervals ? m_intervalsButton : m_maxEntropyButton, true);

@@ -22,6 +22,7 @@
 #include <wx/statbox.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -255,7 +256,9 @@ TEST(FrameRangeDialog, LaidOutAroundThePanel)
     zvkQZRFrameRangeDialog dialog(owner.get());
     EXPECT_EQ(dialog.GetTitle().utf8_string(), "Effective range of frames");
     EXPECT_EQ(dialog.GetName(), "dialog");
-    EXPECT_EQ(dialog.GetClientSize().x, 300);
+    // 300 wide unless the row of fields needs more.
+    const int width = dialog.GetClientSize().x;
+    EXPECT_EQ(width, std::max(300, dialog.GetSizer()->GetMinSize().x));
     zvkQZRFrameRangePanel* panel = dialog.GetPanel();
     EXPECT_EQ(panel->GetStyle(), 0);
     auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
@@ -266,7 +269,8 @@ TEST(FrameRangeDialog, LaidOutAroundThePanel)
     EXPECT_EQ(cancel->GetLabel(), "Cancel");
     // The buttons at the right below the panel, Cancel last.
     EXPECT_GT(ok->GetPosition().y, panel->GetRect().GetBottom());
-    EXPECT_EQ(cancel->GetRect().GetRight(), 300 - 1 - 5);
+    EXPECT_EQ(cancel->GetRect().GetRight(), width - 1 - 5);
+    EXPECT_LE(panel->GetRect().GetRight(), width - 5);
     EXPECT_LT(ok->GetRect().GetRight(), cancel->GetPosition().x);
 }
 
