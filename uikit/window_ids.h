@@ -153,6 +153,15 @@ struct zvkWindowIDList {
     zvkWindowID VideoPrintSelectedFrames{counter}; // 12345
     zvkWindowID VideoView{counter};                // 12346
     zvkWindowID VideoViewCurrentFrame{counter};    // 12347
+
+    // The parameters dialog's two ways of taking the entropy: the search of
+    // the maximum, then the given interval count.
+    zvkWindowID EntropyMaxEntropy{counter};  // 12348
+    zvkWindowID EntropyGivenIntervals{counter}; // 12349
+
+    // The frame range's fields.
+    zvkWindowID FrameRangeFrom{counter};     // 12350
+    zvkWindowID FrameRangeTo{counter};       // 12351
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -67,6 +67,8 @@ const std::vector<ListedId> listedIds = {
     ID(VideoSlider, 12340), ID(VideoPlayStop, 12341), ID(VideoNextFrame, 12342), ID(VideoPrevFrame, 12343),
     ID(VideoPrintCurrentFrame, 12344), ID(VideoPrintSelectedFrames, 12345), ID(VideoView, 12346),
     ID(VideoViewCurrentFrame, 12347),
+    ID(EntropyMaxEntropy, 12348), ID(EntropyGivenIntervals, 12349),
+    ID(FrameRangeFrom, 12350), ID(FrameRangeTo, 12351),
 };
 
 #undef ID
@@ -86,7 +88,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12348);
+    EXPECT_EQ(next, 12352);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
