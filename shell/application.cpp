@@ -196,8 +196,3 @@ wxApplication* zvkGetApplication()
 {
     return liveApplication;
 }
-
-bool zvkIsDebugMode()
-{
-    return liveApplication && liveApplication->IsDebugMode();
-}

@@ -37,7 +37,7 @@ public:
 
     // Whether the start-up reached the splash.
     bool IsStarted() const { return m_started; }
-    bool IsDebugMode() const { return m_commandLine.IsGiven("debug"); }
+    bool IsDebugMode() const override { return m_commandLine.IsGiven("debug"); }
     const zvkCommandLine& GetCommandLine() const { return m_commandLine; }
     // The manual of a language: <home>/Help/<program>Help<label>.htb.
     std::string GetHelpFilePath(int languageIndex) const;
@@ -71,5 +71,3 @@ private:
 
 // The live application object; null before it is made and after it ends.
 wxApplication* zvkGetApplication();
-// Whether the "debug" option was given.
-bool zvkIsDebugMode();

@@ -27,3 +27,8 @@ void zvkSetApplicationExitCode(int code)
     if (installed)
         installed->SetExitCode(code);
 }
+
+bool zvkIsDebugMode()
+{
+    return installed && installed->IsDebugMode();
+}

@@ -88,6 +88,7 @@ struct RecordingServices : zvkApplicationServices {
     ~RecordingServices() override { zvkSetApplicationServices(nullptr); }
     void ShowHelp() override { ++helpRequests; }
     void SetExitCode(int code) override { exitCode = code; }
+    bool IsDebugMode() const override { return false; }
     int helpRequests = 0;
     std::optional<int> exitCode;
 };
