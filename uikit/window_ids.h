@@ -142,6 +142,12 @@ struct zvkWindowIDList {
     zvkWindowID AddSubject{counter};         // 12337, action menu item
     zvkWindowID SaveSubjects{counter};       // 12338, action menu item
     zvkWindowID MessageEndpoint{counter};    // 12339, the program's own messaging endpoint
+
+    // The data window's popup commands.
+    zvkWindowID PopupCopyToClipboard{counter}; // 12340
+    zvkWindowID PopupSelect{counter};          // 12341
+    zvkWindowID PopupUnselect{counter};        // 12342
+    zvkWindowID PopupEditSectors{counter};     // 12343
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -64,6 +64,7 @@ const std::vector<ListedId> listedIds = {
     ID(AddSubject, 12337),
     ID(SaveSubjects, 12338),
     ID(MessageEndpoint, 12339),
+    ID(PopupCopyToClipboard, 12340), ID(PopupSelect, 12341), ID(PopupUnselect, 12342), ID(PopupEditSectors, 12343),
 };
 
 #undef ID
@@ -83,7 +84,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12340);
+    EXPECT_EQ(next, 12344);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
