@@ -1,6 +1,7 @@
 #include "views/predefined_fragmentations_dialog.h"
 
 #include "imaging/colour_functions.h"
+#include "uikit/text_extent.h"
 #include "uikit/wx_string.h"
 #include "views/sector_dialog_parts.h"
 #include "views/sector_rows.h"
@@ -9,9 +10,12 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int columnWidth = 340;
+constexpr int rowPadding = 12;
 const wxColour evenRowColour(230, 250, 230);
 
 } // namespace
@@ -23,7 +27,12 @@ zvkPredefinedFragmentationsDialog::zvkPredefinedFragmentationsDialog(wxWindow* p
     const int b = zvkGetBorderSize();
     m_list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL);
-    m_list->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, columnWidth);
+    // At least wide enough for the longest row in the list's font, which
+    // here is larger than the house font.
+    int width = columnWidth;
+    for (unsigned row = 0; row < zvkPredefinedSchemeCount; ++row)
+        width = std::max(width, zvkGetTextWidth(zvkGetPredefinedSchemeText(row), m_list->GetFont()) + rowPadding);
+    m_list->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, width);
     for (unsigned row = 0; row < zvkPredefinedSchemeCount; ++row) {
         const long item = m_list->InsertItem(row, zvkToWxString(zvkGetPredefinedSchemeText(row)));
         if (row % 2 == 0) {
@@ -33,7 +42,7 @@ zvkPredefinedFragmentationsDialog::zvkPredefinedFragmentationsDialog(wxWindow* p
     }
     m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    m_list->SetMinSize(wxSize(columnWidth + 10, 300));
+    m_list->SetMinSize(wxSize(width + 10, 300));
 
     auto* main = new wxBoxSizer(wxVERTICAL);
     main->Add(m_list, 1, wxEXPAND | wxALL, b);

@@ -255,6 +255,8 @@ void zvkQZRDataWindow::UpdateBorders()
 
 void zvkQZRDataWindow::PlaceContent(int, int, int width, int height)
 {
+    if (!m_interior)
+        return;
     // The interior is centred in the room the outer margins leave, at least
     // as large as the window's minimum.
     width = std::max(width, minWidth);
@@ -264,6 +266,8 @@ void zvkQZRDataWindow::PlaceContent(int, int, int width, int height)
     const int y = m_outerMargin + (client.y - 2 * m_outerMargin - height) / 2;
     m_interior->SetSize(x, y, width, height, wxSIZE_AUTO);
     m_interior->Layout();
+    // The title label may have changed its width with the interior.
+    FitTitle();
 }
 
 void zvkQZRDataWindow::FitTitle()

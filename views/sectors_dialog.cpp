@@ -4,7 +4,6 @@
 #include "imaging/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/file_dialog_seam.h"
-#include "uikit/fonts.h"
 #include "uikit/message_boxes.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/text_extent.h"
@@ -129,7 +128,9 @@ void zvkSectorsDialog::RebuildList()
 
 void zvkSectorsDialog::UpdateColumnWidths()
 {
-    const wxFont font = zvkGetDefaultFont();
+    // The headers are drawn in the list's own font, which here is larger
+    // than the house font.
+    const wxFont font = m_list->GetFont();
     const zvkSectorColumnWidths widths =
         zvkComputeSectorColumnWidths(m_list->GetClientSize().x, zvkGetTextWidth(zvkSectorsText("ColumnLblStartAngle"), font),
                                      zvkGetTextWidth(zvkSectorsText("ColumnLblEndAngle"), font));

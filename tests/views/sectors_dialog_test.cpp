@@ -379,11 +379,7 @@ TEST(SectorsDialog, SmallDialogsEndWithTheirButtonsAndEscape)
         SCOPED_TRACE(dialog->GetTitle().utf8_string());
         dialog->CallAfter([&] { click(dialog.get(), wxID_OK); });
         EXPECT_EQ(dialog->ShowModal(), wxID_OK);
-        dialog->CallAfter([&] {
-            ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));
-            wxUIActionSimulator keys;
-            keys.Char(WXK_ESCAPE);
-        });
+        dialog->CallAfter([&] { press(dialog.get(), WXK_ESCAPE); });
         EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
         dialog->CallAfter([&] { dialog->Close(); });
         EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
@@ -403,7 +399,14 @@ TEST(SectorsDialog, Screenshots)
         EXPECT_TRUE(SaveShot(dialog.get(), "sectors_dialog" + suffix).IsOk());
 
         const std::vector<std::pair<std::string, std::function<wxDialog*()>>> small = {
-            {"sector_editor", [&] { return new zvkSectorEditor(dialog.get()); }},
+            {"sector_editor",
+             [&] {
+                 auto* editor = new zvkSectorEditor(dialog.get());
+                 editor->GetStartField()->SetValue(45.0);
+                 editor->GetEndField()->SetValue(90.0);
+                 editor->GetDescriptionField()->SetValue(language == 0 ? "Heart" : "Сердце");
+                 return editor;
+             }},
             {"equal_fragmentation_dialog", [&] { return new zvkEqualFragmentationDialog(dialog.get()); }},
             {"predefined_fragmentations_dialog", [&] { return new zvkPredefinedFragmentationsDialog(dialog.get()); }},
         };
