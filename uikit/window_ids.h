@@ -162,6 +162,12 @@ struct zvkWindowIDList {
     // The frame range's fields.
     zvkWindowID FrameRangeFrom{counter};     // 12350
     zvkWindowID FrameRangeTo{counter};       // 12351
+
+    // The data window's popup commands.
+    zvkWindowID PopupCopyToClipboard{counter}; // 12352
+    zvkWindowID PopupSelect{counter};          // 12353
+    zvkWindowID PopupUnselect{counter};        // 12354
+    zvkWindowID PopupEditSectors{counter};     // 12355
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

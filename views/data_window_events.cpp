@@ -1,0 +1,8 @@
+#include "views/data_window_events.h"
+
+wxDEFINE_EVENT(zvkEVT_DATA_WINDOW_SELECTED, wxCommandEvent);
+wxDEFINE_EVENT(zvkEVT_DATA_WINDOW_UNSELECTED, wxCommandEvent);
+wxDEFINE_EVENT(zvkEVT_DATA_WINDOW_HIGHLIGHTED, wxCommandEvent);
+wxDEFINE_EVENT(zvkEVT_DATA_WINDOW_UNHIGHLIGHTED, wxCommandEvent);
+wxDEFINE_EVENT(zvkEVT_DATA_WINDOW_CLICKED, wxCommandEvent);
+wxDEFINE_EVENT(zvkEVT_DATA_WINDOW_DCLICKED, wxCommandEvent);
