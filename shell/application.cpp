@@ -165,10 +165,8 @@ void wxApplication::declareArguments()
 
 std::string wxApplication::FindHelpBook() const
 {
-    for (const std::string& book : {GetHelpFilePath(zvkGetCurrentLanguageIndex()), GetHelpFilePath(0)})
-        if (std::filesystem::exists(book))
-            return book;
-    return {};
+    return zvkFindHelpBook(zvkGetHomeDirectory(), zvkGetProgramFolder(), m_commandLine.GetProgramFileName(),
+                           zvkGetLanguageLabel(zvkGetCurrentLanguageIndex()));
 }
 
 void wxApplication::ShowHelp()

@@ -41,8 +41,8 @@ public:
     const zvkCommandLine& GetCommandLine() const { return m_commandLine; }
     // The manual of a language: <home>/Help/<program>Help<label>.htb.
     std::string GetHelpFilePath(int languageIndex) const;
-    // The manual of the current language, else the English one; empty when
-    // neither exists.
+    // The manual of the current language, else the English one, from the
+    // home directory, else from the installation; empty when none exists.
     std::string FindHelpBook() const;
 
 protected:

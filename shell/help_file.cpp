@@ -1,5 +1,6 @@
 #include "shell/help_file.h"
 
+#include "foundation/language.h"
 #include "foundation/program_environment.h"
 #include "platform/case_fold.h"
 
@@ -19,6 +20,18 @@ std::string zvkGetHomeDirectory()
     return (std::filesystem::path(home ? home : "") / ".local" / "share" / "tamzo").string();
 }
 
+std::string zvkGetProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return program.parent_path().string();
+}
+
+std::string zvkGetInstalledDataDirectory(const std::string& programFolder)
+{
+    return (std::filesystem::path(programFolder) / ".." / "share" / "tamzo").lexically_normal().string();
+}
+
 std::string zvkHelpFileName(const std::string& programFileName, const std::string& languageLabel)
 {
     std::string stem = programFileName;
@@ -33,11 +46,26 @@ std::string zvkHelpFileName(const std::string& programFileName, const std::strin
     return name + ".htb";
 }
 
+std::string zvkFindHelpBook(const std::string& homeDirectory, const std::string& programFolder,
+                            const std::string& programFileName, const std::string& languageLabel)
+{
+    const std::string english = zvkGetLanguageLabel(0);
+    for (const std::filesystem::path& folder :
+         {std::filesystem::path(homeDirectory) / "Help",
+          std::filesystem::path(zvkGetInstalledDataDirectory(programFolder)) / "Help"}) {
+        for (const std::string& label : {languageLabel, english}) {
+            const std::filesystem::path book = folder / zvkHelpFileName(programFileName, label);
+            std::error_code error;
+            if (std::filesystem::is_regular_file(book, error))
+                return book.string();
+        }
+    }
+    return {};
+}
+
 std::string zvkHelpViewerPath()
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "rostrix-help").string();
+    return (std::filesystem::path(zvkGetProgramFolder()) / "rostrix-help").string();
 }
 
 std::vector<std::string> zvkHelpViewerArguments(const std::string& viewerPath, const std::string& bookPath)

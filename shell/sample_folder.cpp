@@ -4,13 +4,23 @@
 #include "foundation/language.h"
 #include "shell/help_file.h"
 
-
 std::string zvkGetSampleFolder()
 {
-    std::string base = zvkGetHomeDirectory();
+    return zvkGetSampleFolder(zvkGetHomeDirectory(), zvkGetProgramFolder());
+}
+
+std::string zvkGetSampleFolder(const std::string& homeDirectory, const std::string& programFolder)
+{
+    std::string base = homeDirectory;
     if (!base.empty() && base.back() != '/')
         base += '/';
     base += "DemoData/";
+    if (!zvkIsDirectory(base)) {
+        std::string installed = zvkGetInstalledDataDirectory(programFolder);
+        installed += "/DemoData/";
+        if (zvkIsDirectory(installed))
+            base = installed;
+    }
 
     std::string folder = base;
     folder += zvkGetLanguageLabel(zvkGetCurrentLanguageIndex());

@@ -9,6 +9,9 @@
 // BACK_BMP) and the window icon (AAA_QZR_ORVELT_ICON). The pictures in
 // resources/png_images/, bitmaps/ and icons/ were made with it:
 //   draw_wizard_pictures resources
+// The build draws the program's desktop icons with it too, the window icon's
+// design at each size:
+//   draw_wizard_pictures --desktop-icons <build>/share/icons
 #include "tools/glyph_drawing.h"
 
 #include <wx/image.h>
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <numbers>
 #include <string>
 
@@ -222,14 +226,16 @@ wxImage drawHeadband()
     return image;
 }
 
-// The window icon: the glow on a disc of the window colour.
-wxImage drawIcon()
+// The window icon: the glow on a disc of the window colour, in a square of
+// the side.
+wxImage drawIcon(int side)
 {
-    constexpr int side = 32;
+    const double centre = side / 2.0;
+    const double radius = centre - side / 64.0;
     wxImage image = drawLogo(side, warmGlow);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const double disc = coverage(x, y, [](Point p) { return std::hypot(p.x - 16, p.y - 16) <= 15.5; });
+            const double disc = coverage(x, y, [&](Point p) { return std::hypot(p.x - centre, p.y - centre) <= radius; });
             const double glow = image.GetAlpha(x, y) / 255.0;
             const double alpha = glow + disc * (1 - glow);
             if (alpha <= 0)
@@ -287,13 +293,36 @@ wxImage drawArrow(bool next)
     return image;
 }
 
+// The desktop's icons of the program, the window icon's design drawn for
+// each size: <folder>/hicolor/<n>x<n>/apps/rostrix.png.
+bool writeDesktopIcons(const std::string& folder)
+{
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        std::string size = std::to_string(side);
+        size += 'x';
+        size += std::to_string(side);
+        const std::filesystem::path apps = std::filesystem::path(folder) / "hicolor" / size / "apps";
+        std::error_code error;
+        std::filesystem::create_directories(apps, error);
+        const std::string path = (apps / "rostrix.png").string();
+        if (!drawIcon(side).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) {
+            std::fprintf(stderr, "draw_wizard_pictures: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
+    const bool desktopIcons = argc == 3 && std::string(argv[1]) == "--desktop-icons";
+    if (argc != 2 && !desktopIcons) {
         std::fputs("usage: draw_wizard_pictures FOLDER\n"
-                   "Writes the wizard's and the main window's pictures into the resources folder.\n",
+                   "Writes the wizard's and the main window's pictures into the resources folder.\n"
+                   "       draw_wizard_pictures --desktop-icons FOLDER\n"
+                   "Writes the program's desktop icons, 16 to 256 pixels, into FOLDER/hicolor.\n",
                    stderr);
         return 2;
     }
@@ -301,6 +330,8 @@ int main(int argc, char** argv)
     if (!initializer.IsOk())
         return 1;
     wxImage::AddHandler(new wxPNGHandler);
+    if (desktopIcons)
+        return writeDesktopIcons(argv[2]) ? 0 : 1;
 
     const struct {
         const char* name;
@@ -315,7 +346,7 @@ int main(int argc, char** argv)
         {"png_images/BMP_LABEL_PAGE_LOAD", drawLoadLabel()},
         {"bitmaps/NEXT_BMP", drawArrow(true)},
         {"bitmaps/BACK_BMP", drawArrow(false)},
-        {"icons/AAA_QZR_ORVELT_ICON", drawIcon()},
+        {"icons/AAA_QZR_ORVELT_ICON", drawIcon(32)},
     };
     const std::string folder = argv[1];
     for (const auto& picture : pictures) {

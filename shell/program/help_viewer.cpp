@@ -1,11 +1,13 @@
 // rostrix-help: shows one help book (.htb) in the toolkit's help window and
-// ends when that window closes. Fails with no window when the book cannot be
-// opened.
+// ends when that window closes. A book that cannot be opened is named in a
+// message box in the book's language, and the viewer ends.
+#include "foundation/language.h"
+#include "shell/program/help_book.h"
+#include "uikit/wx_string.h"
+
 #include <wx/app.h>
-#include <wx/filename.h>
-#include <wx/filesys.h>
-#include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
+#include <wx/image.h>
 
 #include <memory>
 
@@ -15,12 +17,11 @@ public:
     {
         if (argc != 2)
             return false;
-        wxFileSystem::AddHandler(new wxZipFSHandler);
+        wxInitAllImageHandlers();
+        const std::string book = zvkToStdString(argv[1]);
+        zvkSetLanguage(zvkHelpBookLanguage(book));
         m_help = std::make_unique<wxHtmlHelpController>();
-        const wxFileName book(argv[1]);
-        if (!book.FileExists() || !m_help->AddBook(book))
-            return false;
-        return m_help->DisplayContents();
+        return zvkShowHelpBook(*m_help, book);
     }
 
     int OnExit() override

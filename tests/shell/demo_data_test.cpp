@@ -110,3 +110,30 @@ TEST(DemoData, AFailedWriteIsReportedAndTheRestIsWritten)
     EXPECT_NE(readFileBytes(scratch / "errors.txt").find("cannot write"), std::string::npos);
     EXPECT_EQ(zvkListSubjectFiles((demo / "Eng").string()).size(), 6u);
 }
+
+TEST(DemoData, WritesIntoTheGivenHomeAndRefusesOtherArguments)
+{
+    TempDir dataHome;
+    TempDir given;
+    setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
+    const auto run = [](const std::string& arguments) {
+        std::string command = "'";
+        command += tool;
+        command += "' ";
+        command += arguments;
+        command += " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string home = "--home '";
+    home += given.path().string();
+    home += "'";
+    ASSERT_EQ(run(home), 0);
+    EXPECT_EQ(zvkListSubjectFiles((given / "DemoData" / "Eng").string()).size(), 6u);
+    EXPECT_EQ(zvkListSubjectFiles((given / "DemoData" / "Rus").string()).size(), 3u);
+    EXPECT_FALSE(fs::exists(dataHome / "tamzo"));
+
+    for (const char* wrong : {"--home", "--home ''", "--folder x", "x y z"})
+        EXPECT_EQ(run(wrong), 2) << wrong;
+    EXPECT_FALSE(fs::exists(dataHome / "tamzo"));
+}

@@ -208,4 +208,34 @@ TEST(SampleFolder, IsTheLanguagesFolderOfDemoDataElseEnglish)
     zvkResetLanguage();
 }
 
+TEST(SampleFolder, FallsBackToTheInstalledSamplesOnlyWhenTheHomeHasNone)
+{
+    TempDir root;
+    const std::filesystem::path home = root / "home";
+    const std::filesystem::path program = root / "prefix" / "bin";
+    const std::filesystem::path installed = root / "prefix" / "share" / "tamzo" / "DemoData";
+    struct Case {
+        std::vector<std::filesystem::path> folders;
+        int language;
+        std::filesystem::path expected;
+    };
+    for (const Case& entry : {
+             Case{{home / "DemoData" / "Eng", installed / "Rus"}, 1, home / "DemoData" / "Eng"},
+             Case{{installed / "Eng", installed / "Rus"}, 1, installed / "Rus"},
+             Case{{installed / "Eng"}, 1, installed / "Eng"},
+             Case{{installed / "Eng", installed / "Rus"}, 0, installed / "Eng"},
+             Case{{}, 1, home / "DemoData" / "Eng"},
+         }) {
+        std::filesystem::remove_all(home);
+        std::filesystem::remove_all(root / "prefix");
+        std::filesystem::create_directories(program);
+        for (const std::filesystem::path& folder : entry.folders)
+            std::filesystem::create_directories(folder);
+        ASSERT_TRUE(zvkSetLanguage(entry.language));
+        EXPECT_EQ(zvkGetSampleFolder(home.string(), program.string()), entry.expected.string())
+            << entry.folders.size() << " folders, language " << entry.language;
+    }
+    zvkResetLanguage();
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "foundation/language.h"
 #include "shell/find_yeb_dialog.h"
 #include "shell/sample_folder.h"
 #include "tests/shell_gui/load_page_fixture.h"
@@ -135,3 +136,19 @@ TEST_F(FindSubjectsTest, CancelKeepsWhatWasFoundOrLoaded)
 }
 
 } // namespace
+
+TEST_F(FindSubjectsTest, TheDialogShowsTheFolderAndItsFieldsInEachLanguage)
+{
+    for (const int language : {0, 1}) {
+        ASSERT_TRUE(zvkSetLanguage(language));
+        ScopedWindow<zvkFindYEBDialog> dialog(new zvkFindYEBDialog(wxTheApp->GetTopWindow(), sample.string(),
+                                                                   {"Clinic", "Study"}));
+        dialog->GetNameField()->SetValue(language == 0 ? "ann" : "ирина");
+        dialog->Show();
+        ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));
+        EXPECT_EQ(dialog->GetFolder(), sample.string());
+        const wxImage shot = SaveShot(dialog.get(), language == 0 ? "find_dialog_eng" : "find_dialog_rus");
+        EXPECT_TRUE(shot.IsOk());
+    }
+    zvkResetLanguage();
+}

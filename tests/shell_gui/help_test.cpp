@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -42,18 +43,55 @@ TEST(Help, EnglishBookStandsInAndAMissingBookIsReported)
     PrivateFolders folders;
     const std::filesystem::path help = folders.data() / "tamzo" / "Help";
     auto application = makeTestApplication();
-    ASSERT_TRUE(application->Start({"rostrix", "lang=rus"}));
+    // A program name whose books the build has not installed beside the tests.
+    ASSERT_TRUE(application->Start({"prog", "lang=rus"}));
 
     ModalRecorder boxes(zvkID_OK);
     application->ShowHelp();
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text, "Файл справки " + (help / "rostrixHelpRus.htb").string() + " не найден!");
+    EXPECT_EQ(boxes.requests[0].text, "Файл справки " + (help / "progHelpRus.htb").string() + " не найден!");
 
-    touch(help / "rostrixHelpEng.htb");
-    EXPECT_EQ(application->FindHelpBook(), (help / "rostrixHelpEng.htb").string());
-    touch(help / "rostrixHelpRus.htb");
-    EXPECT_EQ(application->FindHelpBook(), (help / "rostrixHelpRus.htb").string());
+    touch(help / "progHelpEng.htb");
+    EXPECT_EQ(application->FindHelpBook(), (help / "progHelpEng.htb").string());
+    touch(help / "progHelpRus.htb");
+    EXPECT_EQ(application->FindHelpBook(), (help / "progHelpRus.htb").string());
     application->OnExit();
+}
+
+TEST(Help, HomeBooksComeFirstThenTheInstalledOnesEachInTheLanguageThenInEnglish)
+{
+    TempDir root;
+    const std::filesystem::path home = root / "home";
+    const std::filesystem::path program = root / "prefix" / "bin";
+    const std::filesystem::path installed = root / "prefix" / "share" / "tamzo" / "Help";
+    struct Case {
+        std::vector<std::filesystem::path> books;
+        std::string language;
+        std::filesystem::path expected;
+    };
+    const std::filesystem::path homeEng = home / "Help" / "rostrixHelpEng.htb";
+    const std::filesystem::path homeRus = home / "Help" / "rostrixHelpRus.htb";
+    const std::filesystem::path installedEng = installed / "rostrixHelpEng.htb";
+    const std::filesystem::path installedRus = installed / "rostrixHelpRus.htb";
+    for (const Case& entry : {
+             Case{{homeRus, homeEng, installedRus, installedEng}, "Rus", homeRus},
+             Case{{homeEng, installedRus, installedEng}, "Rus", homeEng},
+             Case{{installedRus, installedEng}, "Rus", installedRus},
+             Case{{installedRus, installedEng}, "Eng", installedEng},
+             Case{{installedEng}, "Rus", installedEng},
+             Case{{}, "Rus", {}},
+         }) {
+        std::filesystem::remove_all(home);
+        std::filesystem::remove_all(root / "prefix");
+        std::filesystem::create_directories(program);
+        for (const std::filesystem::path& book : entry.books)
+            touch(book);
+        EXPECT_EQ(zvkFindHelpBook(home.string(), program.string(), "rostrix", entry.language), entry.expected.string())
+            << entry.books.size() << " books, " << entry.language;
+    }
+    // A folder where a book belongs is no book.
+    std::filesystem::create_directories(homeEng);
+    EXPECT_EQ(zvkFindHelpBook(home.string(), program.string(), "rostrix", "Eng"), "");
 }
 
 TEST(Help, ViewerGetsThePathAsOneArgumentWhateverItHolds)

@@ -18,7 +18,8 @@ void addEntry(wxZipOutputStream& zip, const char* name, const std::string& text)
 
 } // namespace
 
-TEST(HelpViewer, OpensABookAndFailsOnAMissingOne)
+// A book that cannot be read is named in a box: see help_books_test.cpp.
+TEST(HelpViewer, OpensABookAndEndsWithoutOne)
 {
     TempDir folder;
     const std::string book = (folder / "tiny book.htb").string();
@@ -38,6 +39,6 @@ TEST(HelpViewer, OpensABookAndFailsOnAMissingOne)
     Program showing({viewer, book});
     EXPECT_FALSE(showing.endsWithin(1500));
 
-    Program failing({viewer, (folder / "absent.htb").string()});
+    Program failing({viewer});
     EXPECT_TRUE(failing.endsWithin(10000));
 }

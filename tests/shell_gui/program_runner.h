@@ -75,6 +75,8 @@ public:
         return false;
     }
 
+    pid_t pid() const { return m_pid; }
+
     void kill(int signal)
     {
         if (m_pid <= 0)

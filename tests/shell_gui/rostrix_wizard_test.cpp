@@ -97,8 +97,13 @@ std::vector<std::string> openActionMenu(RostrixWizard* window)
     window->GetEventHandler()->ProcessEvent(opening);
     menu->TidySeparators();
     std::vector<std::string> labels;
-    for (const wxMenuItem* item : menu->GetMenuItems())
-        labels.push_back(item->IsSeparator() ? "|" : (item->IsEnabled() ? "" : "-") + zvkToStdString(item->GetItemLabelText()));
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        // Built by appending: GCC 12 warns falsely on "literal" + string.
+        std::string label = item->IsSeparator() ? "|" : (item->IsEnabled() ? "" : "-");
+        if (!item->IsSeparator())
+            label += zvkToStdString(item->GetItemLabelText());
+        labels.push_back(label);
+    }
     return labels;
 }
 
