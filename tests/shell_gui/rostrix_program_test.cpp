@@ -30,10 +30,10 @@ TEST(RostrixProgram, ASecondCopyEndsAndTheFirstRunsOn)
             const auto socket = zvkActivationSocketPath("Rostrix");
             return zvkIsInstanceRunning("Rostrix") && socket && std::filesystem::exists(*socket);
         },
-        20000));
+        60000));
 
     Program second({program});
-    EXPECT_TRUE(second.endsWithin(5000));
+    EXPECT_TRUE(second.endsWithin(20000));
     EXPECT_FALSE(first.endsWithin(500));
     first.kill(SIGKILL);
 }

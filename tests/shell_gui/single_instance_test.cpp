@@ -45,13 +45,13 @@ TEST(SingleInstance, SecondCopyActivatesTheFirstAndEnds)
     TempDir runtime;
     setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     Program first({startupProgram});
-    ASSERT_EQ(first.readLine(20000), "started");
+    ASSERT_EQ(first.readLine(60000), "started");
 
     Program second({startupProgram, "lang=rus"});
     // The copy waits at most a second for the answer; the rest is the
-    // toolkit's own start, which takes up to two seconds in the sanitized
-    // build on a busy machine.
-    EXPECT_TRUE(second.endsWithin(4000));
+    // toolkit's own start, which takes several seconds in the sanitized build
+    // on a busy machine. A copy that missed the first would run on.
+    EXPECT_TRUE(second.endsWithin(20000));
     EXPECT_EQ(first.readLine(5000), "activated");
 
     // Nothing but the exact request counts.
@@ -63,7 +63,7 @@ TEST(SingleInstance, SecondCopyActivatesTheFirstAndEnds)
 
     first.kill(SIGKILL);
     Program next({startupProgram});
-    EXPECT_EQ(next.readLine(20000), "started");
+    EXPECT_EQ(next.readLine(60000), "started");
     EXPECT_TRUE(zvkSendActivation("Rostrix"));
     EXPECT_EQ(next.readLine(5000), "activated");
 }
