@@ -162,6 +162,8 @@ struct zvkWindowIDList {
     // The frame range's fields.
     zvkWindowID FrameRangeFrom{counter};     // 12350
     zvkWindowID FrameRangeTo{counter};       // 12351
+
+    zvkWindowID ContainerScrollBar{counter}; // 12352, the image container's vertical scroll bar
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -69,6 +69,7 @@ const std::vector<ListedId> listedIds = {
     ID(VideoViewCurrentFrame, 12347),
     ID(EntropyMaxEntropy, 12348), ID(EntropyGivenIntervals, 12349),
     ID(FrameRangeFrom, 12350), ID(FrameRangeTo, 12351),
+    ID(ContainerScrollBar, 12352),
 };
 
 #undef ID
@@ -88,7 +89,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12352);
+    EXPECT_EQ(next, 12353);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
