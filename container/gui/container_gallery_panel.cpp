@@ -52,6 +52,15 @@ void zvkContainerGalleryPanel::OnSize(wxSizeEvent& event)
         m_resizeRule();
 }
 
+void zvkContainerGalleryPanel::ApplyScrollBar(const zvkGridScrollBar& bar)
+{
+    m_scrollBar->SetScrollbar(bar.position, bar.thumb, bar.range, bar.page);
+    if (m_sizer->IsShown(m_scrollBar) != bar.shown) {
+        m_sizer->Show(m_scrollBar, bar.shown);
+        Layout();
+    }
+}
+
 // The item area hands its mouse events here; they belong to the container.
 void zvkContainerGalleryPanel::OnMouseEvent(wxMouseEvent& event)
 {

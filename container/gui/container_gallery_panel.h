@@ -2,6 +2,7 @@
 // The right pane of the container: the item area in which the container
 // places its item windows, and the vertical scroll bar that scrolls the grid
 // by rows. It also makes the container's status line.
+#include "container/container_grid.h"
 #include "uikit/panel.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ public:
     zvkQZRContainerStatusLine* GetStatusLine() const { return m_statusLine; }
     zvkScrollBar* GetScrollBar() const { return m_scrollBar; }
     wxBoxSizer* GetRowSizer() const { return m_sizer; }
+
+    // Sets the scroll bar's figures; it is shown only while it scrolls.
+    void ApplyScrollBar(const zvkGridScrollBar& bar);
 
 private:
     void OnSize(wxSizeEvent& event);

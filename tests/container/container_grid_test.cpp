@@ -246,7 +246,7 @@ TEST(ContainerGrid, ZoomInGrowsTheImagesAndKeepsTheHighlightInView)
 
 TEST(ContainerGrid, ZoomOutWithAllItemsVisibleOnlyAppliesThePreferredColumns)
 {
-    GridFixture fixture(1000, 300, 10);
+    GridFixture fixture(300, 1000, 10);
     zvkContainerGrid& grid = fixture.grid;
     grid.FitToWindow();
     ASSERT_EQ(grid.GetVisibleItemCount(), 10);

@@ -54,14 +54,21 @@ TEST(ContainerGalleryPanel, ItemAreaScrollBarAndStatusLine)
     // the full height at the right.
     const wxSize client = gallery->GetClientSize();
     EXPECT_EQ(gallery->GetItemArea()->GetRect(), wxRect(2, 2, client.x - 4, client.y - 4));
-    gallery->GetRowSizer()->Show(gallery->GetScrollBar(), true);
-    gallery->Layout();
+    gallery->ApplyScrollBar({1, 2, 5, 2, true});
+    EXPECT_TRUE(gallery->GetScrollBar()->IsShown());
+    EXPECT_EQ(gallery->GetScrollBar()->GetThumbPosition(), 1);
+    EXPECT_EQ(gallery->GetScrollBar()->GetThumbSize(), 2);
+    EXPECT_EQ(gallery->GetScrollBar()->GetRange(), 5);
+    EXPECT_EQ(gallery->GetScrollBar()->GetPageSize(), 2);
     const wxRect bar = gallery->GetScrollBar()->GetRect();
     EXPECT_EQ(bar.GetRight(), client.x - 1);
     EXPECT_EQ(bar.y, 0);
     EXPECT_EQ(bar.height, client.y);
     EXPECT_EQ(gallery->GetItemArea()->GetRect().width, client.x - 4 - bar.width);
     SaveShot(fixture.frame.get(), "container_gallery_panel");
+    gallery->ApplyScrollBar({0, 1, 1, 1, false});
+    EXPECT_FALSE(gallery->GetScrollBar()->IsShown());
+    EXPECT_EQ(gallery->GetItemArea()->GetRect(), wxRect(2, 2, client.x - 4, client.y - 4));
 }
 
 TEST(ContainerGalleryPanel, EverySizeChangeRunsTheContainersRule)
