@@ -17,7 +17,7 @@
 
 namespace {
 
-class StatusLine : public testing::Test {
+class ContainerStatusLine : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ protected:
 
 } // namespace
 
-TEST_F(StatusLine, CountsInTheSecondFieldAsWideAsTheirText)
+TEST_F(ContainerStatusLine, CountsInTheSecondFieldAsWideAsTheirText)
 {
     EXPECT_EQ(line->GetStatusBar()->GetName(), "statusBar");
     EXPECT_EQ(line->GetGauge()->GetName(), "gauge");
@@ -69,7 +69,7 @@ TEST_F(StatusLine, CountsInTheSecondFieldAsWideAsTheirText)
     }
 }
 
-TEST_F(StatusLine, PointerReadOutInTheFirstField)
+TEST_F(ContainerStatusLine, PointerReadOutInTheFirstField)
 {
     struct Case {
         zvkContainerPointerReadOut readOut;
@@ -92,7 +92,7 @@ TEST_F(StatusLine, PointerReadOutInTheFirstField)
     EXPECT_EQ(field(0), "");
 }
 
-TEST_F(StatusLine, ProgressLayoutsPlaceGaugeAndCancel)
+TEST_F(ContainerStatusLine, ProgressLayoutsPlaceGaugeAndCancel)
 {
     line->SetCounts(12, 3);
     struct Case {
@@ -153,7 +153,7 @@ TEST_F(StatusLine, ProgressLayoutsPlaceGaugeAndCancel)
     line->EndProgress();
 }
 
-TEST_F(StatusLine, LeavingALoopEarlyRestoresTheCounts)
+TEST_F(ContainerStatusLine, LeavingALoopEarlyRestoresTheCounts)
 {
     line->SetCounts(12, 0);
     const auto loop = [this](int items, int stopAt) {
@@ -175,7 +175,7 @@ TEST_F(StatusLine, LeavingALoopEarlyRestoresTheCounts)
     EXPECT_EQ(field(1), "Total: 12");
 }
 
-TEST_F(StatusLine, CancelFromTheButtonOrTheModalHook)
+TEST_F(ContainerStatusLine, CancelFromTheButtonOrTheModalHook)
 {
     {
         ModalRecorder recorder(wxID_CANCEL);
@@ -207,7 +207,7 @@ TEST_F(StatusLine, CancelFromTheButtonOrTheModalHook)
 }
 
 // Pictures to look at: the line in the middle of a progress, in both languages.
-TEST_F(StatusLine, ScreenshotsMidProgress)
+TEST_F(ContainerStatusLine, ScreenshotsMidProgress)
 {
     ModalRecorder recorder(wxID_OK);
     for (const int language : {0, 1}) {
