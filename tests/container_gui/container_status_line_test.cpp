@@ -215,16 +215,18 @@ TEST_F(ContainerStatusLine, ScreenshotsMidProgress)
         delete line;
         line = new zvkQZRContainerStatusLine(frame.get());
         frame->GetSizer()->Add(line, 0, wxEXPAND);
+        // The frame holds just the line: a child drawn alone lacks its parent's background.
+        frame->SetClientSize(640, line->GetBestSize().GetHeight());
         frame->Layout();
         line->SetCounts(12, 3);
         const std::string suffix = language == 0 ? "_en" : "_ru";
-        EXPECT_TRUE(SaveShot(line, "container_status_line_counts" + suffix).IsOk());
+        EXPECT_TRUE(SaveShot(frame.get(), "container_status_line_counts" + suffix).IsOk());
         line->StartProgress(10, true, language == 0 ? "Loading" : "Загрузка");
         line->SetText(zvkTranslate("tr_QZRContainer", "FilteringQZRImages"));
         for (int step = 0; step < 6; ++step)
             line->Step();
         WaitFor([] { return false; }, 100);
-        EXPECT_TRUE(SaveShot(line, "container_status_line_progress" + suffix).IsOk());
+        EXPECT_TRUE(SaveShot(frame.get(), "container_status_line_progress" + suffix).IsOk());
         line->EndProgress();
     }
     zvkSetLanguage(0);
