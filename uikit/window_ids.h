@@ -168,6 +168,8 @@ struct zvkWindowIDList {
     zvkWindowID PopupSelect{counter};          // 12353
     zvkWindowID PopupUnselect{counter};        // 12354
     zvkWindowID PopupEditSectors{counter};     // 12355
+
+    zvkWindowID ContainerScrollBar{counter}; // 12356, the image container's vertical scroll bar
 };
 
 inline constexpr zvkWindowIDList zvkIds{};
