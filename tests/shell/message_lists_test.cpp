@@ -18,8 +18,9 @@ TEST(MessageLists, SplitKeepsInnerEmptyMembersAndDropsATrailingOne)
     };
     for (const auto& [text, members] : cases) {
         EXPECT_EQ(zvkSplitMessageList(text), members) << text;
-        if (text.empty() || text.back() != '|')
+        if (text.empty() || text.back() != '|') {
             EXPECT_EQ(zvkJoinMessageList(members), text);
+        }
     }
 }
 

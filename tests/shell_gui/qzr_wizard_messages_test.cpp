@@ -37,6 +37,7 @@ TEST_F(RecordingWizardTest, AConversationNamesItsSubjectsAndIsAnsweredPerRegiste
 {
     const std::string a = registerSubject("a");
     const std::string b = m_files.path().string() + "/b.yeb";
+    window->sent.clear();
     ASSERT_TRUE(window->ConnectToProgram("Orvano"));
     ASSERT_TRUE(window->ConnectToProgram("Sindro"));
     EXPECT_EQ(window->sent, (std::vector<Sent>{{"Orvano", "Client created", "Rostrix"},
@@ -74,7 +75,7 @@ TEST_F(RecordingWizardTest, HoldersNamedToASubjectLeaveOutThisProgram)
     const std::string a = registerSubject("a");
     deliver("", "Set QZR program name to subject", a + "|Rostrix|Orvano|Orvano|Sindro");
     EXPECT_EQ(holdersOf(window, a), (Names{"Orvano", "Sindro"}));
-    for (const std::string& text : {"|Velquist", "missing.yeb|Velquist", std::string()}) {
+    for (const std::string& text : Names{"|Velquist", "missing.yeb|Velquist", ""}) {
         deliver("", "Set QZR program name to subject", text);
         EXPECT_EQ(holdersOf(window, a), (Names{"Orvano", "Sindro"})) << text;
     }

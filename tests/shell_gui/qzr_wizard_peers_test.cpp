@@ -23,7 +23,7 @@ protected:
     {
         m_application = makeTestApplication();
         ASSERT_TRUE(m_application->Start({"/opt/tamzo/rostrix"}));
-        m_window.reset(new zvkQZRWizard(nullptr, "Orvelt", wxNullBitmap));
+        m_window.reset(new zvkQZRWizard(nullptr, "Orvelt", wxBitmap(8, 8)));
         window = m_window.get();
         ASSERT_TRUE(window->GetMessageEndpoint().Start("Rostrix", 0));
     }
@@ -72,7 +72,9 @@ TEST_F(WizardPeersTest, ASiblingAsksForAConversationAndHandsOverSubjects)
     EXPECT_TRUE(window->CanClose(true));
     EXPECT_TRUE(window->GetClients().empty());
     EXPECT_EQ(orvano.Take("disconnect\t"), "disconnect\t4242\t0\tOrvano");
-    EXPECT_TRUE(m_boxes.requests.empty());
+    // The only window that asked the hook was the loading progress.
+    ASSERT_EQ(m_boxes.requests.size(), 1u);
+    EXPECT_EQ(m_boxes.requests[0].text.rfind("Loading subjects data...", 0), 0u);
 }
 
 TEST_F(WizardPeersTest, TheCaptureProgramIsSetUpAndItsEndUnlocks)

@@ -38,7 +38,7 @@ public:
         bool operator==(const Sent&) const = default;
     };
 
-    RecordingWizard() : zvkQZRWizard(nullptr, "Orvelt", wxNullBitmap)
+    RecordingWizard() : zvkQZRWizard(nullptr, "Orvelt", wxBitmap(8, 8))
     {
         m_subjectPage = subjectPage = new CountingPage(this);
         AddPage(subjectPage, true);
