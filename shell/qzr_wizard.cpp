@@ -7,9 +7,11 @@
 #include "shell/capture_processor.h"
 #include "shell/capture_request_events.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/message_items.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
 #include "shell/storage_events.h"
 #include "uikit/headband.h"
+#include "uikit/progress_dialog.h"
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
 #include "uikit/window_ids.h"
@@ -17,15 +19,14 @@
 
 namespace {
 
-// The message items this window sends to the family's other programs.
-constexpr const char* subjectAddedItem = "Subject added";
-constexpr const char* subjectDeletedItem = "Subject deleted";
-constexpr const char* reloadSubjectItem = "Reload Subject";
-
 // Resizable frame, system menu, minimise, maximise and close boxes.
 constexpr long mainWindowStyle = 0x1E40;
 
 } // namespace
+
+using zvkIPCMessageEventFunction = void (wxEvtHandler::*)(zvkIPCMessageEvent&);
+#define EVT_ZVK_IPC_MESSAGE(id, func) \
+    wx__DECLARE_EVT1(zvkEVT_IPC_MESSAGE, id, wxEVENT_HANDLER_CAST(zvkIPCMessageEventFunction, func))
 
 wxBEGIN_EVENT_TABLE(zvkQZRWizard, zvkWizard)
     EVT_COMMAND(wxID_ANY, zvkEVT_STORAGE_LOADED, zvkQZRWizard::OnStorageLoaded)
@@ -33,14 +34,22 @@ wxBEGIN_EVENT_TABLE(zvkQZRWizard, zvkWizard)
     EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECT_REMOVED, zvkQZRWizard::OnSubjectRemoved)
     EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECTS_CLEARED, zvkQZRWizard::OnSubjectsCleared)
     EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECT_DATA_EDITED, zvkQZRWizard::OnSubjectDataEdited)
+    EVT_COMMAND(wxID_ANY, zvkEVT_CALIBRATE, zvkQZRWizard::OnCalibrate)
+    EVT_COMMAND(wxID_ANY, zvkEVT_CAPTURE_IMAGES, zvkQZRWizard::OnCaptureImages)
     EVT_COMMAND(wxID_ANY, zvkEVT_MENU_OPENING, zvkQZRWizard::OnMenuOpening)
     EVT_MENU(zvkIds.GoToSubjectPage.GetId(), zvkQZRWizard::OnGoToSubjectPage)
+    EVT_MENU(wxID_ANY, zvkQZRWizard::OnProgramsMenu)
+    EVT_ZVK_IPC_MESSAGE(zvkIds.MessageEndpoint.GetId(), zvkQZRWizard::OnIPCMessage)
+    EVT_ZVK_IPC_MESSAGE(wxID_ANY, zvkQZRWizard::OnPeerMessage)
+    EVT_COMMAND(wxID_ANY, zvkEVT_IPC_DISCONNECT, zvkQZRWizard::OnIPCDisconnect)
 wxEND_EVENT_TABLE()
 
 zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessorName, const wxBitmap& splash)
     : zvkWizard(parent, "", 0, false, wxSize(750, 550), zvkWizardRestoreState, mainWindowStyle),
-      m_endpoint(zvkIds.MessageEndpoint.GetId()), m_diagramProcessorName(diagramProcessorName), m_storageArray(-1)
+      m_endpoint(zvkIds.MessageEndpoint.GetId()), m_diagramProcessorName(diagramProcessorName), m_storageArray(-1),
+      m_components("HKEY_LOCAL_MACHINE", "", 1, "Components")
 {
+    m_endpoint.AddListener(this);
     if (!zvkIsDebugMode())
         Maximize(true);
     if (wxApplication* application = zvkGetApplication())
@@ -60,6 +69,9 @@ zvkQZRWizard::~zvkQZRWizard()
     DestroyChildren();
     if (zvkIsDebugMode())
         zvkLogbookFrame::ReleaseLogbook();
+    m_clients.clear();
+    m_endpoint.RemoveListener(this);
+    m_lockDialog.reset();
 }
 
 void zvkQZRWizard::ChoosePage()
@@ -100,6 +112,7 @@ bool zvkQZRWizard::CanClose(bool)
     if (!m_storageArray.SaveAll(this, 0, true, true))
         return false;
     m_endpoint.Stop();
+    m_clients.clear();
     return true;
 }
 
@@ -141,19 +154,19 @@ void zvkQZRWizard::OnStorageLoaded(wxCommandEvent&) {}
 void zvkQZRWizard::OnSubjectAdded(wxCommandEvent& event)
 {
     if (m_announceAdded)
-        m_endpoint.SendMessage(subjectAddedItem, SenderPrefixed(zvkToStdString(event.GetString())));
+        SendThrough(m_endpoint, zvkSubjectAddedItem, SenderPrefixed(zvkToStdString(event.GetString())));
 }
 
 void zvkQZRWizard::OnSubjectRemoved(wxCommandEvent& event)
 {
-    m_endpoint.SendMessage(subjectDeletedItem, SenderPrefixed(zvkToStdString(event.GetString())));
+    SendThrough(m_endpoint, zvkSubjectDeletedItem, SenderPrefixed(zvkToStdString(event.GetString())));
 }
 
 void zvkQZRWizard::OnSubjectsCleared(wxCommandEvent&)
 {
     // The subjects are still registered while this event is heard.
     for (const std::string& key : m_storageArray.GetStorageNames())
-        m_endpoint.SendMessage(subjectDeletedItem, SenderPrefixed(key));
+        SendThrough(m_endpoint, zvkSubjectDeletedItem, SenderPrefixed(key));
 }
 
 void zvkQZRWizard::OnSubjectDataEdited(wxCommandEvent& event)
@@ -163,7 +176,7 @@ void zvkQZRWizard::OnSubjectDataEdited(wxCommandEvent& event)
     if (!storage || storage->GetHolderPrograms().empty())
         return;
     if (storage->Save("", false, nullptr, ""))
-        m_endpoint.SendMessage(reloadSubjectItem, key);
+        SendThrough(m_endpoint, zvkReloadSubjectItem, key);
 }
 
 void zvkQZRWizard::OnMenuOpening(wxCommandEvent& event)
@@ -190,4 +203,17 @@ void zvkQZRWizard::OnMenuOpening(wxCommandEvent& event)
 void zvkQZRWizard::OnGoToSubjectPage(wxCommandEvent&)
 {
     ShowPage(m_subjectPage);
+}
+
+bool zvkQZRWizard::SendThrough(zvkIPC& endpoint, const std::string& item, const std::string& text)
+{
+    return endpoint.SendMessage(item, text);
+}
+
+std::shared_ptr<zvkIPC> zvkQZRWizard::OpenClientEndpoint(const std::string& programName)
+{
+    auto endpoint = std::make_shared<zvkIPC>(programName, -1, 1);
+    if (!endpoint->IsStarted())
+        return {};
+    return endpoint;
 }

@@ -199,9 +199,12 @@ void zvkIPC::DropConnection(zvkIPCConnection* connection)
     CallAfter([this] { m_dropped.clear(); });
 }
 
-void zvkIPC::HandleIncoming(bool advice, const std::string& item, const std::string& text)
+void zvkIPC::HandleIncoming(const zvkIPCConnection& connection, bool advice, const std::string& item,
+                            const std::string& text)
 {
     zvkIPCMessageEvent event(zvkEVT_IPC_MESSAGE, GetGeneratorId(), item, text);
+    event.SetEventObject(this);
+    event.SetExtraLong(connection.GetSerial());
     m_handingOut = true;
     if (advice)
         zvkPrintMessage("OnAdvise (from %s): item=%s; data=%s", m_name.c_str(), item.c_str(), text.c_str());
@@ -215,6 +218,8 @@ void zvkIPC::HandleIncoming(bool advice, const std::string& item, const std::str
 void zvkIPC::HandleDisconnect(const zvkIPCConnection& connection)
 {
     wxCommandEvent event(zvkEVT_IPC_DISCONNECT, GetGeneratorId());
+    event.SetEventObject(this);
+    event.SetExtraLong(connection.GetSerial());
     event.SetInt(m_role);
     event.SetString(zvkToWxString(connection.GetName()));
     zvkPrintMessage("OnDisconnect");

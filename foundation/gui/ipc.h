@@ -51,7 +51,8 @@ public:
     void DropConnection(zvkIPCConnection* connection);
     // A poke that a client sent to this server, or advice that the server
     // sent to this client.
-    void HandleIncoming(bool advice, const std::string& item, const std::string& text);
+    void HandleIncoming(const zvkIPCConnection& connection, bool advice, const std::string& item,
+                        const std::string& text);
     void HandleDisconnect(const zvkIPCConnection& connection);
 
 private:

@@ -13,6 +13,7 @@
 namespace {
 
 std::optional<uid_t> peerUserForTesting;
+long lastSerial = 0;
 
 uid_t expectedPeerUser()
 {
@@ -46,7 +47,7 @@ wxConnectionBase* zvkClient::OnMakeConnection()
 }
 
 zvkIPCConnection::zvkIPCConnection(zvkIPC& owner, const std::string& name, bool serverSide)
-    : m_owner(owner), m_name(name), m_serverSide(serverSide)
+    : m_owner(owner), m_name(name), m_serial(++lastSerial), m_serverSide(serverSide)
 {
 }
 
@@ -75,7 +76,7 @@ bool zvkIPCConnection::OnPoke(const wxString& topic, const wxString& item, const
 {
     if (!m_serverSide || !IsPeerTrusted() || !isFamilyTopic(topic))
         return false;
-    m_owner.HandleIncoming(false, zvkToStdString(item), zvkIPCPeerText(data, size));
+    m_owner.HandleIncoming(*this, false, zvkToStdString(item), zvkIPCPeerText(data, size));
     return true;
 }
 
@@ -95,7 +96,7 @@ bool zvkIPCConnection::OnAdvise(const wxString& topic, const wxString& item, con
 {
     if (m_serverSide || !isFamilyTopic(topic))
         return false;
-    m_owner.HandleIncoming(true, zvkToStdString(item), zvkIPCPeerText(data, size));
+    m_owner.HandleIncoming(*this, true, zvkToStdString(item), zvkIPCPeerText(data, size));
     return true;
 }
 

@@ -40,6 +40,9 @@ public:
 
     const std::string& GetName() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }
+    // Unique in the process, never 0: the endpoint's events name their
+    // conversation by it.
+    long GetSerial() const { return m_serial; }
 
     // Whether the client at the other end asked for advice on the item.
     bool WantsAdvice(const std::string& item) const { return m_adviceItems.count(item) != 0; }
@@ -60,6 +63,7 @@ private:
 
     zvkIPC& m_owner;
     std::string m_name;
+    long m_serial;
     bool m_serverSide;
     std::set<std::string> m_adviceItems;
     std::optional<bool> m_peerTrusted;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+// Both come from the endpoint (the event object) and name the conversation
+// by its serial (the extra long).
 // The item is its own; the text is the command event's string.
 class zvkIPCMessageEvent : public wxCommandEvent {
 public:

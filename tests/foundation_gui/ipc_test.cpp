@@ -42,11 +42,13 @@ public:
     {
         Bind(zvkEVT_IPC_MESSAGE, [this](zvkIPCMessageEvent& event) {
             messages.push_back({event.GetId(), event.GetItem(), event.GetString().utf8_string()});
+            messageOrigins.push_back({event.GetEventObject(), event.GetExtraLong()});
             if (onMessage)
                 onMessage();
         });
         Bind(zvkEVT_IPC_DISCONNECT, [this](wxCommandEvent& event) {
             disconnects.push_back({event.GetId(), event.GetInt(), event.GetString().utf8_string()});
+            disconnectOrigins.push_back({event.GetEventObject(), event.GetExtraLong()});
         });
     }
 
@@ -60,6 +62,9 @@ public:
 
     std::vector<Message> messages;
     std::vector<Ended> disconnects;
+    // The endpoint and the conversation's serial of each event.
+    std::vector<std::pair<wxObject*, long>> messageOrigins;
+    std::vector<std::pair<wxObject*, long>> disconnectOrigins;
     std::function<void()> onMessage;
 
 private:
@@ -203,6 +208,32 @@ TEST_F(IpcTest, AnEndedConversationNamesTheRoleAndTheService)
     ASSERT_TRUE(WaitFor([&] { return m_listener.disconnects.size() == 2; }, peerPatience));
     EXPECT_EQ(m_listener.disconnects.back(), (Ended{77, 1, "Orvano"}));
     endpoint.RemoveListener(&m_listener);
+}
+
+TEST_F(IpcTest, EventsNameTheirEndpointAndConversation)
+{
+    auto server = StartServer();
+    IpcPeer first;
+    IpcPeer second;
+    ASSERT_EQ(first.Ask("client\tRostrix"), "client\t1");
+    ASSERT_EQ(second.Ask("client\tRostrix"), "client\t1");
+    first.Ask("send\tone\t");
+    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() == 1; }, peerPatience));
+    second.Ask("send\ttwo\t");
+    first.Ask("send\tthree\t");
+    ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() == 3; }, peerPatience));
+    EXPECT_EQ(second.Ask("stop"), "stop\t1");
+    ASSERT_TRUE(WaitFor([&] { return !m_listener.disconnects.empty(); }, peerPatience));
+
+    const auto& origins = m_listener.messageOrigins;
+    for (const auto& [object, serial] : origins) {
+        EXPECT_EQ(object, server.get());
+        EXPECT_NE(serial, 0);
+    }
+    EXPECT_EQ(origins[0].second, origins[2].second);
+    EXPECT_NE(origins[0].second, origins[1].second);
+    ASSERT_EQ(m_listener.disconnectOrigins.size(), 1u);
+    EXPECT_EQ(m_listener.disconnectOrigins[0], origins[1]);
 }
 
 TEST_F(IpcTest, ALiveServerKeepsItsNameUntilItsProcessDies)

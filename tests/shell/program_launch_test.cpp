@@ -1,0 +1,35 @@
+#include "shell/program_launch.h"
+
+#include <gtest/gtest.h>
+
+using Arguments = std::vector<std::string>;
+
+TEST(ProgramLaunch, ArgumentsAndTheirTextForm)
+{
+    struct Case {
+        std::string mode;
+        bool debug;
+        Arguments arguments;
+        std::string text;
+    };
+    const std::string file = "/opt/my home/Bin/snap mere";
+    const std::vector<Case> cases = {
+        {"calibration", false, {file, "mode=calibration", "request_server=Rostrix"},
+         file + " mode=calibration request_server=\"Rostrix\""},
+        {"calibration", true, {file, "mode=calibration", "request_server=Rostrix", "debug"},
+         file + " mode=calibration request_server=\"Rostrix\" debug"},
+        {"capture_fingers", false, {file, "mode=capture_fingers", "request_server=Rostrix"},
+         file + " mode=capture_fingers request_server=\"Rostrix\""},
+        {"", true, {file, "request_server=Rostrix", "debug"}, file + " request_server=\"Rostrix\" debug"},
+    };
+    for (const Case& entry : cases) {
+        const Arguments arguments = zvkLaunchArguments(file, entry.mode, "Rostrix", entry.debug);
+        EXPECT_EQ(arguments, entry.arguments) << entry.text;
+        EXPECT_EQ(zvkLaunchText(arguments), entry.text);
+    }
+}
+
+TEST(ProgramLaunch, AMissingProgramIsNotStarted)
+{
+    EXPECT_FALSE(zvkStartProgram({}));
+}
