@@ -7,6 +7,7 @@
 #include "uikit/fonts.h"
 #include "uikit/markup_text_box.h"
 #include "uikit/text_extent.h"
+#include "uikit/window_ids.h"
 #include "views/frame_range_dialog.h"
 #include "views/frame_range_panel.h"
 #include "views/qzr_video_window.h"
@@ -20,6 +21,7 @@
 #include <wx/prntbase.h>
 #include <wx/weakref.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -118,9 +120,14 @@ wxImage captionPage(zvkDocument& document, const std::string& text, const zvkRec
     return replay(document.GetPage(document.GetPageCount() - 1));
 }
 
-wxImage band(const wxImage& image, const zvkRect& rect)
+// Whether the two pages show the same pixels in the rectangle.
+bool sameBand(const wxImage& a, const wxImage& b, const zvkRect& rect)
 {
-    return image.GetSubImage(wxRect(rect.position.x, rect.position.y, rect.size.x, rect.size.y));
+    const wxRect band(rect.position.x, rect.position.y, rect.size.x, rect.size.y);
+    const wxImage first = a.GetSubImage(band);
+    const wxImage second = b.GetSubImage(band);
+    return first.GetSize() == second.GetSize() &&
+           std::memcmp(first.GetData(), second.GetData(), std::size_t(band.width) * band.height * 3) == 0;
 }
 
 // The preview frames open now.
@@ -166,7 +173,7 @@ TEST(VideoFramePrinting, TheShownFrameFillsOnePageCaptionedWithItsNumber)
     EXPECT_TRUE(isWhite(page, content.position.x + 1, content.position.y + content.size.y / 2));
     const zvkRect caption = zvkGetFrameCaptionRect(zvkGetSingleFrameImageRect(content, th), 32, 24, th);
     EXPECT_FALSE(allWhite(page, caption));
-    EXPECT_EQ(band(page, caption), band(captionPage(*document, "Frame #3", caption), caption));
+    EXPECT_TRUE(sameBand(page, captionPage(*document, "Frame #3", caption), caption));
 }
 
 TEST(VideoFramePrinting, RangesFillTheCellsOfTheGrid)
@@ -217,8 +224,8 @@ TEST(VideoFramePrinting, EachCaptionNamesItsFrame)
     const wxImage page = replay(document->GetPage(0));
     const int th = captionHeight();
     const zvkRect caption = zvkGetFrameCaptionRect(zvkVideoFrameGrid(1).GetImageRect(content, 0, th), 32, 24, th);
-    EXPECT_EQ(band(page, caption), band(captionPage(*document, "Frame #42", caption), caption));
-    EXPECT_NE(band(page, caption), band(captionPage(*document, "Frame #41", caption), caption));
+    EXPECT_TRUE(sameBand(page, captionPage(*document, "Frame #42", caption), caption));
+    EXPECT_FALSE(sameBand(page, captionPage(*document, "Frame #41", caption), caption));
 }
 
 TEST(VideoFramePrinting, TitlesTakeTheFileNameAsItIs)

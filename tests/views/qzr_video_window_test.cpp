@@ -5,6 +5,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/views/video_test_files.h"
+#include "uikit/choice_ctrl.h"
 #include "uikit/menu.h"
 #include "uikit/owner_drawn_button.h"
 #include "uikit/static_text.h"
@@ -99,6 +100,12 @@ struct VideoFixture {
     Notice from(wxEventType type) const { return {type, window->GetId(), window}; }
     // The brightness of the shown frame's glow at a pixel.
     int glow(int x, int y) const { return window->GetImage().GetIntensity(x, y, false); }
+    // The shown frame's grey value at a pixel (y from the top).
+    int grey(int x, int y) const
+    {
+        const zvkQZRImage& image = window->GetImage();
+        return image.GetRowPointer(image.GetHeight() - 1 - y)[x];
+    }
 
     // Before the frame, so that it outlives the windows that report to it.
     std::vector<Notice> notices;
@@ -208,7 +215,7 @@ TEST(VideoWindow, AOneFrameVideoHasNoStepsAndStopsAtTheFirstTick)
     EXPECT_FALSE(fixture.next()->IsEnabled());
     EXPECT_FALSE(fixture.previous()->IsEnabled());
     // Rows stored bottom line first: the white square is at the top left.
-    EXPECT_GT(fixture.glow(1, 1), fixture.glow(1, 22) + 100);
+    EXPECT_GT(fixture.grey(1, 1), fixture.grey(1, 22) + 100);
 
     window.Play();
     ASSERT_TRUE(WaitFor([&] { return !window.IsPlaying(); }));
