@@ -51,11 +51,11 @@ protected:
 // A shown frame whose panel holds one video window and records the video
 // notifications that reach it.
 struct VideoFixture {
-    explicit VideoFixture(int style = 0)
-        : frame(new wxFrame(nullptr, wxID_ANY, "Video window", wxPoint(0, 0), wxSize(360, 420)))
+    explicit VideoFixture(int style = 0, wxSize size = wxSize(320, 380))
+        : frame(new wxFrame(nullptr, wxID_ANY, "Video window", wxPoint(0, 0), size + wxSize(40, 40)))
     {
         parent = new wxPanel(frame.get());
-        window = new RecordingVideoWindow(parent, style, "glow.avi", 7400, wxPoint(10, 10), wxSize(320, 380));
+        window = new RecordingVideoWindow(parent, style, "glow.avi", 7400, wxPoint(10, 10), size);
         for (const auto& type : {zvkEVT_VIDEO_PLAY, zvkEVT_VIDEO_STOP, zvkEVT_VIDEO_NEXT_FRAME,
                                  zvkEVT_VIDEO_PREV_FRAME, zvkEVT_VIDEO_POSITION, zvkEVT_QZR_IMAGE_CENTER_CHANGED})
             parent->Bind(type, [this](wxCommandEvent& event) {
@@ -380,10 +380,13 @@ TEST(VideoWindow, ScreenshotsWithControllerAndStrip)
     const std::string path = glowVideo(dir);
     for (const auto& c : cases) {
         ASSERT_TRUE(zvkSetLanguage(c.language));
-        VideoFixture fixture;
+        // As wide as the strip needs in either language.
+        VideoFixture fixture(0, wxSize(380, 400));
         fixture.window->SetNumber(3);
         ASSERT_TRUE(fixture.window->LoadFile(path));
-        fixture.window->ShowFrame(6);
+        for (int step = 0; step < 6; ++step)
+            fixture.click(fixture.next());
+        EXPECT_EQ(fixture.position()->GetText(), "#7 (12)");
         fixture.window->SetSelected(true);
         const wxImage shot = SaveShot(fixture.frame.get(), c.name);
         ASSERT_TRUE(shot.IsOk()) << c.name;
@@ -393,7 +396,11 @@ TEST(VideoWindow, ScreenshotsWithControllerAndStrip)
         const wxRect strip = fixture.window->GetViewSchemePanel()->GetScreenRect();
         EXPECT_GE(controller.y, picture.GetBottom()) << c.name;
         EXPECT_GE(strip.y, controller.GetBottom()) << c.name;
-        EXPECT_LE(strip.GetBottom(), fixture.window->GetScreenRect().GetBottom()) << c.name;
+        const wxRect window = fixture.window->GetScreenRect();
+        EXPECT_LE(strip.GetBottom(), window.GetBottom()) << c.name;
+        EXPECT_LE(controller.GetRight(), window.GetRight()) << c.name;
+        EXPECT_LE(strip.GetRight(), window.GetRight()) << c.name;
+        EXPECT_LE(fixture.window->secondMinWidth, window.width) << c.name;
     }
     ASSERT_TRUE(zvkSetLanguage(0));
 }
