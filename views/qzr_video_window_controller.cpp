@@ -110,6 +110,14 @@ unsigned zvkQZRVideoWindowController::GetPosition() const
     return index > lastFrame() ? lastFrame() : index;
 }
 
+void zvkQZRVideoWindowController::ShowPositionLabel(bool show)
+{
+    if (m_label->IsShown() == show)
+        return;
+    m_label->Show(show);
+    Layout();
+}
+
 void zvkQZRVideoWindowController::SetPlaying(bool playing)
 {
     if (playing != m_playing)

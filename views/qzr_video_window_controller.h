@@ -31,6 +31,8 @@ public:
     void SetPosition(unsigned index);
     // The 0-based frame the slider shows. (Hides the window's position.)
     unsigned GetPosition() const;
+    // The position label is hidden while there is no video.
+    void ShowPositionLabel(bool show);
     // Switches as a click on play/stop would, when the state changes.
     void SetPlaying(bool playing);
 
