@@ -168,6 +168,9 @@ struct zvkWindowIDList {
     zvkWindowID PopupSelect{counter};          // 12353
     zvkWindowID PopupUnselect{counter};        // 12354
     zvkWindowID PopupEditSectors{counter};     // 12355
+
+    // The image window's popup command.
+    zvkWindowID PopupPrintImage{counter};      // 12356
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -70,6 +70,7 @@ const std::vector<ListedId> listedIds = {
     ID(EntropyMaxEntropy, 12348), ID(EntropyGivenIntervals, 12349),
     ID(FrameRangeFrom, 12350), ID(FrameRangeTo, 12351),
     ID(PopupCopyToClipboard, 12352), ID(PopupSelect, 12353), ID(PopupUnselect, 12354), ID(PopupEditSectors, 12355),
+    ID(PopupPrintImage, 12356),
 };
 
 #undef ID
@@ -89,7 +90,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12356);
+    EXPECT_EQ(next, 12357);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
