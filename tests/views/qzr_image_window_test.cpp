@@ -19,6 +19,7 @@
 #include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
 #include "views/popup_menu.h"
+#include "views/qzr_data_window_interior.h"
 
 #include <gtest/gtest.h>
 #include <wx/cmndata.h>
@@ -26,6 +27,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/prntbase.h>
+#include <wx/sizer.h>
 #include <wx/weakref.h>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -125,7 +127,7 @@ TEST(ImageWindow, TheStripSitsUnderTheImageUnlessTheStyleSaysNone)
 {
     WindowFixture with;
     ASSERT_NE(with.strip(), nullptr);
-    EXPECT_EQ(with.strip()->GetParent(), reinterpret_cast<wxWindow*>(with.window->GetInterior()));
+    EXPECT_EQ(with.strip()->GetParent(), static_cast<wxWindow*>(with.window->GetInterior()));
     EXPECT_EQ(with.strip()->GetHiddenControls(),
               unsigned(zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode | zvkViewSchemeHideListView));
     ASSERT_TRUE(with.window->LoadFile(with.path));
@@ -197,8 +199,9 @@ TEST(ImageWindow, EachSlotReachesTheImageWithOrWithoutTheStrip)
             SCOPED_TRACE(testing::Message() << c.slot << ", style " << style);
             c.call(window);
             EXPECT_TRUE(c.reached(attributes(*f.window)));
-            if (f.strip())
+            if (f.strip()) {
                 EXPECT_EQ(f.strip()->GetViewScheme(), attributes(*f.window).GetViewScheme()) << "the strip follows";
+            }
         }
         EXPECT_EQ(window.GetAVIFile(), nullptr);
         // The turn and the reset told the parent, as the window's own.
@@ -363,6 +366,7 @@ TEST(ImageWindow, DisablingStopsEditingAndTheStripButNotTheWindow)
 
 TEST(ImageWindow, OnlyAWindowWithAnImageOffersPrinting)
 {
+    ASSERT_TRUE(zvkSetLanguage(0));
     WindowFixture f;
     f.window->ShowPopupMenu(-1, -1);
     ASSERT_TRUE(f.window->LoadFile(f.path));
@@ -395,9 +399,10 @@ bool dark(const wxImage& image, int x, int y)
     return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160;
 }
 
+// The paper: the picture's lightest grey is never quite white.
 bool white(const wxImage& image, int x, int y)
 {
-    return image.GetRed(x, y) > 240 && image.GetGreen(x, y) > 240 && image.GetBlue(x, y) > 240;
+    return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
 }
 
 TEST(ImageWindow, ThePrintedPageShowsTheImageAsLargeAsItFitsAndItsPathBelow)
@@ -435,8 +440,8 @@ TEST(ImageWindow, ThePrintedPageShowsTheImageAsLargeAsItFitsAndItsPathBelow)
     const int top = rules[0] + 2;
     const int bottom = rules[1] - 1;
 
-    // The picture: the rows and columns between the rules that are not white
-    // in the middle of the page.
+    // The picture: what is not paper between the rules, measured along lines
+    // clear of its centre marks.
     const auto rowEmpty = [&](int y) {
         for (int x = 0; x < width; ++x)
             if (!white(shot, x, y))
@@ -444,12 +449,12 @@ TEST(ImageWindow, ThePrintedPageShowsTheImageAsLargeAsItFitsAndItsPathBelow)
         return true;
     };
     int pictureTop = top;
-    while (pictureTop < bottom && white(shot, width / 2, pictureTop))
+    while (pictureTop < bottom && white(shot, width / 3, pictureTop))
         ++pictureTop;
     int pictureBottom = pictureTop;
-    while (pictureBottom < bottom && !white(shot, width / 2, pictureBottom + 1))
+    while (pictureBottom < bottom && !white(shot, width / 3, pictureBottom + 1))
         ++pictureBottom;
-    const int middle = (pictureTop + pictureBottom) / 2;
+    const int middle = (3 * pictureTop + pictureBottom) / 4;
     int left = 0;
     while (left < width && white(shot, left, middle))
         ++left;
@@ -490,11 +495,11 @@ TEST(ImageWindow, ThePrintedPageShowsTheImageAsLargeAsItFitsAndItsPathBelow)
         << "every character of the path, none taken as a code";
 }
 
-wxFrame* findPreviewFrame()
+wxPreviewFrame* findPreviewFrame()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (window->GetName() == "frame" && window->IsShown())
-            return dynamic_cast<wxFrame*>(window);
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
+            return frame;
     return nullptr;
 }
 
@@ -505,11 +510,12 @@ TEST(ImageWindow, ThePrintCommandOpensThePreviewOfTheImagesPage)
     ModalRecorder recorder;
     wxCommandEvent print(wxEVT_MENU, zvkIds.PopupPrintImage.GetId());
     f.window->GetEventHandler()->ProcessEvent(print);
-    wxWeakRef<wxFrame> frame(findPreviewFrame());
+    wxWeakRef<wxPreviewFrame> frame(findPreviewFrame());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetTitle().utf8_string(), "Print preview");
+    EXPECT_EQ(frame->GetName(), "frame");
     EXPECT_EQ(frame->GetParent(), f.frame.get());
-    wxPrintPreviewBase* preview = static_cast<wxPreviewFrame*>(frame.get())->GetControlBar()->GetPrintPreview();
+    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
     auto* document = dynamic_cast<zvkDocument*>(preview->GetPrintout());
     ASSERT_TRUE(document);
     EXPECT_EQ(document->GetDocumentTitle(), "2L");
@@ -527,6 +533,7 @@ TEST(ImageWindow, Screenshots)
         ASSERT_TRUE(zvkSetLanguage(language));
         const std::string suffix = language == 0 ? "_en" : "_ru";
         WindowFixture f(zvkDW_SELECTABLE, "1R.bmp", "1R.bmp");
+        f.window->SetSize(380, 320);
         ASSERT_TRUE(f.window->LoadFile(f.path));
         f.window->SetNumber(1);
         f.window->SetViewScheme(zvkQZRViewSchemeParameters::GetProgramDefault());
