@@ -170,6 +170,9 @@ struct zvkWindowIDList {
     zvkWindowID PopupEditSectors{counter};     // 12355
 
     zvkWindowID ContainerScrollBar{counter}; // 12356, the image container's vertical scroll bar
+
+    // The image window's popup command.
+    zvkWindowID PopupPrintImage{counter};      // 12357
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

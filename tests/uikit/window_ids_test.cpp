@@ -71,6 +71,7 @@ const std::vector<ListedId> listedIds = {
     ID(FrameRangeFrom, 12350), ID(FrameRangeTo, 12351),
     ID(PopupCopyToClipboard, 12352), ID(PopupSelect, 12353), ID(PopupUnselect, 12354), ID(PopupEditSectors, 12355),
     ID(ContainerScrollBar, 12356),
+    ID(PopupPrintImage, 12357),
 };
 
 #undef ID
@@ -90,7 +91,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12357);
+    EXPECT_EQ(next, 12358);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
