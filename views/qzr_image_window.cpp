@@ -17,6 +17,7 @@
 #include "views/popup_menu.h"
 #include "views/qzr_data_window_interior.h"
 #include "views/qzr_image_window_page.h"
+#include "views/sectors_button_visibility.h"
 
 #include <wx/cmndata.h>
 #include <wx/sizer.h>
@@ -57,14 +58,8 @@ void zvkQZRImageWindow::syncViewSchemePanel(const zvkQZRViewSchemeParameters& vi
 
 void zvkQZRImageWindow::syncSectorsButton(const zvkQZRSectorSet& sectorSet)
 {
-    if (!m_viewSchemePanel)
-        return;
-    const bool show = sectorSet.GetCount() > 0;
-    const bool shown = !(m_viewSchemePanel->GetHiddenControls() & zvkViewSchemeHideSectors);
-    if (show == shown)
-        return;
-    m_viewSchemePanel->ShowSectorsButton(show);
-    GetExtrasSizer()->Layout();
+    if (m_viewSchemePanel)
+        zvkShowSectorsButtonFor(*m_viewSchemePanel, sectorSet, *GetExtrasSizer());
 }
 
 void zvkQZRImageWindow::SetAttributes(const zvkQZRAttributes& attributes)

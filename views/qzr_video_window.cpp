@@ -7,6 +7,7 @@
 #include "views/popup_menu.h"
 #include "views/qzr_data_window_interior.h"
 #include "views/qzr_video_window_controller.h"
+#include "views/sectors_button_visibility.h"
 #include "views/video_timer_interval.h"
 
 #include <wx/sizer.h>
@@ -168,14 +169,8 @@ void zvkQZRVideoWindow::syncViewSchemePanel(const zvkQZRViewSchemeParameters& vi
 
 void zvkQZRVideoWindow::syncSectorsButton()
 {
-    if (!m_viewSchemePanel)
-        return;
-    const bool show = GetImage().GetAttributes().GetSectorSet().GetCount() > 0;
-    const bool shown = (m_viewSchemePanel->GetHiddenControls() & zvkViewSchemeHideSectors) == 0;
-    if (show == shown)
-        return;
-    m_viewSchemePanel->ShowSectorsButton(show);
-    GetExtrasSizer()->Layout();
+    if (m_viewSchemePanel)
+        zvkShowSectorsButtonFor(*m_viewSchemePanel, GetImage().GetAttributes().GetSectorSet(), *GetExtrasSizer());
 }
 
 bool zvkQZRVideoWindow::OpenVideo(const std::string& path)
