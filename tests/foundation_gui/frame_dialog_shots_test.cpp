@@ -60,8 +60,11 @@ TEST(FrameEditorShots, EditorAndSlotDialogInEnglishAndRussian)
         names->Show();
         ASSERT_TRUE(IsOnScreen(names.get()));
         EXPECT_TRUE(Shot(names.get(), "name_and_label_dialog_" + suffix));
-        // Fitted to the fields' real height: the buttons are not cut off.
-        EXPECT_GE(names->GetClientSize().GetHeight(), names->GetSizer()->GetMinSize().GetHeight());
+        // Fitted to the fields' real height: the buttons are not cut off. A
+        // loaded X server may still be applying the fitted size.
+        EXPECT_TRUE(WaitFor([&] {
+            return names->GetClientSize().GetHeight() >= names->GetSizer()->GetMinSize().GetHeight();
+        })) << names->GetClientSize().GetHeight() << " < " << names->GetSizer()->GetMinSize().GetHeight();
     }
     EXPECT_TRUE(translationErrors.requests.empty());
 }
