@@ -1,6 +1,7 @@
 #include "views/frame_range_panel.h"
 
 #include "foundation/translated_string.h"
+#include "imaging/gui/qzr_settings_controls.h"
 #include "uikit/fonts.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
@@ -61,18 +62,7 @@ zvkQZRFrameRangePanel::zvkQZRFrameRangePanel(wxWindow* parent, wxWindowID id, in
         row->Add(m_caption, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     row->Add(m_fromField->GetSizer(), 0, wxRIGHT, border);
     row->Add(m_toField->GetSizer());
-    wxBoxSizer* outer = nullptr;
-    if (m_groupBox) {
-        outer = new wxStaticBoxSizer(m_groupBox, wxVERTICAL);
-        outer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, border);
-    } else {
-        outer = new wxBoxSizer(wxVERTICAL);
-        outer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL);
-    }
-    // The best size follows the sizer, which GTK may measure anew once the
-    // controls are realised.
-    SetSizer(outer);
-    Fit();
+    zvkSetSettingsPanelSizer(this, m_groupBox, row, wxALIGN_CENTER_HORIZONTAL | wxALL, border);
 
     Bind(zvkEVT_TEXT_CTRL_CHANGED, &zvkQZRFrameRangePanel::OnFieldChanged, this, zvkIds.FrameRangeFrom.GetId());
     Bind(zvkEVT_TEXT_CTRL_CHANGED, &zvkQZRFrameRangePanel::OnFieldChanged, this, zvkIds.FrameRangeTo.GetId());

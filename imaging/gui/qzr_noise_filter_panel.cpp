@@ -105,18 +105,7 @@ void zvkQZRNoiseFilterPanel::layOut()
     rows->Add(m_workRadiusField->GetSizer());
     rows->Add(correctionRow, 1, wxEXPAND | wxTOP, border);
 
-    wxBoxSizer* outer = nullptr;
-    if (m_groupBox) {
-        outer = new wxStaticBoxSizer(m_groupBox, wxVERTICAL);
-        outer->Add(rows, 0, wxALL, border);
-    } else {
-        outer = new wxBoxSizer(wxVERTICAL);
-        outer->Add(rows, 0, wxALIGN_CENTER_HORIZONTAL);
-    }
-    // The sizer's minimum stays the panel's best size, and so its minimal
-    // size: GTK measures some controls anew once they are realised.
-    SetSizer(outer);
-    Fit();
+    zvkSetSettingsPanelSizer(this, m_groupBox, rows, wxALL, border);
 }
 
 void zvkQZRNoiseFilterPanel::applyLevelRule()

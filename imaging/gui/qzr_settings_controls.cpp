@@ -4,6 +4,7 @@
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/wx_string.h"
 
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 
 namespace {
@@ -37,4 +38,18 @@ void zvkSendSettingsChanged(wxWindow* panel, wxEventType type)
     wxCommandEvent event(type, panel->GetId());
     event.SetEventObject(panel);
     panel->GetEventHandler()->ProcessEvent(event);
+}
+
+void zvkSetSettingsPanelSizer(wxWindow* panel, wxStaticBox* groupBox, wxSizer* content, int flagsInBox, int border)
+{
+    wxBoxSizer* outer = nullptr;
+    if (groupBox) {
+        outer = new wxStaticBoxSizer(groupBox, wxVERTICAL);
+        outer->Add(content, 0, flagsInBox, border);
+    } else {
+        outer = new wxBoxSizer(wxVERTICAL);
+        outer->Add(content, 0, wxALIGN_CENTER_HORIZONTAL);
+    }
+    panel->SetSizer(outer);
+    panel->Fit();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class wxSizer;
 class wxStaticBox;
 class wxWindow;
 class zvkULongTextCtrl;
@@ -29,3 +30,10 @@ wxStaticBox* zvkCreateSettingsGroupBox(wxWindow* parent, const std::string& labe
 // processed by the panel's own handler, from where it travels up to the
 // parents.
 void zvkSendSettingsChanged(wxWindow* panel, wxEventType type);
+
+// Gives the panel its sizer: the content inside the group box (with the
+// flags and border given) when there is one, else centred on its own; the
+// panel is then fitted. The sizer's minimum stays the panel's best size, and
+// so its minimal size: GTK measures some controls anew once they are
+// realised.
+void zvkSetSettingsPanelSizer(wxWindow* panel, wxStaticBox* groupBox, wxSizer* content, int flagsInBox, int border);

@@ -89,18 +89,7 @@ void zvkQZRViewSchemePanel::layOut()
         }
     }
 
-    wxBoxSizer* outer = nullptr;
-    if (m_groupBox) {
-        outer = new wxStaticBoxSizer(m_groupBox, wxVERTICAL);
-        outer->Add(m_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    } else {
-        outer = new wxBoxSizer(wxVERTICAL);
-        outer->Add(m_row, 0, wxALIGN_CENTER_HORIZONTAL);
-    }
-    // The sizer's minimum stays the panel's best size, and so its minimal
-    // size: GTK measures some controls anew once they are realised.
-    SetSizer(outer);
-    Fit();
+    zvkSetSettingsPanelSizer(this, m_groupBox, m_row, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool zvkQZRViewSchemePanel::isOn(const zvkAdvancedButton* button, unsigned bit) const
