@@ -9,6 +9,7 @@
 #include "imaging/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/dialog_escape.h"
 #include "uikit/fonts.h"
 #include "uikit/owner_drawn_button.h"
 #include "uikit/panel.h"
@@ -16,7 +17,6 @@
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
@@ -188,7 +188,7 @@ zvkPlotDialog::zvkPlotDialog(wxWindow* parent, const std::string& curveName)
     Bind(wxEVT_BUTTON, &zvkPlotDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &zvkPlotDialog::OnClose, this);
     Bind(wxEVT_INIT_DIALOG, &zvkPlotDialog::OnInitDialog, this);
-    Bind(wxEVT_CHAR_HOOK, &zvkPlotDialog::OnCharHook, this);
+    zvkClickOnEscape(*this, wxID_CANCEL);
 }
 
 void zvkPlotDialog::SetPen(const wxPen& pen)
@@ -333,17 +333,4 @@ void zvkPlotDialog::OnInitDialog(wxInitDialogEvent&)
     TransferDataToWindow();
     m_okButton->SetDefault();
     m_okButton->SetFocus();
-}
-
-void zvkPlotDialog::OnCharHook(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() != WXK_ESCAPE) {
-        event.Skip();
-        return;
-    }
-    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-    cancel.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(cancel);
-    // The modal loop may be waiting for an event.
-    wxWakeUpIdle();
 }

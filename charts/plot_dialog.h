@@ -55,7 +55,6 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     wxPen m_pen;
     wxBrush m_brush;

@@ -3,12 +3,12 @@
 #include "foundation/translated_string.h"
 #include "imaging/colour_functions.h"
 #include "uikit/buttons.h"
+#include "uikit/dialog_escape.h"
 #include "uikit/fonts.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/text_extent.h"
 #include "uikit/wx_string.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 
@@ -77,7 +77,7 @@ zvkPlotScaleDialog::zvkPlotScaleDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, &zvkPlotScaleDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &zvkPlotScaleDialog::OnClose, this);
     Bind(wxEVT_INIT_DIALOG, &zvkPlotScaleDialog::OnInitDialog, this);
-    Bind(wxEVT_CHAR_HOOK, &zvkPlotScaleDialog::OnCharHook, this);
+    zvkClickOnEscape(*this, wxID_CANCEL);
 }
 
 void zvkPlotScaleDialog::OnOk(wxCommandEvent&)
@@ -100,17 +100,4 @@ void zvkPlotScaleDialog::OnInitDialog(wxInitDialogEvent&)
     TransferDataToWindow();
     m_okButton->SetDefault();
     m_minField->SetFocus();
-}
-
-void zvkPlotScaleDialog::OnCharHook(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() != WXK_ESCAPE) {
-        event.Skip();
-        return;
-    }
-    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-    cancel.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(cancel);
-    // The modal loop may be waiting for an event.
-    wxWakeUpIdle();
 }

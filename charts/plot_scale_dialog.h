@@ -18,7 +18,6 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     zvkDoubleTextCtrl* m_minField = nullptr;
     zvkDoubleTextCtrl* m_maxField = nullptr;

@@ -5,7 +5,7 @@
 #include "imaging/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/wx_string.h"
-#include "views/dialog_escape.h"
+#include "uikit/dialog_escape.h"
 #include "views/frame_range_panel.h"
 
 #include <wx/button.h>

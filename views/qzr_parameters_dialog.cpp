@@ -5,7 +5,7 @@
 #include "imaging/qzr_parameter_names.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/wx_string.h"
-#include "views/dialog_escape.h"
+#include "uikit/dialog_escape.h"
 #include "views/parameter_check_panels.h"
 
 #include <wx/button.h>

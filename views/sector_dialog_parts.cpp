@@ -3,7 +3,7 @@
 #include "foundation/translated_string.h"
 #include "imaging/colour_functions.h"
 #include "uikit/buttons.h"
-#include "views/dialog_escape.h"
+#include "uikit/dialog_escape.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>

@@ -9,7 +9,7 @@
 #include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
-#include "views/dialog_escape.h"
+#include "uikit/dialog_escape.h"
 #include "views/equal_fragmentation_dialog.h"
 #include "views/predefined_fragmentations_dialog.h"
 #include "views/sector_dialog_parts.h"

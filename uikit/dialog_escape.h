@@ -1,5 +1,5 @@
 #pragma once
-// Escape in the views' dialogs: the key "clicks" one of the dialog's
+// Escape in the program's dialogs: the key "clicks" one of the dialog's
 // buttons, so Escape ends the dialog exactly as that button would.
 class wxDialog;
 

@@ -1,4 +1,4 @@
-#include "views/dialog_escape.h"
+#include "uikit/dialog_escape.h"
 
 #include "tests/support/gui_test.h"
 
