@@ -58,7 +58,7 @@ public:
     zvkProgressDialog* GetLockDialog() const { return m_lockDialog.get(); }
 
     // A conversation with the program's server, kept in the client map;
-    // empty when none could be made.
+    // empty when none could be made or the name is this program's own.
     std::shared_ptr<zvkIPC> ConnectToProgram(const std::string& programName);
     // Every registered subject, through the program's conversation (none:
     // nothing is sent).

@@ -136,6 +136,10 @@ void zvkQZRWizard::OnIPCDisconnect(wxCommandEvent& event)
 
 std::shared_ptr<zvkIPC> zvkQZRWizard::ConnectToProgram(const std::string& programName)
 {
+    // Our own server answers only from this thread's event loop, which the
+    // connecting call would block: a conversation with ourselves never ends.
+    if (programName == zvkGetProgramName())
+        return {};
     std::shared_ptr<zvkIPC> endpoint = OpenClientEndpoint(programName);
     if (!endpoint)
         return {};

@@ -185,6 +185,10 @@ TEST_F(RecordingWizardTest, RequestsToConnectAndForSubjects)
     EXPECT_EQ(window->sent, (std::vector<Sent>{{"Orvano", "Client created", "Rostrix"},
                                                {"Orvano", "Load Subject", a + "|" + b}}));
 
+    // A request to talk to ourselves is refused before any connection.
+    deliver("", "Run QZR program", "Rostrix");
+    EXPECT_EQ(window->opened, Names{"Orvano"});
+
     window->reachable = false;
     deliver("", "Run QZR program", "Sindro");
     EXPECT_EQ(window->GetClients().count("Sindro"), 0u);
