@@ -272,15 +272,19 @@ void zvkQZRDataWindow::PlaceContent(int, int, int width, int height)
 
 void zvkQZRDataWindow::FitTitle()
 {
-    if (m_title.empty())
+    // Layouts and resizes ask again and again for the same fit.
+    const int labelWidth = m_titleLabel->GetSize().x;
+    if (m_title.empty() || (m_title == m_titleFittedFor && labelWidth == m_titleFittedWidth))
         return;
+    m_titleFittedFor = m_title;
+    m_titleFittedWidth = labelWidth;
     wxClientDC dc(m_titleLabel);
     zvkMarkupTextBox box = m_titleLabel->GetTextBox();
     const auto measure = [&dc, &box](const std::string& text) {
         box.SetText(zvkMarkupEscape(text));
         return box.GetExtent(dc, zvkRect(0, 0, 0, 0)).x;
     };
-    m_shownTitle = zvkFitTitle(m_title, m_titleLabel->GetSize().x, measure);
+    m_shownTitle = zvkFitTitle(m_title, labelWidth, measure);
     m_titleLabel->SetText(zvkMarkupEscape(m_shownTitle), false);
 }
 

@@ -159,6 +159,9 @@ private:
     bool m_highlighted = false;
     std::string m_title;
     std::string m_shownTitle;
+    // The title and label width of the last fit.
+    std::string m_titleFittedFor;
+    int m_titleFittedWidth = -1;
     unsigned m_number = 0;
     bool m_destroyAfterPopup = false;
     int m_style;
