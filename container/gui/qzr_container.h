@@ -221,6 +221,8 @@ private:
     std::string m_commonFolder;
     std::vector<zvkQZRDataWindow*> m_items;
     std::vector<std::string> m_savedTrailers;
+    // The files being loaded; 0 outside the loading.
+    int m_loadingSlots = 0;
     int m_startFrameLimit = 0;
     int m_endFrameLimit = 0;
 

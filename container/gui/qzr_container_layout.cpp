@@ -12,13 +12,16 @@
 
 #include <wx/splitter.h>
 
+#include <algorithm>
+
 void zvkQZRContainer::updateGridArea()
 {
     int scrollBarWidth = m_scrollBar->GetSize().x;
     if (scrollBarWidth <= 0)
         scrollBarWidth = m_scrollBar->GetBestSize().x;
     m_grid.SetArea(m_gallery->GetClientSize().x, m_itemArea->GetClientSize().y, scrollBarWidth);
-    m_grid.SetItemCount(GetItemCount());
+    // While loading, the grid already holds a cell for every file.
+    m_grid.SetItemCount(std::max(GetItemCount(), m_loadingSlots));
     m_grid.SetHighlighted(GetHighlightedIndex());
 }
 
@@ -129,13 +132,17 @@ void zvkQZRContainer::OnScroll(wxScrollEvent& event)
 
 void zvkQZRContainer::OnSize(wxSizeEvent& event)
 {
-    if (m_splitter && m_splitter->IsSplit()) {
-        const int width = m_splitter->GetSize().x;
-        m_sashPosition = zvkKeepSashShare(m_splitter->GetSashPosition(), m_splitterWidth, width);
-        m_splitter->SetSashPosition(m_sashPosition);
+    // The splitter fills the container's width; a width that cannot hold
+    // both panes (the container not laid out yet) is not one to keep a share
+    // of.
+    const int width = GetClientSize().x;
+    if (m_splitter && width >= 2 * m_splitter->GetMinimumPaneSize()) {
+        if (m_splitter->IsSplit()) {
+            m_sashPosition = zvkKeepSashShare(m_sashPosition, m_splitterWidth, width);
+            m_splitter->SetSashPosition(m_sashPosition);
+        }
+        m_splitterWidth = width;
     }
-    if (m_splitter)
-        m_splitterWidth = m_splitter->GetSize().x;
     event.Skip();
 }
 

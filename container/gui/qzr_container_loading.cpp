@@ -158,9 +158,8 @@ bool zvkQZRContainer::LoadFiles()
     progress.AddCancelButton("");
     progress.Show(true);
 
+    m_loadingSlots = count;
     updateGridArea();
-    m_grid.SetItemCount(count);
-    m_grid.SetHighlighted(-1);
     m_grid.LayoutForCells(count, zvkGridPreference::Larger);
     m_grid.SetFirstVisible(0);
 
@@ -190,11 +189,13 @@ bool zvkQZRContainer::LoadFiles()
         m_statusLine->SetCounts(count, 0);
         if (progress.IsCancelled()) {
             progress.Close();
+            m_loadingSlots = 0;
             Clear(false);
             return false;
         }
     }
     progress.Close();
+    m_loadingSlots = 0;
     Arrange();
     return true;
 }

@@ -33,6 +33,7 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <deque>
@@ -76,12 +77,12 @@ const std::vector<std::string> fingerNames = {"1R.bmp", "2R.bmp", "3R.bmp", "4R.
                                               "1L.bmp", "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp"};
 
 // A container as the container page makes it, in static mode, filling a
-// frame.
+// frame wide enough for two rows of the page's five columns.
 struct Gallery {
     explicit Gallery(const std::string& setName = "WithoutFilter",
                      const zvkQZRViewSchemeParameters& viewScheme = zvkQZRViewSchemeParameters())
     {
-        frame.reset(new wxFrame(nullptr, wxID_ANY, "Container", wxPoint(20, 20), wxSize(900, 560)));
+        frame.reset(new wxFrame(nullptr, wxID_ANY, "Container", wxPoint(10, 10), wxSize(1000, 440)));
         container = new zvkQZRContainer(frame.get(), wxID_ANY, setName, 0x19, zvkQZRNoiseFilterParameters(),
                                         viewScheme, zvkQZRCenteringMethodParameters());
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -205,11 +206,16 @@ TEST(QZRContainer, CodedStillsComeInFingerOrderAndTenShowAsTwoRowsOfFive)
     SaveShot(gallery.frame.get(), "container_ten_stills");
 }
 
-TEST(QZRContainer, OnlyTheFirstFiveHundredOfSixHundredLoadWithoutAMessage)
+// The static limit at its lowest, 100, keeps the test short; the default of
+// 500 is the parameter set's, and the benchmark loads 500 stills.
+TEST(QZRContainer, OnlyTheFilesUpToTheLimitLoadWithoutAMessage)
 {
+    zvkRegFile limit("HKCU", "qzr_container\\WithoutFilter", 0, "");
+    limit.AddInt("max_items_number_for_static_mode", 100);
+    limit.Save();
     TempDir dir;
     std::vector<std::string> names;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 120; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "s%03d.bmp", i);
         names.push_back(name);
@@ -220,14 +226,15 @@ TEST(QZRContainer, OnlyTheFirstFiveHundredOfSixHundredLoadWithoutAMessage)
     ModalRecorder modal;
     Gallery gallery;
     ASSERT_TRUE(gallery.container->SetFiles(paths));
-    ASSERT_EQ(gallery.container->GetItemCount(), 500);
-    EXPECT_EQ(gallery.container->GetPaths().size(), 500u);
-    EXPECT_EQ(gallery.container->GetPaths().back(), (dir / "s499.bmp").string());
-    EXPECT_EQ(gallery.container->GetItem(499)->GetFilePath(), (dir / "s499.bmp").string());
+    ASSERT_EQ(gallery.container->GetItemCount(), 100);
+    EXPECT_EQ(gallery.container->GetPaths().size(), 100u);
+    EXPECT_EQ(gallery.container->GetPaths().back(), (dir / "s099.bmp").string());
+    EXPECT_EQ(gallery.container->GetItem(99)->GetFilePath(), (dir / "s099.bmp").string());
     for (const zvkModalRequest& request : modal.requests)
         EXPECT_NE(request.kind, zvkMessageBoxKind) << request.text;
     // The view followed the loading down to the last rows.
-    EXPECT_TRUE(gallery.container->GetGrid().IsItemVisible(499));
+    EXPECT_TRUE(gallery.container->GetGrid().IsItemVisible(99));
+    EXPECT_FALSE(gallery.container->GetGrid().IsItemVisible(0));
     EXPECT_TRUE(gallery.container->GetScrollBar()->IsShown());
 }
 
@@ -420,8 +427,17 @@ TEST(QZRContainer, KeysMoveTheHighlightUnlessAPopupIsOpen)
     Gallery gallery;
     zvkQZRContainer& container = *gallery.container;
     ASSERT_TRUE(container.SetFiles(paths));
+    // The pointer inside gives the frame the keyboard without a window
+    // manager; the item area may hand the focus on to an item.
+    wxUIActionSimulator().MouseMove(gallery.frame->GetScreenPosition() + wxPoint(300, 120));
     container.GetItemArea()->SetFocus();
-    ASSERT_TRUE(WaitFor([&container] { return wxWindow::FindFocus() == container.GetItemArea(); }));
+    ASSERT_TRUE(WaitFor([&container] {
+        for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent()) {
+            if (window == container.GetItemArea())
+                return true;
+        }
+        return false;
+    }));
     const auto press = [&container](int keyCode) {
         wxKeyEvent key(wxEVT_KEY_DOWN);
         key.m_keyCode = keyCode;
