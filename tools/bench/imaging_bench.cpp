@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     RegisterQzrImageStages();
     RegisterSectorParameterStages();
     RegisterOverlayStages();
+    RegisterContainerStages();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -2,6 +2,7 @@
 // image view paints it. Needs the toolkit, so a display (bench.sh runs the
 // benchmark through tools/with_display.sh).
 #include "tools/bench/bench_stills.h"
+#include "tools/bench/bench_toolkit.h"
 #include "tools/bench/stages.h"
 
 #include "foundation/reg_file.h"
@@ -9,25 +10,8 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/app.h>
-#include <wx/init.h>
-
-#include <memory>
-
-// The toolkit starts as for a program with windows, which GTK needs.
-wxIMPLEMENT_APP_NO_MAIN(wxApp);
 
 namespace {
-
-bool toolkitStarted()
-{
-    // GTK starts only with a program name to give it.
-    static char name[] = "imaging_bench";
-    static char* arguments[] = {name, nullptr};
-    static int count = 1;
-    static const auto toolkit = std::make_unique<wxInitializer>(count, arguments);
-    return toolkit->IsOk();
-}
 
 void switchEveryOverlayOn()
 {
@@ -45,7 +29,7 @@ void switchEveryOverlayOn()
 
 void drawOverlays(benchmark::State& state)
 {
-    if (!toolkitStarted()) {
+    if (!BenchToolkitStarted()) {
         state.SkipWithError("the toolkit cannot start without a display");
         return;
     }

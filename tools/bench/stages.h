@@ -6,3 +6,4 @@ void RegisterGenerateStages();
 void RegisterQzrImageStages();
 void RegisterSectorParameterStages();
 void RegisterOverlayStages();
+void RegisterContainerStages();

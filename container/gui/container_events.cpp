@@ -1,0 +1,5 @@
+#include "container/gui/container_events.h"
+
+wxDEFINE_EVENT(zvkEVT_CONTAINER_FILES_ADDED, wxCommandEvent);
+wxDEFINE_EVENT(zvkEVT_CONTAINER_CLEARED, wxCommandEvent);
+wxDEFINE_EVENT(zvkEVT_CONTAINER_LOADED, wxCommandEvent);
