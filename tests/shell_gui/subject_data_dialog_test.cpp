@@ -31,6 +31,12 @@ protected:
         RecordingWizardTest::SetUp();
         hookRequests();
     }
+    // The dialog goes before the main window, which would take it along.
+    void TearDown() override
+    {
+        m_dialog.reset();
+        RecordingWizardTest::TearDown();
+    }
 
     void hookRequests()
     {

@@ -135,6 +135,7 @@ TEST_F(SubjectPanelTest, AClickInEmptySpaceSelectsTheStoredRowOnlyWhileTheListHa
 
     // A stored row past the rows selects nothing.
     window->GetStorageArray().Remove(window->GetStorageArray().GetStorageNames().back());
+    delete reinterpret_cast<zvkCaptureStorageClientData*>(subjects().GetItemData(1));
     subjects().DeleteItem(1);
     panel->HandleListClick(&subjects(), belowRows(subjects()));
     EXPECT_EQ(subjects().GetSelectedItemCount(), 0);
