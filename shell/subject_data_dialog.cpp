@@ -141,6 +141,8 @@ zvkSubjectDataDialog::zvkSubjectDataDialog(wxWindow* parent, std::shared_ptr<zvk
 
     AddPage(m_page, true);
     ShowPage(m_page);
+    // One page needs no page buttons.
+    ShowPageButtonColumn(false);
     FitToContent();
     m_nameField->SetFocus();
     Centre(wxBOTH);

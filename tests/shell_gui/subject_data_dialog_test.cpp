@@ -77,7 +77,10 @@ protected:
         std::vector<std::string> paths;
         for (int i = 0; i < count; ++i) {
             const fs::path path = folder / (std::string(fingers[i % 10]) + " " + std::to_string(i) + ".bmp");
-            writeImage(path, at("20090310T1000" + std::string(i < 10 ? "0" : "") + std::to_string(i)));
+            std::string time = "20090310T1000";
+            time += i < 10 ? "0" : "";
+            time += std::to_string(i);
+            writeImage(path, at(time));
             paths.push_back(path.string());
         }
         return paths;

@@ -58,8 +58,11 @@ protected:
         subject.SetString("Name", spec.name);
         subject.SetLong("Sex", spec.sex);
         subject.SetString("Comment", spec.comment);
-        for (std::size_t i = 0; i < spec.captures.size(); ++i)
-            subject.SetFrame("Captures>Capture" + std::to_string(i + 1), spec.captures[i]);
+        for (std::size_t i = 0; i < spec.captures.size(); ++i) {
+            std::string slot = "Captures>Capture";
+            slot += std::to_string(i + 1);
+            subject.SetFrame(slot, spec.captures[i]);
+        }
         const std::string path = writeSubjectFile(m_files / (spec.name + ".yeb"), subject);
         auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
         EXPECT_TRUE(storage->Load());

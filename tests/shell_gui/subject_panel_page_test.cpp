@@ -341,3 +341,19 @@ TEST_F(SubjectPanelTest, LeavingThePageMakesAnAllowedSubjectCurrent)
     EXPECT_EQ(window->GetStorageArray().GetCurrentKey(), bert->GetSubjectFilePath());
     EXPECT_EQ(bert->GetCurrentCaptureName(), "Capture1");
 }
+
+TEST_F(SubjectPanelTest, ThePageInRussian)
+{
+    RecordingWizardTest::open({"lang=rus"});
+    window->Show();
+    page = window->subjectPage;
+    panel = page->GetSubjectsPanel();
+    ASSERT_TRUE(WaitFor([this] { return panel->GetSize().y > 300; }));
+    add(TestSubject{"Вера", 1, "", {capture(), capture({})}});
+    add("Борис");
+    EXPECT_EQ(page->GetTitle(), "Список испытуемых");
+    EXPECT_EQ(column(subjects(), 2), (Labels{"Мужской", "Женский"}));
+    panel->SelectRow(&subjects(), 1);
+    EXPECT_EQ(column(captures(), 3), (Labels{"загружено", "не загружено"}));
+    SaveShot(window, "subject_page_rus");
+}
