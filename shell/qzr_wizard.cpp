@@ -10,6 +10,7 @@
 #include "shell/message_items.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
 #include "shell/storage_events.h"
+#include "shell/subject_panel_page.h"
 #include "uikit/headband.h"
 #include "uikit/progress_dialog.h"
 #include "uikit/menu.h"
@@ -61,11 +62,23 @@ zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessor
     ShowSeparatorLines(false);
     SetContentBorder(0);
     m_storageArray.AddListener(this);
+
+    m_subjectPage = new zvkSubjectPanelPage(this, wxID_ANY, zvkTranslate("tr_QZRWizard", "TitlePageStart"),
+                                            zvkWizardPageShowDisabledNavigation);
+    m_storageArray.AddListener(m_subjectPage);
+    AddPage(m_subjectPage, true);
+    ShowPage(m_subjectPage);
 }
 
 zvkQZRWizard::~zvkQZRWizard()
 {
-    // The pages reach the storage array while they go: they go before it.
+    // The pages reach the storage array while they go: they go before it,
+    // and stop listening to it first.
+    if (m_subjectPage) {
+        m_storageArray.RemoveListener(m_subjectPage);
+        for (const std::string& key : m_storageArray.GetStorageNames())
+            m_storageArray.GetStorage(key)->RemoveListener(m_subjectPage);
+    }
     DestroyChildren();
     if (zvkIsDebugMode())
         zvkLogbookFrame::ReleaseLogbook();

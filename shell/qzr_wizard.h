@@ -18,6 +18,7 @@
 
 class zvkProgressDialog;
 class zvkQZRCaptureStorageWizardPage;
+class zvkSubjectPanelPage;
 
 class zvkQZRWizard : public zvkWizard {
 public:
@@ -28,7 +29,7 @@ public:
 
     zvkQZRCaptureStorageArray& GetStorageArray() { return m_storageArray; }
     // The subject and container pages; null while the window has none.
-    zvkQZRCaptureStorageWizardPage* GetSubjectPage() const { return m_subjectPage; }
+    zvkSubjectPanelPage* GetSubjectPage() const { return m_subjectPage; }
     zvkQZRCaptureStorageWizardPage* GetContainerPage() const { return m_containerPage; }
     const std::string& GetDiagramProcessorName() const { return m_diagramProcessorName; }
 
@@ -85,7 +86,7 @@ protected:
     // A client endpoint started for the program; empty when it could not be.
     virtual std::shared_ptr<zvkIPC> OpenClientEndpoint(const std::string& programName);
 
-    zvkQZRCaptureStorageWizardPage* m_subjectPage = nullptr;
+    zvkSubjectPanelPage* m_subjectPage = nullptr;
     zvkQZRCaptureStorageWizardPage* m_containerPage = nullptr;
 
 private:

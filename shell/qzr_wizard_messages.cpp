@@ -11,6 +11,7 @@
 #include "shell/capture_request_events.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
+#include "shell/subject_panel_page.h"
 #include "uikit/headband.h"
 #include "uikit/progress_dialog.h"
 #include "uikit/window_housekeeping.h"
@@ -200,6 +201,13 @@ void zvkQZRWizard::LoadSubjectsFromList(const std::string& listText)
     }
 
     SendThrough(m_endpoint, zvkSubjectAddedItem, SenderPrefixed(listText));
+
+    // The subject page keeps its view through the array's handing-over.
+    if (m_subjectPage) {
+        m_subjectPage->SetFollowsArray(false);
+        m_subjectPage->SetStorageArray(&m_storageArray);
+        m_subjectPage->SetFollowsArray(true);
+    }
 
     m_announceAdded = true;
     progress.Close();

@@ -6,11 +6,14 @@
 #include "shell/load_page.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/sample_folder.h"
+#include "shell/subject_panel_page.h"
 #include "shell/subject_file_listing.h"
 #include "uikit/panel.h"
 #include "uikit/pictures.h"
 
 #include <wx/icon.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -46,7 +49,7 @@ RostrixWizard::RostrixWizard(wxWindow* parent)
     m_loadPage->bitmap = png("BMP_LABEL_PAGE_LOAD");
     AddPage(m_loadPage, false);
 
-    for (zvkQZRCaptureStorageWizardPage* page : {m_subjectPage, m_containerPage}) {
+    for (zvkWizardPage* page : std::initializer_list<zvkWizardPage*>{m_subjectPage, m_containerPage}) {
         if (!page)
             continue;
         page->enabled = false;

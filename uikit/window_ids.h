@@ -173,6 +173,32 @@ struct zvkWindowIDList {
 
     // The image window's popup command.
     zvkWindowID PopupPrintImage{counter};      // 12357
+
+    // The subjects panel: its two lists, the subject buttons, then the
+    // capture buttons. The subject page's menu items share the buttons' ids.
+    zvkWindowID SubjectsPanelSubjectList{counter}; // 12358
+    zvkWindowID SubjectsPanelCaptureList{counter}; // 12359
+    zvkWindowID SubjectsPanelAddSubject{counter};  // 12360
+    zvkWindowID SubjectsPanelLoadSubject{counter}; // 12361
+    zvkWindowID SubjectsPanelLoadPerList{counter}; // 12362
+    zvkWindowID SubjectsPanelEditSubject{counter}; // 12363
+    zvkWindowID SubjectsPanelDeleteSubject{counter}; // 12364
+    zvkWindowID SubjectsPanelClearList{counter};   // 12365
+    zvkWindowID SubjectsPanelAddCapture{counter};  // 12366
+    zvkWindowID SubjectsPanelEditCapture{counter}; // 12367
+    zvkWindowID SubjectsPanelDeleteCapture{counter}; // 12368
+    zvkWindowID SubjectsPanelSaveSubjects{counter}; // 12369
+
+    // The subject data dialog: Browse, the name field (shared with the sex
+    // choice), the capture name field, then Capture and Load of the file set
+    // without filter and of the one with filter.
+    zvkWindowID SubjectDataBrowse{counter};        // 12370
+    zvkWindowID SubjectDataName{counter};          // 12371
+    zvkWindowID SubjectDataCaptureName{counter};   // 12372
+    zvkWindowID SubjectDataCaptureSet0{counter};   // 12373
+    zvkWindowID SubjectDataLoadSet0{counter};      // 12374
+    zvkWindowID SubjectDataCaptureSet1{counter};   // 12375
+    zvkWindowID SubjectDataLoadSet1{counter};      // 12376
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -1,9 +1,11 @@
 #include "shell/capture_request_events.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/subjects_panel.h"
 #include "tests/shell_gui/recording_wizard.h"
 #include "uikit/progress_dialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/listctrl.h>
 
 #include <fstream>
 
@@ -109,14 +111,14 @@ TEST_F(RecordingWizardTest, AListLoadsUnannouncedThenIsAnnouncedOnceAndThePageCh
     auto* other = new CountingPage(window);
     window->AddPage(other, true);
     window->ShowPage(other);
-    const int given = window->subjectPage->arraysGiven;
     const std::string list = a + "||" + broken + "|" + b;
     deliver("", "Load Subject", list);
     EXPECT_EQ(window->GetStorageArray().GetStorageNames(), (Names{a, b}));
     EXPECT_EQ(window->GetStorageArray().GetStorage(a)->GetProgramName(), "Orvelt");
     EXPECT_EQ(window->sent, (std::vector<Sent>{{"", "Subject added", "Rostrix#" + list}}));
     EXPECT_EQ(window->GetCurrentPage(), window->subjectPage);
-    EXPECT_GT(window->subjectPage->arraysGiven, given);
+    // The subject page kept following the array.
+    EXPECT_EQ(window->subjectPage->GetSubjectsPanel()->GetSubjectList()->GetItemCount(), 2);
 
     // A registered path is read again, not added twice; later additions are
     // announced again.

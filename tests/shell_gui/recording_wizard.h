@@ -1,12 +1,13 @@
 #pragma once
 // The subject programs' main window with its messages recorded instead of
-// sent, its conversations made without another program, and a subject page
-// that counts the arrays it is given; plus the program's start-up and small
+// sent and its conversations made without another program, a page that
+// counts the arrays it is given; plus the program's start-up and small
 // subject files for it.
 #include "foundation/frame.h"
 #include "foundation/gui/ipc_event.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
 #include "shell/qzr_wizard.h"
+#include "shell/subject_panel_page.h"
 #include "tests/shell/subject_files.h"
 #include "tests/shell_gui/test_application.h"
 #include "tests/support/gui_test.h"
@@ -38,16 +39,12 @@ public:
         bool operator==(const Sent&) const = default;
     };
 
-    RecordingWizard() : zvkQZRWizard(nullptr, "Orvelt", wxBitmap(8, 8))
-    {
-        m_subjectPage = subjectPage = new CountingPage(this);
-        AddPage(subjectPage, true);
-    }
+    RecordingWizard() : zvkQZRWizard(nullptr, "Orvelt", wxBitmap(8, 8)), subjectPage(GetSubjectPage()) {}
 
     std::vector<Sent> sent;
     std::vector<std::string> opened;
     bool reachable = true;
-    CountingPage* subjectPage;
+    zvkSubjectPanelPage* subjectPage;
 
 protected:
     bool SendThrough(zvkIPC& endpoint, const std::string& item, const std::string& text) override

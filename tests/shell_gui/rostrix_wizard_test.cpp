@@ -3,6 +3,10 @@
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/rostrix_wizard.h"
+#include "shell/subject_panel_page.h"
+#include "shell/subjects_panel.h"
+#include "tests/shell/subject_files.h"
+#include "tests/shell_gui/action_menu.h"
 #include "tests/shell_gui/program_runner.h"
 #include "tests/shell_gui/test_application.h"
 #include "tests/support/file_bytes.h"
@@ -83,29 +87,6 @@ private:
     std::unique_ptr<TestApplication, TestApplicationDeleter> m_application;
     ScopedWindow<RostrixWizard> m_window;
 };
-
-// The labels of the action menu once it was announced, disabled ones marked
-// with "-", separators as "|".
-std::vector<std::string> openActionMenu(RostrixWizard* window)
-{
-    const int actionMenu = zvkIds.WizardMenuAction.GetId();
-    zvkMenu* menu = window->GetPanelMenuBar()->FindMenu(actionMenu);
-    menu->Reset();
-    wxCommandEvent opening(zvkEVT_MENU_OPENING, window->GetPanelMenuBar()->GetId());
-    opening.SetInt(actionMenu);
-    opening.SetEventObject(window->GetPanelMenuBar());
-    window->GetEventHandler()->ProcessEvent(opening);
-    menu->TidySeparators();
-    std::vector<std::string> labels;
-    for (const wxMenuItem* item : menu->GetMenuItems()) {
-        // Built by appending: GCC 12 warns falsely on "literal" + string.
-        std::string label = item->IsSeparator() ? "|" : (item->IsEnabled() ? "" : "-");
-        if (!item->IsSeparator())
-            label += zvkToStdString(item->GetItemLabelText());
-        labels.push_back(label);
-    }
-    return labels;
-}
 
 // The captures tab in front, its first row selected as by a click.
 void selectFirstCapture(zvkLoadPage* page)
@@ -240,4 +221,65 @@ TEST_F(RostrixWizardTest, ClosingKeepsTheLastFileToSaveSetting)
     settings.AddString("last_file_to_save", "absent");
     settings.Load();
     EXPECT_EQ(settings.GetString("last_file_to_save"), "");
+}
+
+TEST_F(RostrixWizardTest, TheHiddenSubjectPageListsTheSubjectsAndGivesEachACurrentCapture)
+{
+    for (const char* name : {"Gamma", "alpha", "Beta"}) {
+        zvkFrame subject("Frame");
+        subject.SetString("Name", name);
+        subject.SetFrame("Captures>Capture1", captureFrame({"1R.bmp"}, "20080226T125756"));
+        subject.SetFrame("Captures>Capture2", captureFrame({"1R.bmp"}, "20080227T125756"));
+        fs::create_directories(demo() / "Eng");
+        writeSubjectFile(demo() / "Eng" / (std::string(name) + ".yeb"), subject);
+    }
+    const auto panelSettings = [] {
+        zvkRegFile settings("HKEY_CURRENT_USER", "CaptureStoragePanel", 1, "Common");
+        settings.AddString("last_file_path", "");
+        settings.Load();
+        return settings;
+    };
+    const auto databaseFolder = [] {
+        zvkRegFile common("HKEY_CURRENT_USER", "", 1, "Common");
+        common.AddString("DB_path", "");
+        common.Load();
+        return common.GetString("DB_path");
+    };
+    zvkRegFile settings = panelSettings();
+    settings.SetString("last_file_path", "/kept/as/read");
+    settings.Save();
+    ASSERT_EQ(databaseFolder(), "");
+
+    RostrixWizard* window = open();
+    ASSERT_EQ(window->GetPages().size(), 1u);
+    zvkSubjectPanelPage* page = window->GetSubjectPage();
+    EXPECT_FALSE(page->enabled);
+    EXPECT_FALSE(page->IsShown());
+    zvkSubjectsPanel* panel = page->GetSubjectsPanel();
+    wxListView& subjects = *panel->GetSubjectList();
+    ASSERT_EQ(subjects.GetItemCount(), 3);
+    for (long row = 0; row < 3; ++row) {
+        EXPECT_EQ(subjects.GetItemText(row, 0), std::to_string(row + 1) + ".");
+        EXPECT_EQ(subjects.GetItemText(row, 1), (std::vector<std::string>{"alpha", "Beta", "Gamma"}[row]));
+    }
+
+    // The hidden panel made each subject's first capture current as it came;
+    // the load page's captures tab selects it.
+    zvkLoadPage* loadPage = window->GetLoadPage();
+    for (long row = 0; row < 3; ++row) {
+        loadPage->SelectSubjectRow(row);
+        const auto storage = window->GetStorageArray().GetSelected();
+        ASSERT_TRUE(storage);
+        EXPECT_EQ(storage->GetCurrentCaptureName(), "Capture1");
+        EXPECT_EQ(loadPage->GetCapturesTab()->captureList->GetFirstSelected(), 0);
+    }
+
+    // The second row in the page colour brightened to full strength.
+    panel->SelectRow(&subjects, 0);
+    EXPECT_EQ(subjects.GetItemBackgroundColour(1), wxColour(255, 241, 210));
+    EXPECT_EQ(subjects.GetItemBackgroundColour(2), *wxWHITE);
+
+    close();
+    EXPECT_EQ(panelSettings().GetString("last_file_path"), "/kept/as/read");
+    EXPECT_NE(databaseFolder(), "");
 }

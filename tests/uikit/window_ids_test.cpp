@@ -72,6 +72,25 @@ const std::vector<ListedId> listedIds = {
     ID(PopupCopyToClipboard, 12352), ID(PopupSelect, 12353), ID(PopupUnselect, 12354), ID(PopupEditSectors, 12355),
     ID(ContainerScrollBar, 12356),
     ID(PopupPrintImage, 12357),
+    ID(SubjectsPanelSubjectList, 12358),
+    ID(SubjectsPanelCaptureList, 12359),
+    ID(SubjectsPanelAddSubject, 12360),
+    ID(SubjectsPanelLoadSubject, 12361),
+    ID(SubjectsPanelLoadPerList, 12362),
+    ID(SubjectsPanelEditSubject, 12363),
+    ID(SubjectsPanelDeleteSubject, 12364),
+    ID(SubjectsPanelClearList, 12365),
+    ID(SubjectsPanelAddCapture, 12366),
+    ID(SubjectsPanelEditCapture, 12367),
+    ID(SubjectsPanelDeleteCapture, 12368),
+    ID(SubjectsPanelSaveSubjects, 12369),
+    ID(SubjectDataBrowse, 12370),
+    ID(SubjectDataName, 12371),
+    ID(SubjectDataCaptureName, 12372),
+    ID(SubjectDataCaptureSet0, 12373),
+    ID(SubjectDataLoadSet0, 12374),
+    ID(SubjectDataCaptureSet1, 12375),
+    ID(SubjectDataLoadSet1, 12376),
 };
 
 #undef ID
@@ -91,7 +110,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12358);
+    EXPECT_EQ(next, 12377);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
