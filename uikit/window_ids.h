@@ -173,6 +173,10 @@ struct zvkWindowIDList {
 
     // The image window's popup command.
     zvkWindowID PopupPrintImage{counter};      // 12357
+
+    zvkWindowID CalibrationImageTable{counter}; // 12358, the calibration panel's table of images
+    zvkWindowID ImageDialogSaveSpectrum{counter}; // 12359, the image viewer's Save spectrum button
+    zvkWindowID PopupViewImage{counter};       // 12360, the image window's View command
 };
 
 inline constexpr zvkWindowIDList zvkIds{};
