@@ -173,6 +173,16 @@ struct zvkWindowIDList {
 
     // The image window's popup command.
     zvkWindowID PopupPrintImage{counter};      // 12357
+
+    // The analysis panel: its parameters page's button, the spectrum's axis
+    // maximum, the region choice, an id no control uses, the isoline plot
+    // and the file choice.
+    zvkWindowID AnalysisParametersSet{counter};     // 12358
+    zvkWindowID AnalysisPixelsAxisMaximum{counter}; // 12359
+    zvkWindowID AnalysisRegionChoice{counter};      // 12360
+    zvkWindowID Spare12361{counter};
+    zvkWindowID AnalysisIsolinePlot{counter};       // 12362
+    zvkWindowID AnalysisFileChoice{counter};        // 12363
 };
 
 inline constexpr zvkWindowIDList zvkIds{};
