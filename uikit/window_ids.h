@@ -174,9 +174,19 @@ struct zvkWindowIDList {
     // The image window's popup command.
     zvkWindowID PopupPrintImage{counter};      // 12357
 
-    zvkWindowID CalibrationImageTable{counter}; // 12358, the calibration panel's table of images
-    zvkWindowID ImageDialogSaveSpectrum{counter}; // 12359, the image viewer's Save spectrum button
-    zvkWindowID PopupViewImage{counter};       // 12360, the image window's View command
+    // The analysis panel: its parameters page's button, the spectrum's axis
+    // maximum, the region choice, an id no control uses, the isoline plot
+    // and the file choice.
+    zvkWindowID AnalysisParametersSet{counter};     // 12358
+    zvkWindowID AnalysisPixelsAxisMaximum{counter}; // 12359
+    zvkWindowID AnalysisRegionChoice{counter};      // 12360
+    zvkWindowID Spare12361{counter};
+    zvkWindowID AnalysisIsolinePlot{counter};       // 12362
+    zvkWindowID AnalysisFileChoice{counter};        // 12363
+
+    zvkWindowID CalibrationImageTable{counter}; // 12364, the calibration panel's table of images
+    zvkWindowID ImageDialogSaveSpectrum{counter}; // 12365, the image viewer's Save spectrum button
+    zvkWindowID PopupViewImage{counter};       // 12366, the image window's View command
 };
 
 inline constexpr zvkWindowIDList zvkIds{};
