@@ -16,6 +16,7 @@
 #include "views/calibration_info_rows.h"
 #include "views/calibration_panel_layout.h"
 #include "views/list_column_autosize.h"
+#include "views/qzr_image_dialog.h"
 
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -233,7 +234,8 @@ void zvkQZRCalibrationInfoPanel::OnImageActivated(wxListEvent& event)
     image.SetAttributes(attributes);
     if (!image.LoadFromFile(path))
         return;
-    // The viewer of the image comes with the image dialog.
+    zvkQZRImageDialog dialog(this, path, image);
+    dialog.ShowModal();
 }
 
 void zvkQZRCalibrationInfoPanel::OnSize(wxSizeEvent& /*event*/)
