@@ -183,6 +183,10 @@ struct zvkWindowIDList {
     zvkWindowID Spare12361{counter};
     zvkWindowID AnalysisIsolinePlot{counter};       // 12362
     zvkWindowID AnalysisFileChoice{counter};        // 12363
+
+    zvkWindowID CalibrationImageTable{counter}; // 12364, the calibration panel's table of images
+    zvkWindowID ImageDialogSaveSpectrum{counter}; // 12365, the image viewer's Save spectrum button
+    zvkWindowID PopupViewImage{counter};       // 12366, the image window's View command
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

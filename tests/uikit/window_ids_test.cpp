@@ -74,6 +74,9 @@ const std::vector<ListedId> listedIds = {
     ID(PopupPrintImage, 12357),
     ID(AnalysisParametersSet, 12358), ID(AnalysisPixelsAxisMaximum, 12359), ID(AnalysisRegionChoice, 12360),
     ID(Spare12361, 12361), ID(AnalysisIsolinePlot, 12362), ID(AnalysisFileChoice, 12363),
+    ID(CalibrationImageTable, 12364),
+    ID(ImageDialogSaveSpectrum, 12365),
+    ID(PopupViewImage, 12366),
 };
 
 #undef ID
@@ -93,7 +96,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12364);
+    EXPECT_EQ(next, 12367);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
