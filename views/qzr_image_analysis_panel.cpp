@@ -79,7 +79,7 @@ zvkQZRImageAnalysisPanel::zvkQZRImageAnalysisPanel(wxWindow* parent, const wxPoi
 
     m_fileChoice = new zvkChoiceCtrl(this, zvkIds.AnalysisFileChoice.GetId());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_notebook, 1, wxEXPAND | wxALIGN_CENTER, 0);
+    sizer->Add(m_notebook, 1, wxEXPAND, 0);
     sizer->Add(m_fileChoice, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
     sizer->Show(m_fileChoice, false);
     SetSizerAndFit(sizer);
