@@ -19,6 +19,7 @@
 #include "views/analysis_panel_texts.h"
 #include "views/decimal_text.h"
 #include "views/image_information_rows.h"
+#include "views/qzr_calibration_info_panel.h"
 #include "views/qzr_image_histogram_plot.h"
 #include "views/qzr_image_panel_events.h"
 #include "views/qzr_image_window.h"
@@ -75,6 +76,10 @@ zvkQZRImageAnalysisPanel::zvkQZRImageAnalysisPanel(wxWindow* parent, const wxPoi
     // Joins the notebook with the first calibrated image.
     m_calibrationPage = new zvkPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                                      "zvkPanel");
+    m_calibrationInfoPanel = new zvkQZRCalibrationInfoPanel(m_calibrationPage);
+    auto* calibrationSizer = new wxBoxSizer(wxVERTICAL);
+    calibrationSizer->Add(m_calibrationInfoPanel, 1, wxEXPAND | wxALL, border);
+    m_calibrationPage->SetSizer(calibrationSizer);
     m_calibrationPage->Hide();
 
     m_fileChoice = new zvkChoiceCtrl(this, zvkIds.AnalysisFileChoice.GetId());
@@ -256,9 +261,14 @@ void zvkQZRImageAnalysisPanel::updateCalibrationPage()
     const bool shown = m_notebook->GetPageCount() > CalibrationPage;
     const zvkQZRCalibration& calibration = GetImage().GetAttributes().GetCalibration();
     if (calibration.IsValid()) {
-        if (!shown)
+        if (!shown) {
+            // A hidden page could never be selected.
+            m_calibrationPage->Show();
             m_notebook->AddPage(m_calibrationPage, zvkToWxString(zvkTranslate(dictionary, "CalibrationData")), false);
+        }
         takeParentColours(m_calibrationPage);
+        takeParentColours(m_calibrationInfoPanel);
+        m_calibrationInfoPanel->SetCalibration(calibration);
     } else if (shown) {
         m_notebook->RemovePage(CalibrationPage);
         m_calibrationPage->Hide();

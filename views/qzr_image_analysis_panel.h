@@ -94,6 +94,7 @@ public:
     wxListCtrl* GetInformationList() const { return m_informationList; }
     zvkPlotWindow* GetIsolinePlot() const { return m_isolinePlot; }
     zvkPanel* GetCalibrationPage() const { return m_calibrationPage; }
+    zvkQZRCalibrationInfoPanel* GetCalibrationInfoPanel() const { return m_calibrationInfoPanel; }
     zvkChoiceCtrl* GetFileChoice() const { return m_fileChoice; }
     // Empty until the parameters page asks for the parameters.
     const zvkFrame& GetResultFrame() const { return m_resultFrame; }
@@ -166,6 +167,7 @@ private:
     zvkFrame m_resultFrame{"Frame"};
     zvkPanel* m_isolinePage = nullptr;
     zvkPlotWindow* m_isolinePlot = nullptr;
+    zvkQZRCalibrationInfoPanel* m_calibrationInfoPanel = nullptr;
     zvkPanel* m_calibrationPage = nullptr;
     // Set while a guarded handler runs.
     bool m_busy = false;

@@ -18,6 +18,7 @@
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
 #include "views/decimal_text.h"
+#include "views/qzr_calibration_info_panel.h"
 #include "views/qzr_image_histogram_plot.h"
 #include "views/qzr_image_panel_events.h"
 #include "views/qzr_image_window.h"
@@ -90,7 +91,7 @@ struct PanelFixture {
     void selectPage(int page)
     {
         panel->GetNotebook()->SetSelection(static_cast<std::size_t>(page));
-        WaitFor([this, page] { return panel->GetNotebook()->GetSelection() == page; });
+        EXPECT_TRUE(WaitFor([this, page] { return panel->GetNotebook()->GetSelection() == page; })) << page;
     }
 
     void chooseFile(int index)
@@ -141,6 +142,8 @@ TEST(AnalysisPanel, TheCalibrationPageComesAndGoesWithTheImagesCalibration)
     EXPECT_EQ(f.pageTitles(), (std::vector<std::string>{"QZR Image", "Spectrum", "Parameters", "Information",
                                                         "Isoline", "Calibration data"}));
     EXPECT_EQ(f.panel->GetNotebook()->GetPage(5), f.panel->GetCalibrationPage());
+    EXPECT_EQ(f.panel->GetCalibrationInfoPanel()->GetParent(), f.panel->GetCalibrationPage());
+    EXPECT_TRUE(f.panel->GetCalibrationInfoPanel()->GetCalibration().IsValid());
     EXPECT_EQ(f.notices, (std::vector<wxObject*>{f.panel}));
 
     // The selection survives while its page does.
@@ -324,9 +327,12 @@ TEST(AnalysisPanel, PagesShowTheImagesValuesFactsAndIsolines)
               static_cast<std::uint32_t>(f.panel->GetHistogramPlot()->verticalMaximum));
 
     const auto facts = f.listed(f.panel->GetInformationList());
-    ASSERT_EQ(facts.size(), 5u) << "no ellipse yet";
+    ASSERT_EQ(facts.size(), 6u);
     EXPECT_EQ(facts[0][0], "Date and time of capture");
     EXPECT_EQ(facts[2], (std::vector<std::string>{"Image size", "(320, 240)"}));
+    const zvkQZREllipseSemiaxes& semiaxes = shown.GetAttributes().GetEllipseSemiaxes();
+    EXPECT_EQ(facts[5], (std::vector<std::string>{"Ellipse semiaxes", std::to_string(semiaxes.b) + ", " +
+                                                                          std::to_string(semiaxes.a)}));
 
     zvkPlotWindow* plot = f.panel->GetIsolinePlot();
     ASSERT_EQ(plot->GetCurveCount(), 3u);
