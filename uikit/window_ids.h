@@ -199,6 +199,20 @@ struct zvkWindowIDList {
     zvkWindowID SubjectDataLoadSet0{counter};      // 12374
     zvkWindowID SubjectDataCaptureSet1{counter};   // 12375
     zvkWindowID SubjectDataLoadSet1{counter};      // 12376
+
+    // The analysis panel: its parameters page's button, the spectrum's axis
+    // maximum, the region choice, an id no control uses, the isoline plot
+    // and the file choice.
+    zvkWindowID AnalysisParametersSet{counter};     // 12377
+    zvkWindowID AnalysisPixelsAxisMaximum{counter}; // 12378
+    zvkWindowID AnalysisRegionChoice{counter};      // 12379
+    zvkWindowID Spare12380{counter};
+    zvkWindowID AnalysisIsolinePlot{counter};       // 12381
+    zvkWindowID AnalysisFileChoice{counter};        // 12382
+
+    zvkWindowID CalibrationImageTable{counter}; // 12383, the calibration panel's table of images
+    zvkWindowID ImageDialogSaveSpectrum{counter}; // 12384, the image viewer's Save spectrum button
+    zvkWindowID PopupViewImage{counter};       // 12385, the image window's View command
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

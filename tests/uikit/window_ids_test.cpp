@@ -91,6 +91,11 @@ const std::vector<ListedId> listedIds = {
     ID(SubjectDataLoadSet0, 12374),
     ID(SubjectDataCaptureSet1, 12375),
     ID(SubjectDataLoadSet1, 12376),
+    ID(AnalysisParametersSet, 12377), ID(AnalysisPixelsAxisMaximum, 12378), ID(AnalysisRegionChoice, 12379),
+    ID(Spare12380, 12380), ID(AnalysisIsolinePlot, 12381), ID(AnalysisFileChoice, 12382),
+    ID(CalibrationImageTable, 12383),
+    ID(ImageDialogSaveSpectrum, 12384),
+    ID(PopupViewImage, 12385),
 };
 
 #undef ID
@@ -110,7 +115,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12377);
+    EXPECT_EQ(next, 12386);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
