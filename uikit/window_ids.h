@@ -173,6 +173,13 @@ struct zvkWindowIDList {
 
     // The image window's popup command.
     zvkWindowID PopupPrintImage{counter};      // 12357
+
+    // The file list's tools.
+    zvkWindowID FileListAddFiles{counter};           // 12358
+    zvkWindowID FileListAddFilesFromFolder{counter}; // 12359
+    zvkWindowID FileListRemoveSelected{counter};     // 12360
+    zvkWindowID FileListRemoveAll{counter};          // 12361
+    zvkWindowID FileListShowFile{counter};           // 12362
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -72,6 +72,11 @@ const std::vector<ListedId> listedIds = {
     ID(PopupCopyToClipboard, 12352), ID(PopupSelect, 12353), ID(PopupUnselect, 12354), ID(PopupEditSectors, 12355),
     ID(ContainerScrollBar, 12356),
     ID(PopupPrintImage, 12357),
+    ID(FileListAddFiles, 12358),
+    ID(FileListAddFilesFromFolder, 12359),
+    ID(FileListRemoveSelected, 12360),
+    ID(FileListRemoveAll, 12361),
+    ID(FileListShowFile, 12362),
 };
 
 #undef ID
@@ -91,7 +96,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12358);
+    EXPECT_EQ(next, 12363);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
