@@ -18,6 +18,8 @@ struct zvkFilePreviewLayout {
 };
 
 // Every rectangle in the dialog's client coordinates: its client area, the
-// file-type box, the name box and the standard controls' area.
+// file-type box, the name box and the standard controls' area. The two rows
+// under the picture are 20 pixels high, or as high as the controls need when
+// that is more (the frame buttons stay square).
 zvkFilePreviewLayout zvkLayOutFilePreview(const zvkRect& client, const zvkRect& typeBox, const zvkRect& nameBox,
-                                          const zvkRect& placeholder);
+                                          const zvkRect& placeholder, int controlHeight = 20);

@@ -97,6 +97,10 @@ wxDirTraverseResult zvkQZRFilesSearcher::OnDir(const wxString& path)
 
 wxDirTraverseResult zvkQZRFilesSearcher::OnFile(const wxString& path)
 {
+    // The toolkit ends only the folder being walked on a stop, so the folders
+    // around it see the cancel here before they add anything more.
+    if (m_client.IsSearchCancelled())
+        return wxDIR_STOP;
     const std::string file = path.utf8_string();
     std::string extension;
     zvkSplitPath(file, nullptr, nullptr, &extension);

@@ -22,6 +22,7 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -66,12 +67,30 @@ void QZRFileDialog::CreatePreviewControls(const wxRect& client, const wxRect& ty
                                           const wxRect& placeholder, const wxFont& font)
 {
     wxWindow* parent = GetPreviewParent();
-    const zvkFilePreviewLayout layout = zvkLayOutFilePreview(zvkFromWxRect(client), zvkFromWxRect(typeBox),
-                                                             zvkFromWxRect(nameBox), zvkFromWxRect(placeholder));
-    const auto place = [](const zvkRect& rect) { return std::make_pair(zvkToWxRect(rect).GetPosition(), zvkToWxRect(rect).GetSize()); };
+    m_startIcon = zvkLoadBitmap("START_ICON", wxBITMAP_TYPE_ICO);
+    m_stopIcon = zvkLoadBitmap("STOP_ICON", wxBITMAP_TYPE_ICO);
+    m_nextFrameIcon = zvkLoadBitmap("NEXT_FRAME_ICON", wxBITMAP_TYPE_ICO);
+    m_previousFrameIcon = zvkLoadBitmap("PREV_FRAME_ICON", wxBITMAP_TYPE_ICO);
+    m_frameBox = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxTE_READONLY | wxTE_CENTRE | wxBORDER_SUNKEN);
+    m_slider = new wxSlider(parent, wxID_ANY, 1, 1, 2, wxDefaultPosition, wxDefaultSize, wxSL_HORIZONTAL);
+    m_previousFrame = new wxBitmapButton(parent, zvkID_FILE_DIALOG_PREV_FRAME, m_previousFrameIcon);
+    m_playStop = new wxBitmapButton(parent, zvkID_FILE_DIALOG_PLAY_STOP, m_startIcon);
+    m_nextFrame = new wxBitmapButton(parent, zvkID_FILE_DIALOG_NEXT_FRAME, m_nextFrameIcon);
+    m_extract = new wxButton(parent, zvkID_FILE_DIALOG_EXTRACT, zvkToWxString(text("BtnExtractFrames")));
+    for (wxWindow* window : {static_cast<wxWindow*>(m_frameBox), static_cast<wxWindow*>(m_previousFrame),
+                             static_cast<wxWindow*>(m_playStop), static_cast<wxWindow*>(m_nextFrame),
+                             static_cast<wxWindow*>(m_extract)})
+        window->SetFont(font);
 
-    const auto [picturePosition, pictureSize] = place(layout.picture);
-    m_picture = new zvkPreviewPicture(parent, picturePosition, pictureSize);
+    // The toolkit's slider and icon buttons need more than 20 pixels here:
+    // the rows under the picture take what they need.
+    const int controlHeight = std::max(m_slider->GetBestSize().y, m_playStop->GetBestSize().y);
+    const zvkFilePreviewLayout layout = zvkLayOutFilePreview(zvkFromWxRect(client), zvkFromWxRect(typeBox),
+                                                             zvkFromWxRect(nameBox), zvkFromWxRect(placeholder),
+                                                             controlHeight);
+    const wxRect pictureRect = zvkToWxRect(layout.picture);
+    m_picture = new zvkPreviewPicture(parent, pictureRect.GetPosition(), pictureRect.GetSize());
     m_pictureClientSize = m_picture->GetClientSize();
     m_picture->Bind(zvkEVT_VIDEO_PLAYER_MODE, &QZRFileDialog::onVideoMode, this);
     m_picture->Bind(zvkEVT_VIDEO_PLAYER_POSITION, &QZRFileDialog::onVideoPosition, this);
@@ -80,39 +99,20 @@ void QZRFileDialog::CreatePreviewControls(const wxRect& client, const wxRect& ty
     m_player = new zvkVideoPlayer(m_picture, m_video);
     m_player->SetSize(0, 0, m_pictureClientSize.x, m_pictureClientSize.y);
 
-    const auto [boxPosition, boxSize] = place(layout.frameBox);
-    m_frameBox = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, boxPosition, boxSize,
-                                wxTE_READONLY | wxTE_CENTRE | wxBORDER_SUNKEN);
-    const auto [sliderPosition, sliderSize] = place(layout.slider);
-    m_slider = new wxSlider(parent, wxID_ANY, 1, 1, 2, sliderPosition, sliderSize, wxSL_HORIZONTAL);
-
-    m_startIcon = zvkLoadBitmap("START_ICON", wxBITMAP_TYPE_ICO);
-    m_stopIcon = zvkLoadBitmap("STOP_ICON", wxBITMAP_TYPE_ICO);
-    m_nextFrameIcon = zvkLoadBitmap("NEXT_FRAME_ICON", wxBITMAP_TYPE_ICO);
-    m_previousFrameIcon = zvkLoadBitmap("PREV_FRAME_ICON", wxBITMAP_TYPE_ICO);
-
-    const auto iconButton = [parent, &place](int id, const wxBitmap& icon, const zvkRect& rect) {
-        const auto [position, size] = place(rect);
-        return new wxBitmapButton(parent, id, icon, position, size);
-    };
-    m_previousFrame = iconButton(zvkID_FILE_DIALOG_PREV_FRAME, m_previousFrameIcon, layout.previousFrame);
-    m_playStop = iconButton(zvkID_FILE_DIALOG_PLAY_STOP, m_startIcon, layout.playStop);
-    m_nextFrame = iconButton(zvkID_FILE_DIALOG_NEXT_FRAME, m_nextFrameIcon, layout.nextFrame);
-    const auto [extractPosition, extractSize] = place(layout.extract);
-    m_extract = new wxButton(parent, zvkID_FILE_DIALOG_EXTRACT, zvkToWxString(text("BtnExtractFrames")),
-                             extractPosition, extractSize);
+    m_frameBox->SetSize(zvkToWxRect(layout.frameBox));
+    m_slider->SetSize(zvkToWxRect(layout.slider));
+    m_previousFrame->SetSize(zvkToWxRect(layout.previousFrame));
+    m_playStop->SetSize(zvkToWxRect(layout.playStop));
+    m_nextFrame->SetSize(zvkToWxRect(layout.nextFrame));
+    m_extract->SetSize(zvkToWxRect(layout.extract));
     showVideoControls(false);
 
-    const auto [listPosition, listSize] = place(layout.list);
-    m_list = new wxListCtrl(parent, wxID_ANY, listPosition, listSize, wxLC_REPORT | wxBORDER_SUNKEN);
+    const wxRect listRect = zvkToWxRect(layout.list);
+    m_list = new wxListCtrl(parent, wxID_ANY, listRect.GetPosition(), listRect.GetSize(), wxLC_REPORT | wxBORDER_SUNKEN);
     const int column = m_list->GetClientSize().x / 2;
     m_list->AppendColumn(zvkToWxString(text("LblParameterName")), wxLIST_FORMAT_LEFT, column);
     m_list->AppendColumn(zvkToWxString(text("LblParameterValue")), wxLIST_FORMAT_LEFT, column);
-
-    for (wxWindow* window : {static_cast<wxWindow*>(m_frameBox), static_cast<wxWindow*>(m_previousFrame),
-                             static_cast<wxWindow*>(m_playStop), static_cast<wxWindow*>(m_nextFrame),
-                             static_cast<wxWindow*>(m_extract), static_cast<wxWindow*>(m_list)})
-        window->SetFont(font);
+    m_list->SetFont(font);
 }
 
 void QZRFileDialog::DestroyPreviewControls()

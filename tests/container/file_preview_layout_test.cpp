@@ -20,3 +20,15 @@ TEST(FilePreviewLayout, PictureBelowTheTypeBoxListInTheBandBelow)
     EXPECT_EQ(layout.extract, zvkRect(495, 441, 100, 20));
     EXPECT_EQ(layout.list, zvkRect(5, 280, 410, 450 - 275 - 17));
 }
+
+TEST(FilePreviewLayout, TallerControlsMoveTheButtonsDown)
+{
+    const zvkFilePreviewLayout layout =
+        zvkLayOutFilePreview(zvkRect(0, 0, 600, 450), zvkRect(100, 255, 315, 20), zvkRect(100, 230, 315, 20),
+                             zvkRect(0, 0, 420, 260), 30);
+    EXPECT_EQ(layout.slider, zvkRect(455, 416, 140, 30));
+    EXPECT_EQ(layout.previousFrame, zvkRect(420, 451, 30, 30));
+    EXPECT_EQ(layout.playStop, zvkRect(455, 451, 30, 30));
+    EXPECT_EQ(layout.nextFrame, zvkRect(490, 451, 30, 30));
+    EXPECT_EQ(layout.extract, zvkRect(525, 451, 70, 30));
+}

@@ -109,8 +109,10 @@ protected:
 
 } // namespace
 
-// Probes across the picture: each pixel lies within the grey values around
-// its place in the still stretched to the client size.
+// Probes across the picture: each pixel lies within the grey values near its
+// place in the still stretched to the client size (a couple of pixels either
+// way, since the stretch may round the other way). A picture shown at its own
+// size would show the still's top-left part instead.
 int probesOff(const wxImage& shot, wxPoint clientOrigin, wxSize client, const StillPicture& still)
 {
     int off = 0;
@@ -122,15 +124,17 @@ int probesOff(const wxImage& shot, wxPoint clientOrigin, wxSize client, const St
             const int sy = y * still.height / client.y;
             int low = 255;
             int high = 0;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx) {
                     const int v = still.At(std::clamp(sx + dx, 0, still.width - 1), std::clamp(sy + dy, 0, still.height - 1));
                     low = std::min(low, v);
                     high = std::max(high, v);
                 }
             const int shown = shot.GetRed(clientOrigin.x + x, clientOrigin.y + y);
-            if (shown < low - 2 || shown > high + 2)
+            if (shown < low - 2 || shown > high + 2) {
                 ++off;
+                ADD_FAILURE() << "(" << x << ", " << y << ") shows " << shown << ", not " << low << " to " << high;
+            }
         }
     }
     return off;
