@@ -174,12 +174,26 @@ struct zvkWindowIDList {
     // The image window's popup command.
     zvkWindowID PopupPrintImage{counter};      // 12357
 
+    // The analysis panel: its parameters page's button, the spectrum's axis
+    // maximum, the region choice, an id no control uses, the isoline plot
+    // and the file choice.
+    zvkWindowID AnalysisParametersSet{counter};     // 12358
+    zvkWindowID AnalysisPixelsAxisMaximum{counter}; // 12359
+    zvkWindowID AnalysisRegionChoice{counter};      // 12360
+    zvkWindowID Spare12361{counter};
+    zvkWindowID AnalysisIsolinePlot{counter};       // 12362
+    zvkWindowID AnalysisFileChoice{counter};        // 12363
+
+    zvkWindowID CalibrationImageTable{counter}; // 12364, the calibration panel's table of images
+    zvkWindowID ImageDialogSaveSpectrum{counter}; // 12365, the image viewer's Save spectrum button
+    zvkWindowID PopupViewImage{counter};       // 12366, the image window's View command
+
     // The file list's tools.
-    zvkWindowID FileListAddFiles{counter};           // 12358
-    zvkWindowID FileListAddFilesFromFolder{counter}; // 12359
-    zvkWindowID FileListRemoveSelected{counter};     // 12360
-    zvkWindowID FileListRemoveAll{counter};          // 12361
-    zvkWindowID FileListShowFile{counter};           // 12362
+    zvkWindowID FileListAddFiles{counter};           // 12367
+    zvkWindowID FileListAddFilesFromFolder{counter}; // 12368
+    zvkWindowID FileListRemoveSelected{counter};     // 12369
+    zvkWindowID FileListRemoveAll{counter};          // 12370
+    zvkWindowID FileListShowFile{counter};           // 12371
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -14,11 +14,14 @@
 #include "uikit/menu.h"
 #include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
+#include "views/data_window_owner.h"
 #include "views/popup_menu.h"
 #include "views/qzr_data_window_interior.h"
+#include "views/qzr_image_dialog.h"
 #include "views/qzr_image_window_page.h"
 #include "views/sectors_button_visibility.h"
 
+#include <wx/app.h>
 #include <wx/cmndata.h>
 #include <wx/sizer.h>
 
@@ -34,6 +37,7 @@ wxBEGIN_EVENT_TABLE(zvkQZRImageWindow, zvkQZRDataWindow)
     EVT_COMMAND(wxID_ANY, zvkEVT_VIEW_SCHEME_CHANGED, zvkQZRImageWindow::OnViewSchemeChanged)
     EVT_COMMAND(wxID_ANY, zvkEVT_POPUP_MENU_OPENING, zvkQZRImageWindow::OnPopupOpening)
     EVT_MENU(zvkIds.PopupPrintImage.GetId(), zvkQZRImageWindow::OnPrintImage)
+    EVT_MENU(zvkIds.PopupViewImage.GetId(), zvkQZRImageWindow::OnView)
 wxEND_EVENT_TABLE()
 
 zvkQZRImageWindow::zvkQZRImageWindow(wxWindow* parent, int style, const std::string& title, wxWindowID id,
@@ -163,6 +167,7 @@ void zvkQZRImageWindow::OnPopupOpening(wxCommandEvent& event)
     if (!menu || !HasImage())
         return;
     menu->Append(zvkIds.PopupPrintImage.GetId(), zvkTranslate(dictionary, "PopupPrintImage"), zvkPopupGroup3);
+    menu->Append(zvkIds.PopupViewImage.GetId(), zvkTranslate(dictionary, "PopupView"), zvkPopupGroup4);
 }
 
 zvkDocument* zvkQZRImageWindow::CreateDocument(wxPrintDialogData& data)
@@ -207,4 +212,18 @@ void zvkQZRImageWindow::OnPrintImage(wxCommandEvent&)
         ShowPreview(data, document);
     else
         delete document;
+}
+
+void zvkQZRImageWindow::OnView(wxCommandEvent& /*event*/)
+{
+    if (!HasImage())
+        return;
+    zvkQZRImageDialog dialog(wxTheApp->GetTopWindow(), GetFilePath(), GetImage());
+    // The viewer steps through the files of the container.
+    if (zvkQZRDataWindowOwner* owner = GetOwnerContainer()) {
+        std::vector<std::string> names;
+        owner->GetFileNames(names, true);
+        dialog.SetFiles(names);
+    }
+    dialog.ShowModal();
 }

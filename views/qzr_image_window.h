@@ -3,7 +3,8 @@
 // trailer, or an image handed in from memory. Every setting goes straight to
 // the image panel; an optional view-scheme strip under the image follows the
 // image and edits its view scheme; the popup offers to print the image on one
-// landscape page, which opens in a print preview.
+// landscape page, which opens in a print preview, and to view it in a viewer
+// of its own.
 #include "views/qzr_data_window.h"
 
 class wxFrame;
@@ -60,6 +61,7 @@ private:
     void OnViewSchemeChanged(wxCommandEvent& event);
     void OnPopupOpening(wxCommandEvent& event);
     void OnPrintImage(wxCommandEvent& event);
+    void OnView(wxCommandEvent& event);
 
     zvkQZRViewSchemePanel* m_viewSchemePanel = nullptr;
 

@@ -6,10 +6,13 @@
 #include "uikit/window_ids.h"
 #include "views/popup_menu.h"
 #include "views/qzr_data_window_interior.h"
+#include "views/qzr_image_dialog.h"
+#include "views/qzr_video_dialog.h"
 #include "views/qzr_video_window_controller.h"
 #include "views/sectors_button_visibility.h"
 #include "views/video_timer_interval.h"
 
+#include <wx/app.h>
 #include <wx/sizer.h>
 #include <wx/timer.h>
 
@@ -37,6 +40,8 @@ wxBEGIN_EVENT_TABLE(zvkQZRVideoWindow, zvkQZRDataWindow)
     EVT_COMMAND(wxID_ANY, zvkEVT_POPUP_MENU_OPENING, zvkQZRVideoWindow::OnPopupOpening)
     EVT_MENU(zvkIds.VideoPrintCurrentFrame.GetId(), zvkQZRVideoWindow::OnPrintCurrentFrame)
     EVT_MENU(zvkIds.VideoPrintSelectedFrames.GetId(), zvkQZRVideoWindow::OnPrintSelectedFrames)
+    EVT_MENU(zvkIds.VideoView.GetId(), zvkQZRVideoWindow::OnView)
+    EVT_MENU(zvkIds.VideoViewCurrentFrame.GetId(), zvkQZRVideoWindow::OnViewCurrentFrame)
 wxEND_EVENT_TABLE()
 
 zvkQZRVideoWindow::zvkQZRVideoWindow(wxWindow* parent, int style, const std::string& title, wxWindowID id,
@@ -422,4 +427,29 @@ void zvkQZRVideoWindow::OnPopupOpening(wxCommandEvent& event)
                  zvkPopupGroup3);
     menu->Append(zvkIds.VideoPrintSelectedFrames.GetId(), zvkTranslate(dictionary, "PopupPrintSelectedFrames"),
                  zvkPopupGroup3);
+    menu->Append(zvkIds.VideoView.GetId(), zvkTranslate(dictionary, "PopupView"), zvkPopupGroup4);
+    menu->Append(zvkIds.VideoViewCurrentFrame.GetId(), zvkTranslate(dictionary, "PopupViewCurrentFrame"),
+                 zvkPopupGroup4);
+}
+
+void zvkQZRVideoWindow::OnView(wxCommandEvent& /*event*/)
+{
+    if (!HasImage())
+        return;
+    // The viewer opens the video with the settings in force here.
+    zvkQZRVideoDialog dialog(wxTheApp->GetTopWindow(), GetFilePath(), GetImage().GetAttributes());
+    dialog.ShowModal();
+}
+
+void zvkQZRVideoWindow::OnViewCurrentFrame(wxCommandEvent& /*event*/)
+{
+    if (!HasImage())
+        return;
+    const std::string title = zvkTranslatedString(dictionary, "CurrentFrameDialogTitle")
+                                  .SetArg("FileName", GetFilePath())
+                                  .SetArg("CurrentFrame", static_cast<int>(m_currentFrame + 1))
+                                  .SetArg("TotalFramesNumber", static_cast<int>(GetFrameCount()))
+                                  .GetText();
+    zvkQZRImageDialog dialog(wxTheApp->GetTopWindow(), title, GetImage());
+    dialog.ShowModal();
 }

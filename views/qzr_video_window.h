@@ -4,7 +4,8 @@
 // a controller under the picture steps and seeks. One attributes record
 // serves every frame, so settings and edits made on the shown frame carry
 // over to the others. The popup menu prints the shown frame, or a range of
-// frames as a grid, through a print preview.
+// frames as a grid, through a print preview, and opens the video or the
+// shown frame in a viewer of its own.
 #include "container/avi_file.h"
 #include "imaging/qzr_attributes.h"
 #include "views/qzr_data_window.h"
@@ -116,6 +117,8 @@ private:
     void OnPopupOpening(wxCommandEvent& event);
     void OnPrintCurrentFrame(wxCommandEvent& event);
     void OnPrintSelectedFrames(wxCommandEvent& event);
+    void OnView(wxCommandEvent& event);
+    void OnViewCurrentFrame(wxCommandEvent& event);
 
     zvkAVIFile m_video;
     zvkQZRAttributes m_frameAttributes;

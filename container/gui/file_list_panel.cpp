@@ -6,6 +6,8 @@
 #include "foundation/trim.h"
 #include "foundation/upper_case.h"
 #include "imaging/colour_functions.h"
+#include "imaging/qzr_attributes.h"
+#include "imaging/qzr_image.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
@@ -16,6 +18,8 @@
 #include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
+#include "views/qzr_image_dialog.h"
+#include "views/qzr_video_dialog.h"
 
 #include <wx/listctrl.h>
 #include <wx/settings.h>
@@ -195,8 +199,16 @@ void zvkFileListPanel::RemoveAllFiles()
 void zvkFileListPanel::ShowFile(const std::string& path)
 {
     const std::string extension = zvkToUpperAscii(currentExtension());
-    (void)path;
-    (void)extension;
+    if (extension == "AVI") {
+        zvkQZRVideoDialog dialog(this, path, zvkQZRAttributes());
+        dialog.ShowModal();
+    } else if (extension == "BMP") {
+        zvkQZRImage image;
+        if (!image.LoadFromFile(path))
+            return;
+        zvkQZRImageDialog dialog(this, path, image);
+        dialog.ShowModal();
+    }
 }
 
 void zvkFileListPanel::UpdateNumbers()
@@ -271,8 +283,11 @@ void zvkFileListPanel::AddFiles()
     dialog.SetStyle(zvkFD_OPEN | zvkFD_MULTIPLE | zvkFD_MUST_EXIST | zvkFD_TEMPLATE | zvkFD_FIXED_NAME |
                         zvkFD_CENTRE_ON_OWNER,
                     ~0u);
-    if (m_currentType < m_fileTypes.size())
-        dialog.AddFilter(m_fileTypes[m_currentType].description, "*." + currentExtension());
+    if (m_currentType < m_fileTypes.size()) {
+        std::string pattern = "*.";
+        pattern += currentExtension();
+        dialog.AddFilter(m_fileTypes[m_currentType].description, pattern);
+    }
     dialog.SetPath("");
     dialog.SetDirectory(m_addFilesFolder);
     if (dialog.ShowModal() != wxID_OK)

@@ -16,7 +16,9 @@ namespace {
 bool takes(const std::string& pattern, const std::string& name)
 {
     wxRegEx expression(wxString::FromUTF8(zvkWildcardToRegex(pattern)), wxRE_EXTENDED);
-    return expression.IsValid() && expression.Matches(wxString::FromUTF8(zvkGetSearchedFileParts("/f/" + name).name));
+    std::string path = "/f/";
+    path += name;
+    return expression.IsValid() && expression.Matches(wxString::FromUTF8(zvkGetSearchedFileParts(path).name));
 }
 
 class RecordingClient : public zvkFilesSearchClient

@@ -238,3 +238,36 @@ TEST_F(FileListScan, MissingFolderDoesNothing)
     panel->BuildFilesList((folder / "none").string(), "*", "*");
     EXPECT_TRUE(hook.requests.empty());
 }
+
+TEST_F(FileList, AnActivatedRowOpensTheImageDialog)
+{
+    ScriptedHook hook;
+    panel->AddFileType("QZR images", "*.bmp");
+    panel->SelectFileType(1);
+    const std::string still = (folder / "still.bmp").string();
+    const std::string plain = (folder / "plain.bmp").string();
+    writeStill(still, 320, 240);
+    writePlainBmp(plain);
+    panel->AddFile(still);
+    panel->AddFile(plain);
+    for (long row : {0, 1}) {
+        wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list()->GetId());
+        activated.SetEventObject(list());
+        activated.m_itemIndex = row;
+        list()->ProcessWindowEvent(activated);
+    }
+    // The still without trailer is passed over.
+    ASSERT_EQ(hook.requests.size(), 1u);
+    EXPECT_EQ(hook.requests[0].kind, "image dialog");
+    EXPECT_EQ(hook.requests[0].caption, still);
+}
+
+TEST_F(FileList, VideosOpenTheVideoDialog)
+{
+    ScriptedHook hook;
+    const std::string video = (folder / "clip.avi").string();
+    writeGreyVideo(video, 3);
+    panel->ShowFile(video);
+    ASSERT_EQ(hook.requests.size(), 1u);
+    EXPECT_EQ(hook.requests[0].kind, "video dialog");
+}

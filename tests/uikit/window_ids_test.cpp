@@ -72,11 +72,16 @@ const std::vector<ListedId> listedIds = {
     ID(PopupCopyToClipboard, 12352), ID(PopupSelect, 12353), ID(PopupUnselect, 12354), ID(PopupEditSectors, 12355),
     ID(ContainerScrollBar, 12356),
     ID(PopupPrintImage, 12357),
-    ID(FileListAddFiles, 12358),
-    ID(FileListAddFilesFromFolder, 12359),
-    ID(FileListRemoveSelected, 12360),
-    ID(FileListRemoveAll, 12361),
-    ID(FileListShowFile, 12362),
+    ID(AnalysisParametersSet, 12358), ID(AnalysisPixelsAxisMaximum, 12359), ID(AnalysisRegionChoice, 12360),
+    ID(Spare12361, 12361), ID(AnalysisIsolinePlot, 12362), ID(AnalysisFileChoice, 12363),
+    ID(CalibrationImageTable, 12364),
+    ID(ImageDialogSaveSpectrum, 12365),
+    ID(PopupViewImage, 12366),
+    ID(FileListAddFiles, 12367),
+    ID(FileListAddFilesFromFolder, 12368),
+    ID(FileListRemoveSelected, 12369),
+    ID(FileListRemoveAll, 12370),
+    ID(FileListShowFile, 12371),
 };
 
 #undef ID
@@ -96,7 +101,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12363);
+    EXPECT_EQ(next, 12372);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)

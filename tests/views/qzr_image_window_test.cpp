@@ -19,9 +19,14 @@
 #include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
 #include "views/popup_menu.h"
+#include "uikit/choice_ctrl.h"
+#include "views/data_window_owner.h"
 #include "views/qzr_data_window_interior.h"
+#include "views/qzr_image_analysis_panel.h"
+#include "views/qzr_image_dialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -364,7 +369,7 @@ TEST(ImageWindow, DisablingStopsEditingAndTheStripButNotTheWindow)
     EXPECT_FALSE(plain.window->GetImagePanel()->IsEditable());
 }
 
-TEST(ImageWindow, OnlyAWindowWithAnImageOffersPrinting)
+TEST(ImageWindow, OnlyAWindowWithAnImageOffersPrintingAndViewing)
 {
     ASSERT_TRUE(zvkSetLanguage(0));
     WindowFixture f;
@@ -373,12 +378,95 @@ TEST(ImageWindow, OnlyAWindowWithAnImageOffersPrinting)
     f.window->ShowPopupMenu(-1, -1);
     ASSERT_EQ(f.window->popups.size(), 2u);
     EXPECT_TRUE(f.window->popups[0].empty());
-    EXPECT_EQ(f.window->popups[1], (std::vector<std::string>{"Copy to clipboard", "-", "Print images..."}));
+    EXPECT_EQ(f.window->popups[1],
+              (std::vector<std::string>{"Copy to clipboard", "-", "Print images...", "-", "View..."}));
 
     ASSERT_TRUE(zvkSetLanguage(1));
     f.window->ShowPopupMenu(-1, -1);
-    EXPECT_EQ(f.window->popups[2].back(), "Печать изображений...");
+    EXPECT_EQ(f.window->popups[2].at(2), "Печать изображений...");
+    EXPECT_EQ(f.window->popups[2].back(), "Просмотр...");
     ASSERT_TRUE(zvkSetLanguage(0));
+}
+
+namespace {
+
+// A container that lists files, and whether it was asked for existing ones
+// only.
+class FileListOwner : public zvkQZRDataWindowOwner {
+public:
+    void GetFileNames(std::vector<std::string>& names, bool existingOnly) override
+    {
+        names = files;
+        askedExistingOnly = existingOnly;
+    }
+    std::vector<std::string> files;
+    bool askedExistingOnly = false;
+};
+
+// The image viewer open now, if any.
+zvkQZRImageDialog* openImageDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<zvkQZRImageDialog*>(window); dialog && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
+
+void runCommand(wxWindow* window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(window);
+    window->ProcessWindowEvent(command);
+}
+
+} // namespace
+
+// "View..." opens the image in a viewer titled with the file path, stepping
+// through the existing files of the window's container.
+TEST(ImageWindow, ViewOpensTheImageInAViewerWithTheContainersFiles)
+{
+    WindowFixture f;
+    {
+        ModalRecorder recorder;
+        runCommand(f.window, zvkIds.PopupViewImage.GetId());
+        EXPECT_TRUE(recorder.requests.empty()) << "nothing to view in an empty window";
+    }
+    ASSERT_TRUE(f.window->LoadFile(f.path));
+    const std::string other = (f.folder / "2R.bmp").string();
+    WriteStillFile(other, GenerateStill(StandardStill(320, 240)), StandardAttributes());
+    FileListOwner owner;
+    owner.files = {f.path, other};
+    f.window->SetOwnerContainer(&owner);
+
+    bool seen = false;
+    wxTheApp->CallAfter([&] {
+        zvkQZRImageDialog* dialog = nullptr;
+        EXPECT_TRUE(WaitFor([&] { return (dialog = openImageDialog()) != nullptr; }));
+        if (!dialog)
+            return;
+        EXPECT_EQ(dialog->GetTitle().utf8_string(), f.path);
+        EXPECT_EQ(dialog->GetParent(), wxTheApp->GetTopWindow());
+        const zvkQZRImage& shown = dialog->GetAnalysisPanel()->GetImage();
+        EXPECT_EQ(shown.GetFilePath(), f.path);
+        EXPECT_EQ(shown.GetWidth(), 320);
+        zvkChoiceCtrl* choice = dialog->GetAnalysisPanel()->GetFileChoice();
+        EXPECT_EQ(choice->GetCount(), 2u);
+        EXPECT_EQ(choice->GetSelection(), 0);
+        seen = true;
+        dialog->EndModal(wxID_OK);
+    });
+    runCommand(f.window, zvkIds.PopupViewImage.GetId());
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(owner.askedExistingOnly);
+    EXPECT_EQ(openImageDialog(), nullptr);
+
+    // Without a container the viewer has no files to step through.
+    f.window->SetOwnerContainer(nullptr);
+    ModalRecorder recorder;
+    runCommand(f.window, zvkIds.PopupViewImage.GetId());
+    ASSERT_EQ(recorder.requests.size(), 1u);
+    EXPECT_EQ(recorder.requests[0].kind, zvkImageDialogKind);
+    EXPECT_EQ(recorder.requests[0].caption, f.path);
 }
 
 // The page replayed on white, one pixel per logical unit.

@@ -1,23 +1,30 @@
 #include "views/qzr_video_window.h"
 
 #include "foundation/language.h"
+#include "imaging/gui/qzr_noise_filter_panel.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/views/video_test_files.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/menu.h"
+#include "uikit/numeric_text_ctrl.h"
 #include "uikit/owner_drawn_button.h"
 #include "uikit/static_text.h"
 #include "uikit/window_ids.h"
+#include "views/qzr_image_analysis_panel.h"
+#include "views/qzr_image_dialog.h"
+#include "views/qzr_video_dialog.h"
 #include "views/qzr_video_window_controller.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/slider.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -348,12 +355,13 @@ TEST(VideoWindow, FilesWithoutPlayableFramesLeaveTheWindowWithoutVideo)
     EXPECT_FALSE(window.LoadFile((dir / "missing.avi").string()));
 }
 
-TEST(VideoWindow, PopupOffersPrintingOnlyWithAPicture)
+TEST(VideoWindow, PopupOffersPrintingAndViewingOnlyWithAPicture)
 {
     TempDir dir;
     VideoFixture fixture;
     zvkQZRVideoWindow& window = *fixture.window;
-    const std::vector<std::string> printing = {"Print current frame...", "Print selected frames..."};
+    const std::vector<std::string> printing = {"Print current frame...", "Print selected frames...", "View...",
+                                               "View current frame..."};
     const auto offers = [&](const std::string& label) {
         const std::vector<std::string>& labels = fixture.window->popups.back();
         return std::find(labels.begin(), labels.end(), label) != labels.end();
@@ -367,7 +375,96 @@ TEST(VideoWindow, PopupOffersPrintingOnlyWithAPicture)
     window.ShowPopupMenu(-1, -1);
     for (const std::string& label : printing)
         EXPECT_TRUE(offers(label)) << label;
-    EXPECT_FALSE(offers("View..."));
+    const std::vector<std::string>& labels = fixture.window->popups.back();
+    EXPECT_EQ(std::vector<std::string>(labels.end() - 2, labels.end()),
+              (std::vector<std::string>{"View...", "View current frame..."}));
+}
+
+// "View..." opens the video in a viewer with the settings in force; "View
+// current frame..." the shown frame in an image viewer, titled with its
+// number.
+TEST(VideoWindow, ViewCommandsOpenTheirViewers)
+{
+    TempDir dir;
+    VideoFixture fixture;
+    zvkQZRVideoWindow& window = *fixture.window;
+    const auto run = [&](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(&window);
+        window.ProcessWindowEvent(command);
+    };
+    ModalRecorder recorder(wxID_OK);
+    run(zvkIds.VideoView.GetId());
+    run(zvkIds.VideoViewCurrentFrame.GetId());
+    EXPECT_TRUE(recorder.requests.empty()) << "nothing to view without a video";
+
+    const std::string path = glowVideo(dir);
+    ASSERT_TRUE(window.LoadFile(path));
+    window.ShowFrame(2);
+    run(zvkIds.VideoViewCurrentFrame.GetId());
+    run(zvkIds.VideoView.GetId());
+    ASSERT_EQ(recorder.requests.size(), 2u);
+    EXPECT_EQ(recorder.requests[0].kind, zvkImageDialogKind);
+    EXPECT_EQ(recorder.requests[0].caption, path + " (Frame #3 from 12)");
+    EXPECT_EQ(recorder.requests[1].kind, zvkVideoDialogKind);
+    EXPECT_EQ(recorder.requests[1].caption, path);
+}
+
+// The video viewer opens the video with the window's settings; the frame
+// viewer shows the frame on view.
+TEST(VideoWindow, ViewersGetTheSettingsAndTheFrameOnView)
+{
+    TempDir dir;
+    VideoFixture fixture;
+    zvkQZRVideoWindow& window = *fixture.window;
+    const std::string path = glowVideo(dir);
+    ASSERT_TRUE(window.LoadFile(path));
+    zvkQZRNoiseFilterParameters filter;
+    filter.useRelativeNoiseLevel = false;
+    filter.absoluteNoiseLevel = 77;
+    window.SetNoiseFilter(filter);
+    window.ShowFrame(4);
+
+    const auto runWhileOpen = [&](int id, const std::function<void(wxDialog*)>& check) {
+        bool seen = false;
+        wxTheApp->CallAfter([&] {
+            wxDialog* open = nullptr;
+            EXPECT_TRUE(WaitFor([&] {
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal())
+                        open = dialog;
+                return open != nullptr;
+            }));
+            if (!open)
+                return;
+            EXPECT_EQ(open->GetParent(), wxTheApp->GetTopWindow());
+            check(open);
+            seen = true;
+            open->EndModal(wxID_OK);
+        });
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(&window);
+        window.ProcessWindowEvent(command);
+        EXPECT_TRUE(seen);
+    };
+    runWhileOpen(zvkIds.VideoView.GetId(), [&](wxDialog* open) {
+        auto* dialog = dynamic_cast<zvkQZRVideoDialog*>(open);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetVideoWindow()->GetVideoPath(), path);
+        EXPECT_EQ(dialog->GetVideoWindow()->GetImage().GetNoiseLevel(), 77u);
+        EXPECT_EQ(dialog->GetNoiseFilterPanel()->GetAbsoluteField()->GetValue(), 77u);
+    });
+    runWhileOpen(zvkIds.VideoViewCurrentFrame.GetId(), [&](wxDialog* open) {
+        auto* dialog = dynamic_cast<zvkQZRImageDialog*>(open);
+        ASSERT_NE(dialog, nullptr);
+        const zvkQZRImage& shown = dialog->GetAnalysisPanel()->GetImage();
+        EXPECT_EQ(shown.GetWidth(), 32);
+        EXPECT_EQ(shown.GetNoiseLevel(), 77u);
+        EXPECT_EQ(shown.GetGlowPixelCount(), window.GetImage().GetGlowPixelCount());
+        // The fifth frame's spot is round (12, 8).
+        EXPECT_EQ(shown.GetIntensity(12, 8, false), fixture.glow(12, 8));
+        EXPECT_GT(shown.GetIntensity(12, 8, false), shown.GetIntensity(6, 8, false));
+    });
 }
 
 TEST(VideoWindow, ScreenshotsWithControllerAndStrip)
