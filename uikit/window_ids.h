@@ -213,6 +213,13 @@ struct zvkWindowIDList {
     zvkWindowID CalibrationImageTable{counter}; // 12383, the calibration panel's table of images
     zvkWindowID ImageDialogSaveSpectrum{counter}; // 12384, the image viewer's Save spectrum button
     zvkWindowID PopupViewImage{counter};       // 12385, the image window's View command
+
+    // The file list's tools.
+    zvkWindowID FileListAddFiles{counter};           // 12386
+    zvkWindowID FileListAddFilesFromFolder{counter}; // 12387
+    zvkWindowID FileListRemoveSelected{counter};     // 12388
+    zvkWindowID FileListRemoveAll{counter};          // 12389
+    zvkWindowID FileListShowFile{counter};           // 12390
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -189,22 +189,3 @@ void zvkFileDialogBase::setPreviewOn(bool on)
     m_previewOn = on;
     m_settings.SetBool(previewOnValue, on);
 }
-
-void zvkInstallFileDialogProvider()
-{
-    zvkSetFileDialogProvider([](const zvkFileDialogRequest& request) {
-        zvkFileDialogBase dialog(request.parent, request.title, request.style);
-        for (const auto& [description, pattern] : request.filters)
-            dialog.AddFilter(description, pattern);
-        dialog.SetFilterIndex(request.filterIndex);
-        dialog.SetPath(request.path);
-        if (!request.directory.empty())
-            dialog.SetDirectory(request.directory);
-        zvkFileDialogResult result;
-        result.answer = dialog.ShowModal();
-        result.paths = dialog.GetPaths();
-        result.directory = dialog.GetDirectory();
-        result.filterIndex = dialog.GetFilterIndex();
-        return result;
-    });
-}

@@ -107,6 +107,3 @@ private:
     bool m_shown = false;
     zvkRegFile m_settings;
 };
-
-// Makes zvkFileDialogBase the provider of zvkRunFileDialog.
-void zvkInstallFileDialogProvider();

@@ -20,6 +20,7 @@
 #include <wx/stockitem.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -145,7 +146,15 @@ void zvkFileDialogWindow::layOut()
                               static_cast<wxWindow*>(m_cancel)})
         control->SetFont(font);
     m_previewCheck->SetValue(m_owner.m_previewOn);
+    // The preview's windows are made on the page while this window is still
+    // being built, so the dialog must know it already.
+    m_owner.m_window = this;
     m_owner.CreatePreviewControls(wxRect(full), rectOf(typeBox), rectOf(nameBox), placeholder, font);
+    // The toolkit's own controls may need more height than the preview was
+    // given: the dialog grows to hold them all.
+    for (const wxWindow* child : m_page->GetChildren())
+        m_fullSize.y = std::max(m_fullSize.y, child->GetRect().GetBottom() + 1 + 5);
+    m_page->SetSize(m_fullSize);
     ApplyPreviewCheck();
     place();
 }

@@ -96,6 +96,11 @@ const std::vector<ListedId> listedIds = {
     ID(CalibrationImageTable, 12383),
     ID(ImageDialogSaveSpectrum, 12384),
     ID(PopupViewImage, 12385),
+    ID(FileListAddFiles, 12386),
+    ID(FileListAddFilesFromFolder, 12387),
+    ID(FileListRemoveSelected, 12388),
+    ID(FileListRemoveAll, 12389),
+    ID(FileListShowFile, 12390),
 };
 
 #undef ID
@@ -115,7 +120,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12386);
+    EXPECT_EQ(next, 12391);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
