@@ -220,8 +220,9 @@ TEST(DictionaryResources, TranslationsKeepTheEnglishMarksAndLayout)
                 continue;
             const KeptItems expected = keptItems(*english);
             for (const auto& [label, texts] : entry.texts) {
-                if (label != "ENG" && label != "RUS" && !texts.empty())
+                if (label != "ENG" && label != "RUS" && !texts.empty()) {
                     EXPECT_EQ(keptItems(texts.back()), expected) << dictionary.name << " " << entry.key << " " << label;
+                }
             }
         }
     }
