@@ -1,10 +1,13 @@
 #include "foundation/binary_reader.h"
 #include "foundation/resource.h"
 #include "foundation/text_conversion.h"
+#include "platform/embedded_resources.h"
 #include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +27,8 @@ TEST(Resource, EveryDictionaryIsEmbeddedAsUtf16WithMark)
     const std::filesystem::path folder = std::filesystem::path(ROSTRIX_SOURCE_DIR) / "resources/dictionaries";
     int dictionaries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".utr")
+            continue;
         const std::string name = entry.path().stem().string();
         std::size_t size = 0;
         const auto* bytes = static_cast<const unsigned char*>(zvkLoadResource(name, "DICTIONARY", &size));
@@ -36,6 +41,22 @@ TEST(Resource, EveryDictionaryIsEmbeddedAsUtf16WithMark)
         ++dictionaries;
     }
     EXPECT_GT(dictionaries, 0);
+}
+
+// The translators' term lists live beside the dictionaries but are no texts
+// of the program.
+TEST(Resource, TermListsAreNotEmbedded)
+{
+    const std::filesystem::path folder = std::filesystem::path(ROSTRIX_SOURCE_DIR) / "resources/dictionaries/terms";
+    int lists = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().stem().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        for (const EmbeddedResource& resource : embeddedResources())
+            EXPECT_NE(std::string(resource.name), name) << resource.type;
+        ++lists;
+    }
+    EXPECT_GT(lists, 0);
 }
 
 TEST(Resource, LookupIgnoresCaseAndKnowsOnlyTheProgram)
