@@ -79,6 +79,15 @@ zvkMarkupTextBox& zvkMarkupTextBox::operator=(const zvkMarkupTextBox& other)
     return *this;
 }
 
+bool zvkMarkupTextBox::DrawsLike(const zvkMarkupTextBox& other) const
+{
+    return rightMargin == other.rightMargin && leftMargin == other.leftMargin && topMargin == other.topMargin &&
+           bottomMargin == other.bottomMargin && referenceRect == other.referenceRect && m_text == other.m_text &&
+           m_flags == other.m_flags && m_tabWidth == other.m_tabWidth && m_font == other.m_font &&
+           m_colour == other.m_colour && m_border == other.m_border && m_borderPen == other.m_borderPen &&
+           m_background == other.m_background && m_wordWrap == other.m_wordWrap;
+}
+
 void zvkMarkupTextBox::SetBorder(bool on, const wxPen& pen)
 {
     m_border = on;

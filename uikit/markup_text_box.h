@@ -55,6 +55,11 @@ public:
     bool Draw(wxDC& dc, const zvkRect& rect);
     // The outer rectangle of the latest drawing.
     const zvkRect& GetLastDrawnRect() const { return m_lastDrawnRect; }
+    // Same text and settings: drawn alike from the same font-state stack.
+    bool DrawsLike(const zvkMarkupTextBox& other) const;
+    // Whether groups left states for the next layout, which would then
+    // differ from this one.
+    bool HasSavedStates() const { return !m_stack.IsEmpty(); }
 
     // Space kept free inside the border.
     int rightMargin = 0;

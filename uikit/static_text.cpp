@@ -148,6 +148,26 @@ void zvkStaticText::Render(wxDC& dc)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
+    if (!isRenderedCurrent(size))
+        renderBuffer(size);
+    if (!m_transparent) {
+        wxMemoryDC memory(m_rendered);
+        dc.Blit(0, 0, size.x, size.y, &memory, 0, 0, wxCOPY, true);
+        return;
+    }
+    dc.DrawBitmap(m_rendered, 0, 0, true);
+}
+
+bool zvkStaticText::isRenderedCurrent(const wxSize& size) const
+{
+    return m_renderedBox && m_rendered.IsOk() && m_rendered.GetSize() == size &&
+           m_renderedTransparent == m_transparent && m_renderedBackground == GetBackgroundColour() &&
+           !m_textBox.HasSavedStates() && m_renderedBox->DrawsLike(m_textBox);
+}
+
+void zvkStaticText::renderBuffer(const wxSize& size)
+{
+    const bool startedClean = !m_textBox.HasSavedStates();
     wxBitmap buffer(size.x, size.y);
     wxMemoryDC memory(buffer);
     const wxColour background = GetBackgroundColour();
@@ -156,14 +176,18 @@ void zvkStaticText::Render(wxDC& dc)
     memory.SetBackground(wxBrush(background, wxBRUSHSTYLE_SOLID));
     memory.Clear();
     m_textBox.Draw(memory, zvkRect(0, 0, size.x, size.y));
-    if (!m_transparent) {
-        dc.Blit(0, 0, size.x, size.y, &memory, 0, 0, wxCOPY, true);
-        memory.SelectObject(wxNullBitmap);
-        return;
-    }
     memory.SelectObject(wxNullBitmap);
-    buffer.SetMask(new wxMask(buffer, background));
-    dc.DrawBitmap(buffer, 0, 0, true);
+    if (m_transparent)
+        buffer.SetMask(new wxMask(buffer, background));
+    m_rendered = buffer;
+    m_renderedBackground = background;
+    m_renderedTransparent = m_transparent;
+    // A text whose groups leave states behind lays out differently next
+    // time: such a rendering is not kept.
+    if (startedClean && !m_textBox.HasSavedStates())
+        m_renderedBox = m_textBox;
+    else
+        m_renderedBox.reset();
 }
 
 bool zvkStaticText::RenderAtOnce()

@@ -7,7 +7,10 @@
 #include "uikit/markup_text_box.h"
 #include "uikit/panel.h"
 
+#include <wx/bitmap.h>
+
 #include <mutex>
+#include <optional>
 #include <string>
 
 class zvkStaticText : public zvkPanel {
@@ -71,6 +74,8 @@ protected:
 
 private:
     void fitToBestSize();
+    bool isRenderedCurrent(const wxSize& size) const;
+    void renderBuffer(const wxSize& size);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
@@ -82,6 +87,12 @@ private:
     mutable zvkMarkupTextBox m_textBox;
     std::recursive_mutex m_paintLock;
     bool m_transparent = false;
+    // The latest rendering and what it was made from: repaints of an
+    // unchanged label reuse it instead of laying the text out again.
+    wxBitmap m_rendered;
+    std::optional<zvkMarkupTextBox> m_renderedBox;
+    wxColour m_renderedBackground;
+    bool m_renderedTransparent = false;
 
     wxDECLARE_EVENT_TABLE();
 };

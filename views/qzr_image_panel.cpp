@@ -6,6 +6,7 @@
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 #include "uikit/tool_tip.h"
+#include "uikit/window_housekeeping.h"
 #include "uikit/wx_string.h"
 #include "views/image_point_info.h"
 
@@ -86,8 +87,7 @@ void zvkQZRImagePanel::redraw()
 
 void zvkQZRImagePanel::paintNow()
 {
-    Refresh(false);
-    Update();
+    zvkRedrawWindow(this, true);
 }
 
 void zvkQZRImagePanel::OnPaint(wxPaintEvent&)

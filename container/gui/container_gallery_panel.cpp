@@ -47,6 +47,10 @@ zvkContainerGalleryPanel::zvkContainerGalleryPanel(wxWindow* parent, wxWindow* c
 
 void zvkContainerGalleryPanel::OnSize(wxSizeEvent& event)
 {
+    // The item area and the scroll bar depend on nothing but this size and
+    // whether the bar is shown, which lays the row out itself.
+    if (!m_size.Changes(event.GetSize()))
+        return;
     zvkPanel::OnSize(event);
     if (m_resizeRule)
         m_resizeRule();

@@ -4,6 +4,7 @@
 // by rows. It also makes the container's status line.
 #include "container/container_grid.h"
 #include "uikit/panel.h"
+#include "uikit/size_tracker.h"
 
 #include <functional>
 
@@ -33,6 +34,7 @@ private:
 
     wxWindow* m_container;
     std::function<void()> m_resizeRule;
+    zvkSizeTracker m_size;
     zvkMouseForwardingPanel* m_itemArea = nullptr;
     zvkQZRContainerStatusLine* m_statusLine = nullptr;
     zvkScrollBar* m_scrollBar = nullptr;

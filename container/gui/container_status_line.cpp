@@ -191,7 +191,10 @@ void zvkQZRContainerStatusLine::placeGaugeAndButton()
 
 void zvkQZRContainerStatusLine::OnSize(wxSizeEvent& event)
 {
-    zvkPanel::OnSize(event);
+    if (m_size.Changes(event.GetSize()))
+        zvkPanel::OnSize(event);
+    else
+        Layout();
     placeGaugeAndButton();
 }
 

@@ -3,6 +3,7 @@
 // the pixel under the pointer, and during work on all items the work's text
 // with a gauge (and, when asked, a Cancel button).
 #include "uikit/panel.h"
+#include "uikit/size_tracker.h"
 
 #include <string>
 
@@ -51,6 +52,7 @@ private:
     void OnCancel(wxCommandEvent& event);
 
     wxStatusBar* m_statusBar = nullptr;
+    zvkSizeTracker m_size;
     wxGauge* m_gauge = nullptr;
     wxButton* m_cancelButton = nullptr;
     bool m_inProgress = false;

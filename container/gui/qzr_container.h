@@ -13,6 +13,7 @@
 #include "container/qzr_container_parameters.h"
 #include "imaging/qzr_attributes.h"
 #include "uikit/panel.h"
+#include "uikit/size_tracker.h"
 #include "views/data_window_owner.h"
 
 #include <string>
@@ -215,6 +216,7 @@ private:
     wxStaticLine* m_divider = nullptr;
     int m_sashPosition = 300;
     int m_splitterWidth = 0;
+    zvkSizeTracker m_size;
 
     std::vector<std::string> m_paths;
     std::vector<std::string> m_titles;

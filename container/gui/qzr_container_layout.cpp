@@ -143,7 +143,12 @@ void zvkQZRContainer::OnSize(wxSizeEvent& event)
         }
         m_splitterWidth = width;
     }
-    event.Skip();
+    // The panel's handler lays out and repaints; an unchanged size needs
+    // only the layout.
+    if (m_size.Changes(event.GetSize()))
+        event.Skip();
+    else
+        Layout();
 }
 
 void zvkQZRContainer::OnSashMoved(wxSplitterEvent& event)
