@@ -5,76 +5,20 @@
 // colours are made transparent where the pictures are used. The pictures in
 // resources/bitmaps/ were made with it:
 //   draw_subject_panel_pictures resources/bitmaps
-#include "tools/glyph_drawing.h"
+#include "tools/sixteen_pixel_painting.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
 
-using glyph::coverage;
-using glyph::Glyph;
-using glyph::Point;
+using namespace glyph;
 
-constexpr int side = 16;
-
-struct Rgb {
-    double red;
-    double green;
-    double blue;
-};
-
-constexpr Rgb white{255, 255, 255};
-constexpr Rgb lightGrey{192, 192, 192};
 constexpr Rgb boxLine{110, 110, 120};
 constexpr Rgb boxFace{248, 248, 250};
-
-unsigned char byte(double value)
-{
-    return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0, 255.0)));
-}
-
-wxImage blank(const Rgb& background)
-{
-    wxImage image(side, side, false);
-    image.SetRGB(wxRect(0, 0, side, side), byte(background.red), byte(background.green), byte(background.blue));
-    return image;
-}
-
-// Lays the colour over the picture by the share of each pixel that share()
-// gives.
-void paint(wxImage& image, const std::function<double(int x, int y)>& share, const Rgb& colour)
-{
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const double s = share(x, y);
-            if (s <= 0)
-                continue;
-            image.SetRGB(x, y, byte(image.GetRed(x, y) * (1 - s) + colour.red * s),
-                         byte(image.GetGreen(x, y) * (1 - s) + colour.green * s),
-                         byte(image.GetBlue(x, y) * (1 - s) + colour.blue * s));
-        }
-    }
-}
-
-void paint(wxImage& image, const Glyph& shape, const Rgb& colour)
-{
-    paint(
-        image, [&shape](int x, int y) { return coverage(x, y, [&shape](Point p) { return glyph::covers(shape, p); }); },
-        colour);
-}
-
-template <class Inside>
-void fill(wxImage& image, Inside inside, const Rgb& colour)
-{
-    paint(image, [&inside](int x, int y) { return coverage(x, y, inside); }, colour);
-}
 
 // The box both marks stand in: a light face with a grey frame, whole pixels
 // so that the frame stays sharp.
