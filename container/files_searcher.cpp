@@ -80,8 +80,8 @@ void zvkQZRFilesSearcher::Search(const std::string& folder)
     wxDir dir(wxString::FromUTF8(folder));
     if (!dir.IsOpened())
         return;
-    // The type is checked per file: the toolkit's own file specification
-    // would tell "a.AVI" from "a.avi".
+    // The type is checked per file: the toolkit's own name filter would
+    // tell "a.AVI" from "a.avi".
     dir.Traverse(*this, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN | wxDIR_NO_FOLLOW);
 }
 

@@ -52,18 +52,18 @@ protected:
     }
 
     // Written into the test's folder and added to the main window's list.
-    std::shared_ptr<zvkQZRCaptureStorage> add(const TestSubject& spec)
+    std::shared_ptr<zvkQZRCaptureStorage> add(const TestSubject& wanted)
     {
         zvkFrame subject("Frame");
-        subject.SetString("Name", spec.name);
-        subject.SetLong("Sex", spec.sex);
-        subject.SetString("Comment", spec.comment);
-        for (std::size_t i = 0; i < spec.captures.size(); ++i) {
+        subject.SetString("Name", wanted.name);
+        subject.SetLong("Sex", wanted.sex);
+        subject.SetString("Comment", wanted.comment);
+        for (std::size_t i = 0; i < wanted.captures.size(); ++i) {
             std::string slot = "Captures>Capture";
             slot += std::to_string(i + 1);
-            subject.SetFrame(slot, spec.captures[i]);
+            subject.SetFrame(slot, wanted.captures[i]);
         }
-        const std::string path = writeSubjectFile(m_files / (spec.name + ".yeb"), subject);
+        const std::string path = writeSubjectFile(m_files / (wanted.name + ".yeb"), subject);
         auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
         EXPECT_TRUE(storage->Load());
         window->GetStorageArray().Add(storage);
