@@ -249,22 +249,29 @@ void zvkSectorsDialog::SelectPredefinedScheme()
     dialog->Destroy();
 }
 
-void zvkSectorsDialog::LoadSectors()
+std::optional<std::string> zvkSectorsDialog::ChooseSectorFile(const char* titleKey, unsigned style)
 {
     zvkFileDialogRequest request;
     request.parent = this;
-    request.title = zvkSectorsText("LoadSectorFragmentation");
-    request.style = zvkFD_OPEN | zvkFD_MUST_EXIST | zvkFD_CENTRE_ON_OWNER;
+    request.title = zvkSectorsText(titleKey);
+    request.style = style | zvkFD_CENTRE_ON_OWNER;
     request.filters = {{zvkSectorsText("SectorFiles"), "*.sec"}};
     request.directory = m_settings.GetString(lastPath);
     const zvkFileDialogResult result = zvkRunFileDialog(request);
     if (result.answer != wxID_OK || result.paths.empty())
-        return;
+        return std::nullopt;
     m_settings.SetString(lastPath, result.directory);
-    const std::string& path = result.paths.front();
+    return result.paths.front();
+}
+
+void zvkSectorsDialog::LoadSectors()
+{
+    const std::optional<std::string> path = ChooseSectorFile("LoadSectorFragmentation", zvkFD_OPEN | zvkFD_MUST_EXIST);
+    if (!path)
+        return;
     zvkQZRSectorSet loaded;
-    if (!loaded.LoadFromTextFile(path)) {
-        zvkMessageBox(this, zvkTranslatedString("tr_SectorsDialog", "FileReadError").SetArg("FileName", path).GetText(),
+    if (!loaded.LoadFromTextFile(*path)) {
+        zvkMessageBox(this, zvkTranslatedString("tr_SectorsDialog", "FileReadError").SetArg("FileName", *path).GetText(),
                       zvkICON_ERROR);
         return;
     }
@@ -274,19 +281,10 @@ void zvkSectorsDialog::LoadSectors()
 
 void zvkSectorsDialog::SaveSectors()
 {
-    zvkFileDialogRequest request;
-    request.parent = this;
-    request.title = zvkSectorsText("SaveSectorFragmentation");
-    request.style = zvkFD_SAVE | zvkFD_OVERWRITE_PROMPT | zvkFD_CENTRE_ON_OWNER;
-    request.filters = {{zvkSectorsText("SectorFiles"), "*.sec"}};
-    request.directory = m_settings.GetString(lastPath);
-    const zvkFileDialogResult result = zvkRunFileDialog(request);
-    if (result.answer != wxID_OK || result.paths.empty())
-        return;
-    m_settings.SetString(lastPath, result.directory);
-    const std::string& path = result.paths.front();
-    if (!m_sectors.SaveToTextFile(path))
-        zvkMessageBox(this, zvkTranslatedString("tr_SectorsDialog", "FileWriteError").SetArg("FileName", path).GetText(),
+    const std::optional<std::string> path =
+        ChooseSectorFile("SaveSectorFragmentation", zvkFD_SAVE | zvkFD_OVERWRITE_PROMPT);
+    if (path && !m_sectors.SaveToTextFile(*path))
+        zvkMessageBox(this, zvkTranslatedString("tr_SectorsDialog", "FileWriteError").SetArg("FileName", *path).GetText(),
                       zvkICON_ERROR);
 }
 

@@ -9,6 +9,8 @@
 
 #include <wx/dialog.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class wxButton;
@@ -37,6 +39,9 @@ public:
     void SelectPredefinedScheme();
     void LoadSectors();
     void SaveSectors();
+    // The sector file chosen in the file dialog (its folder remembered for
+    // the next time); none when the dialog was cancelled.
+    std::optional<std::string> ChooseSectorFile(const char* titleKey, unsigned style);
 
 protected:
     // Runs one of the command dialogs until it ends; its answer.
