@@ -18,6 +18,7 @@
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"
 #include "uikit/pictures.h"
+#include "uikit/static_bitmap.h"
 #include "uikit/static_text.h"
 #include "uikit/string_functions.h"
 #include "uikit/text_ctrl.h"
@@ -127,6 +128,8 @@ zvkSubjectDataDialog::zvkSubjectDataDialog(wxWindow* parent, std::shared_ptr<zvk
         SetForegroundColour(owner->GetForegroundColour());
         SetPagesBackgroundColour(owner->GetPageBackgroundColour());
         SetPagesForegroundColour(owner->GetPageForegroundColour());
+        if (owner->GetLogo()->GetPicture().IsOk())
+            SetLogo(wxBitmap(owner->GetLogo()->GetPicture()));
     }
 
     m_page = new zvkSubjectDataDialogPage(this, dialogText("TitleSubjectInfo"));

@@ -15,6 +15,8 @@ public:
     // An invalid or empty bitmap clears the picture. A picture of the size
     // shown keeps the layout; any other takes its size as the aspect ratio.
     void SetBitmap(const wxBitmap& bitmap);
+    // The picture as it was given, unscaled; invalid when there is none.
+    const wxImage& GetPicture() const { return m_image; }
 
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }

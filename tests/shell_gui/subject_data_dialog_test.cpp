@@ -7,6 +7,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_dialog.h"
+#include "uikit/static_bitmap.h"
 #include "uikit/text_ctrl.h"
 #include "uikit/window_ids.h"
 
@@ -303,6 +304,16 @@ TEST_F(SubjectDataDialogTest, ACancelWithoutImagesTakenClosesAtOnce)
     click(zvkIds.WizardCancel.GetId());
     EXPECT_TRUE(requests.empty());
     EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(SubjectDataDialogTest, TakesTheMainWindowsLogo)
+{
+    EXPECT_FALSE(open()->GetLogo()->GetPicture().IsOk());
+
+    window->SetLogo(wxBitmap(wxImage(30, 12)));
+    const wxImage& logo = open()->GetLogo()->GetPicture();
+    ASSERT_TRUE(logo.IsOk());
+    EXPECT_EQ(logo.GetSize(), wxSize(30, 12));
 }
 
 TEST_F(SubjectDataDialogTest, BothFormsInEachLanguage)
