@@ -301,8 +301,10 @@ TEST(Installation, TheInstalledProgramListsItsSamplesOpensItsBookAndNamesItsWind
     std::vector<std::pair<pid_t, std::vector<std::string>>> viewers;
     EXPECT_TRUE(WaitFor(
         [&] {
+            // A process caught inside its exec already names the viewer but
+            // has no arguments yet.
             viewers = processesOf(viewer);
-            return !viewers.empty();
+            return !viewers.empty() && !viewers.front().second.empty();
         },
         15000));
     for (const auto& [pid, arguments] : viewers) {
