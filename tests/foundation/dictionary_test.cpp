@@ -21,9 +21,15 @@ std::vector<std::string> cachedNames()
     return names;
 }
 
+// Each test starts with nothing cached, whatever ran before it in the process.
+class Dictionary : public testing::Test {
+protected:
+    void SetUp() override { zvkResetLanguage(); }
+};
+
 } // namespace
 
-TEST(Dictionary, FindsTextsOfTheCurrentLanguageAndReparsesAfterAChange)
+TEST_F(Dictionary, FindsTextsOfTheCurrentLanguageAndReparsesAfterAChange)
 {
     ModalRecorder recorder;
     zvkSetLanguage(0);
@@ -37,7 +43,7 @@ TEST(Dictionary, FindsTextsOfTheCurrentLanguageAndReparsesAfterAChange)
     EXPECT_THAT(recorder.requests, IsEmpty());
 }
 
-TEST(Dictionary, NameFormsAreCachedUnderThemselvesUnlessUpperCaseIsCached)
+TEST_F(Dictionary, NameFormsAreCachedUnderThemselvesUnlessUpperCaseIsCached)
 {
     ModalRecorder recorder;
     EXPECT_EQ(zvkDictionary::FindString("tr_Locale", "French").text, "French");
@@ -47,7 +53,7 @@ TEST(Dictionary, NameFormsAreCachedUnderThemselvesUnlessUpperCaseIsCached)
     EXPECT_THAT(recorder.requests, IsEmpty());
 }
 
-TEST(Dictionary, MissingDictionaryIsReportedOnEveryLookup)
+TEST_F(Dictionary, MissingDictionaryIsReportedOnEveryLookup)
 {
     ModalRecorder recorder;
     EXPECT_EQ(zvkDictionary::FindString("tr_Missing", "Key").text, "");
@@ -57,7 +63,7 @@ TEST(Dictionary, MissingDictionaryIsReportedOnEveryLookup)
     EXPECT_THAT(cachedNames(), IsEmpty());
 }
 
-TEST(Dictionary, MissingKeyGivesEmptyTranslation)
+TEST_F(Dictionary, MissingKeyGivesEmptyTranslation)
 {
     ModalRecorder recorder;
     const zvkLocale::Translation translation = zvkDictionary::FindString("tr_Locale", "Polish");
@@ -67,7 +73,7 @@ TEST(Dictionary, MissingKeyGivesEmptyTranslation)
                 ElementsAre("DICTIONARY: tr_Locale\nSTRING: Polish\nERROR: String not found in the dictionary"));
 }
 
-TEST(Dictionary, WrongSignatureIsNotLoadedAgain)
+TEST_F(Dictionary, WrongSignatureIsNotLoadedAgain)
 {
     ModalRecorder recorder;
     zvkDictionaryParser parser(u"Str \"K\" { Eng \"k\" }", "tr_Broken", "ENG", zvkGetDictionaryCache());
@@ -78,7 +84,7 @@ TEST(Dictionary, WrongSignatureIsNotLoadedAgain)
                 ElementsAre("DICTIONARY: tr_Broken\nSTRING: K\nERROR: String not found in the dictionary"));
 }
 
-TEST(Dictionary, LanguageNamesDictionary)
+TEST_F(Dictionary, LanguageNamesDictionary)
 {
     ModalRecorder recorder;
     for (int index = 0; index < zvkGetLanguageCount(); ++index) {
