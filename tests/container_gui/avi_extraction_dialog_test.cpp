@@ -209,6 +209,15 @@ TEST(AVIExtractionDialog, ModalHookAnswersWithTheListedVideos)
 
 TEST(AVIExtractionDialog, TextsInEnglishAndRussian)
 {
+    // Each text with its arguments filled in.
+    const auto textOf = [](const char* key) {
+        zvkTranslatedString text("tr_AVIExtractionDialog", key);
+        if (std::string(key) == "ErrorCreatingFolderForExtractedFrames")
+            text.SetArg("Folder", "/v (frames)");
+        if (std::string(key) == "ErrorExtractionFrames")
+            text.SetArg("FileName", "/v (frames)/frame0001.bmp").SetArg("Cause", "cause");
+        return text.GetText();
+    };
     const std::vector<std::pair<const char*, const char*>> english = {
         {"Title", "Extract frames to disk"},
         {"AVIFiles", "Dynamic QZR images (*.avi)"},
@@ -217,9 +226,9 @@ TEST(AVIExtractionDialog, TextsInEnglishAndRussian)
         {"BtnOk", "Extract"},
         {"BtnCancel", "Cancel"},
         {"ExtractionInProgress", "AVI-files extraction is in progress..."},
-        {"ErrorCreatingFolderForExtractedFrames", "%Folder%\n\nError creating folder for extracted frames"},
+        {"ErrorCreatingFolderForExtractedFrames", "/v (frames)\n\nError creating folder for extracted frames"},
         {"ErrorExtractionFrames",
-         "%FileName%\n\n%Cause%\n\nError saving frame from dynamic QZR-image to file."},
+         "/v (frames)/frame0001.bmp\n\ncause\n\nError saving frame from dynamic QZR-image to file."},
         {"FileExistsAndHasReadOnlyAccess", "This file already exists and only access for reading is possible for "
                                            "it.\nProbably the file is on CD/DVD or the disk is write-protected."},
         {"NotEnoughFreeSpaceOnDisk", "Not enough free space on disk"},
@@ -227,9 +236,9 @@ TEST(AVIExtractionDialog, TextsInEnglishAndRussian)
     };
     ASSERT_TRUE(zvkSetLanguage(0));
     for (const auto& [key, text] : english) {
-        EXPECT_EQ(zvkTranslate("tr_AVIExtractionDialog", key), text);
+        EXPECT_EQ(textOf(key), text);
         ASSERT_TRUE(zvkSetLanguage(1));
-        const std::string russian = zvkTranslate("tr_AVIExtractionDialog", key);
+        const std::string russian = textOf(key);
         EXPECT_FALSE(russian.empty()) << key;
         EXPECT_NE(russian, text) << key;
         zvkSetLanguage(0);
