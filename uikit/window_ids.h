@@ -220,6 +220,11 @@ struct zvkWindowIDList {
     zvkWindowID FileListRemoveSelected{counter};     // 12388
     zvkWindowID FileListRemoveAll{counter};          // 12389
     zvkWindowID FileListShowFile{counter};           // 12390
+
+    // The frame extraction dialog: its two mode buttons and its range.
+    zvkWindowID AVIExtractionAllFrames{counter};      // 12391
+    zvkWindowID AVIExtractionSelectedFrames{counter}; // 12392
+    zvkWindowID AVIExtractionFrameRange{counter};     // 12393
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

@@ -101,6 +101,9 @@ const std::vector<ListedId> listedIds = {
     ID(FileListRemoveSelected, 12388),
     ID(FileListRemoveAll, 12389),
     ID(FileListShowFile, 12390),
+    ID(AVIExtractionAllFrames, 12391),
+    ID(AVIExtractionSelectedFrames, 12392),
+    ID(AVIExtractionFrameRange, 12393),
 };
 
 #undef ID
@@ -120,7 +123,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12391);
+    EXPECT_EQ(next, 12394);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
