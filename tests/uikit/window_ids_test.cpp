@@ -101,6 +101,24 @@ const std::vector<ListedId> listedIds = {
     ID(FileListRemoveSelected, 12388),
     ID(FileListRemoveAll, 12389),
     ID(FileListShowFile, 12390),
+    ID(ContainerSelectAll, 12391),
+    ID(ContainerUnselectAll, 12392),
+    ID(ContainerInvertSelection, 12393),
+    ID(ContainerRemoveCurrent, 12394),
+    ID(ContainerRemoveSelected, 12395),
+    ID(ContainerFitToWindow, 12396),
+    ID(ContainerMaximalEnlargement, 12397),
+    ID(ContainerZoomIn, 12398),
+    ID(ContainerZoomOut, 12399),
+    ID(ContainerExtractFrames, 12400),
+    ID(ContainerFitEllipse, 12401),
+    ID(ContainerRotate180, 12402),
+    ID(ContainerPrintAllImages, 12403),
+    ID(ContainerSaveColoredImages, 12404),
+    ID(ContainerEllipseForCurrentItem, 12405),
+    ID(ContainerEllipseForAllItems, 12406),
+    ID(ContainerRotateForCurrentItem, 12407),
+    ID(ContainerRotateForAllItems, 12408),
 };
 
 #undef ID
@@ -120,7 +138,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12391);
+    EXPECT_EQ(next, 12409);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
