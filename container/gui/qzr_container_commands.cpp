@@ -9,8 +9,13 @@
 #include "uikit/markup_escape.h"
 #include "uikit/message_boxes.h"
 #include "uikit/message_dialog.h"
+#include "uikit/radio_button_value.h"
 #include "uikit/window_ids.h"
 #include "views/qzr_data_window.h"
+
+#include <wx/radiobut.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,8 +30,11 @@ int askWithChoices(wxWindow* parent, const std::string& questionKey, int firstId
                    int secondId, const std::string& secondKey, int& chosen)
 {
     zvkMessageDialog dialog(parent, zvkTranslate(dictionary, questionKey), zvkICON_QUESTION, std::string());
-    dialog.AddChoice(firstId, zvkTranslate(dictionary, firstKey), true);
+    dialog.AddChoice(firstId, zvkTranslate(dictionary, firstKey), false);
     dialog.AddChoice(secondId, zvkTranslate(dictionary, secondKey), false);
+    // Each choice added unchecks those before it: the first is checked last.
+    if (auto* first = dynamic_cast<wxRadioButton*>(dialog.FindWindow(firstId)))
+        zvkSetRadioButtonValue(first, true);
     dialog.AddYesButton(true);
     dialog.AddNoButton(false);
     const int answer = dialog.ShowModal();
