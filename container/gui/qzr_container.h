@@ -285,6 +285,7 @@ private:
     void OnMaximalEnlargement(wxCommandEvent& event);
     void OnZoomIn(wxCommandEvent& event);
     void OnZoomOut(wxCommandEvent& event);
+    void OnExtractFrames(wxCommandEvent& event);
     void OnFitEllipse(wxCommandEvent& event);
     void OnRotate180(wxCommandEvent& event);
     void OnPrintAllImages(wxCommandEvent& event);

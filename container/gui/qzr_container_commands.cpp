@@ -1,7 +1,9 @@
 // The popup menu's commands on the view, the selection and the images
-// (fitting ellipses, turning images), and the stored calibration.
+// (extracting frames, fitting ellipses, turning images), and the stored
+// calibration.
 #include "container/gui/qzr_container.h"
 
+#include "container/gui/avi_extraction_dialog.h"
 #include "container/gui/container_status_line.h"
 #include "foundation/file_system.h"
 #include "foundation/translated_string.h"
@@ -99,6 +101,19 @@ void zvkQZRContainer::OnZoomOut(wxCommandEvent&)
 {
     if (!m_items.empty())
         ZoomOut();
+}
+
+void zvkQZRContainer::OnExtractFrames(wxCommandEvent&)
+{
+    if (!m_options.videoMode)
+        return;
+    SaveAttributes();
+    zvkAVIExtractionDialog dialog(this);
+    for (const zvkQZRDataWindow* item : m_items) {
+        if (zvkFileExists(item->GetFilePath()))
+            dialog.AddFile(item->GetFilePath());
+    }
+    dialog.ShowModal();
 }
 
 void zvkQZRContainer::OnFitEllipse(wxCommandEvent&)

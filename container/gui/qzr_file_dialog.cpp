@@ -1,6 +1,7 @@
 #include "container/gui/qzr_file_dialog.h"
 
 #include "container/file_preview_layout.h"
+#include "container/gui/avi_extraction_dialog.h"
 #include "container/gui/preview_picture.h"
 #include "container/gui/video_player.h"
 #include "foundation/file_system.h"
@@ -44,6 +45,20 @@ std::string decimal(long value)
 std::string fileName(const std::string& name, const std::string& extension)
 {
     return extension.empty() ? name : name + "." + extension;
+}
+
+// The extraction dialog on the video, over the open file dialog, which waits
+// disabled until it is gone.
+void extractFrames(wxWindow* fileDialog, const std::string& video)
+{
+    fileDialog->Disable();
+    {
+        zvkAVIExtractionDialog extraction(fileDialog);
+        extraction.AddFile(video);
+        extraction.ShowModal();
+    }
+    fileDialog->Enable();
+    fileDialog->Raise();
 }
 
 template <class Window>
@@ -330,7 +345,7 @@ bool QZRFileDialog::OnPreviewMessage(wxEvent& event)
                 play();
             return true;
         case zvkID_FILE_DIALOG_EXTRACT:
-            // Frame extraction is not part of the dialog.
+            extractFrames(GetOpenWindow(), GetSelectedPath());
             return true;
         default: return false;
         }

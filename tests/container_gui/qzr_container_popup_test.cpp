@@ -1,12 +1,16 @@
 // The gallery's popup menu on a real X server: its entries on the free area
-// and in an item's menu, and the view and selection commands.
+// and in an item's menu, the view and selection commands, fitting ellipses
+// and extracting frames.
 #include "tests/container_gui/container_commands_fixture.h"
 
+#include "container/gui/avi_extraction_dialog.h"
 #include "tests/support/modal_recorder.h"
 #include "uikit/mouse_forwarding_panel.h"
 #include "uikit/window_ids.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -169,4 +173,21 @@ TEST(QZRContainerPopup, FittingEllipsesAsksAndRecalculatesTheChosenItems)
     EXPECT_NE(container.GetItem(1)->GetImage().GetAttributes().GetEllipseSemiaxes(), moved.GetEllipseSemiaxes());
     EXPECT_EQ(container.GetItem(0)->GetImage().GetAttributes().GetEllipseSemiaxes(), moved.GetEllipseSemiaxes());
     EXPECT_EQ(container.GetItem(2)->GetImage().GetAttributes().GetEllipseSemiaxes(), moved.GetEllipseSemiaxes());
+}
+
+TEST(QZRContainerPopup, ExtractingFramesListsTheVideosThatExist)
+{
+    TempDir dir;
+    CommandsGallery gallery(true);
+    zvkQZRContainer& container = *gallery.container;
+    {
+        ModalRecorder loading;
+        ASSERT_TRUE(container.SetFiles(writeFiles(dir, {"1R.avi", "2R.avi", "3R.avi"}, videoBytes(3))));
+    }
+    std::filesystem::remove(container.GetPaths()[1]);
+    ModalRecorder modal(5101);
+    gallery.choose(zvkIds.ContainerExtractFrames);
+    ASSERT_EQ(modal.requests.size(), 1u);
+    EXPECT_EQ(modal.requests[0].kind, zvkAVIExtractionDialogKind);
+    EXPECT_EQ(modal.requests[0].text, container.GetPaths()[0] + "\n" + container.GetPaths()[2]);
 }

@@ -1,10 +1,12 @@
 // The preview of the program's file dialog in a real modal run: each test
 // selects files in the open window as the user would (the selection, then
 // its event) and looks at what the preview shows.
+#include "container/gui/avi_extraction_dialog.h"
 #include "container/gui/file_dialog_window.h"
 #include "container/gui/preview_picture.h"
 #include "container/gui/qzr_file_dialog.h"
 #include "container/gui/video_player.h"
+#include "foundation/modal_hook.h"
 #include "tests/container_gui/preview_files.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/temp_dir.h"
@@ -311,4 +313,29 @@ TEST_F(FilePreview, PreviewOffReadsNothing)
     });
     EXPECT_EQ(previewed, "");
     EXPECT_EQ(listed, 0u);
+}
+
+// Extract frames opens the extraction dialog on the selected video over the
+// file dialog, which is disabled while it runs and enabled again after.
+TEST_F(FilePreview, ExtractFramesOpensTheExtractionDialogOnTheVideo)
+{
+    std::vector<zvkModalRequest> requests;
+    bool disabledMeanwhile = false;
+    bool enabledAfter = false;
+    runWith(dialog, [&](zvkFileDialogWindow& window) {
+        select(window, "clip.avi");
+        zvkSetModalHook([&](const zvkModalRequest& request) {
+            requests.push_back(request);
+            disabledMeanwhile = !window.IsEnabled();
+            return zvkModalAnswer{wxID_CANCEL, {}};
+        });
+        click(dialog, dialog.GetExtractButton());
+        zvkSetModalHook({});
+        enabledAfter = window.IsEnabled();
+    });
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, zvkAVIExtractionDialogKind);
+    EXPECT_EQ(requests[0].text, (folder / "clip.avi").string());
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(enabledAfter);
 }

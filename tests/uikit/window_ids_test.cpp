@@ -101,24 +101,27 @@ const std::vector<ListedId> listedIds = {
     ID(FileListRemoveSelected, 12388),
     ID(FileListRemoveAll, 12389),
     ID(FileListShowFile, 12390),
-    ID(ContainerSelectAll, 12391),
-    ID(ContainerUnselectAll, 12392),
-    ID(ContainerInvertSelection, 12393),
-    ID(ContainerRemoveCurrent, 12394),
-    ID(ContainerRemoveSelected, 12395),
-    ID(ContainerFitToWindow, 12396),
-    ID(ContainerMaximalEnlargement, 12397),
-    ID(ContainerZoomIn, 12398),
-    ID(ContainerZoomOut, 12399),
-    ID(ContainerExtractFrames, 12400),
-    ID(ContainerFitEllipse, 12401),
-    ID(ContainerRotate180, 12402),
-    ID(ContainerPrintAllImages, 12403),
-    ID(ContainerSaveColoredImages, 12404),
-    ID(ContainerEllipseForCurrentItem, 12405),
-    ID(ContainerEllipseForAllItems, 12406),
-    ID(ContainerRotateForCurrentItem, 12407),
-    ID(ContainerRotateForAllItems, 12408),
+    ID(AVIExtractionAllFrames, 12391),
+    ID(AVIExtractionSelectedFrames, 12392),
+    ID(AVIExtractionFrameRange, 12393),
+    ID(ContainerSelectAll, 12394),
+    ID(ContainerUnselectAll, 12395),
+    ID(ContainerInvertSelection, 12396),
+    ID(ContainerRemoveCurrent, 12397),
+    ID(ContainerRemoveSelected, 12398),
+    ID(ContainerFitToWindow, 12399),
+    ID(ContainerMaximalEnlargement, 12400),
+    ID(ContainerZoomIn, 12401),
+    ID(ContainerZoomOut, 12402),
+    ID(ContainerExtractFrames, 12403),
+    ID(ContainerFitEllipse, 12404),
+    ID(ContainerRotate180, 12405),
+    ID(ContainerPrintAllImages, 12406),
+    ID(ContainerSaveColoredImages, 12407),
+    ID(ContainerEllipseForCurrentItem, 12408),
+    ID(ContainerEllipseForAllItems, 12409),
+    ID(ContainerRotateForCurrentItem, 12410),
+    ID(ContainerRotateForAllItems, 12411),
 };
 
 #undef ID
@@ -138,7 +141,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12409);
+    EXPECT_EQ(next, 12412);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
