@@ -225,6 +225,27 @@ struct zvkWindowIDList {
     zvkWindowID AVIExtractionAllFrames{counter};      // 12391
     zvkWindowID AVIExtractionSelectedFrames{counter}; // 12392
     zvkWindowID AVIExtractionFrameRange{counter};     // 12393
+
+    // The image container's popup commands, in the order the menu adds them.
+    zvkWindowID ContainerSelectAll{counter};          // 12394
+    zvkWindowID ContainerUnselectAll{counter};        // 12395
+    zvkWindowID ContainerInvertSelection{counter};    // 12396
+    zvkWindowID ContainerRemoveCurrent{counter};      // 12397
+    zvkWindowID ContainerRemoveSelected{counter};     // 12398
+    zvkWindowID ContainerFitToWindow{counter};        // 12399
+    zvkWindowID ContainerMaximalEnlargement{counter}; // 12400
+    zvkWindowID ContainerZoomIn{counter};             // 12401
+    zvkWindowID ContainerZoomOut{counter};            // 12402
+    zvkWindowID ContainerExtractFrames{counter};      // 12403
+    zvkWindowID ContainerFitEllipse{counter};         // 12404
+    zvkWindowID ContainerRotate180{counter};          // 12405
+    zvkWindowID ContainerPrintAllImages{counter};     // 12406
+    zvkWindowID ContainerSaveColoredImages{counter};  // 12407
+    // The choices of its two questions: fitting ellipses and turning images.
+    zvkWindowID ContainerEllipseForCurrentItem{counter}; // 12408
+    zvkWindowID ContainerEllipseForAllItems{counter};    // 12409
+    zvkWindowID ContainerRotateForCurrentItem{counter};  // 12410
+    zvkWindowID ContainerRotateForAllItems{counter};     // 12411
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

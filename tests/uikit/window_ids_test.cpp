@@ -104,6 +104,24 @@ const std::vector<ListedId> listedIds = {
     ID(AVIExtractionAllFrames, 12391),
     ID(AVIExtractionSelectedFrames, 12392),
     ID(AVIExtractionFrameRange, 12393),
+    ID(ContainerSelectAll, 12394),
+    ID(ContainerUnselectAll, 12395),
+    ID(ContainerInvertSelection, 12396),
+    ID(ContainerRemoveCurrent, 12397),
+    ID(ContainerRemoveSelected, 12398),
+    ID(ContainerFitToWindow, 12399),
+    ID(ContainerMaximalEnlargement, 12400),
+    ID(ContainerZoomIn, 12401),
+    ID(ContainerZoomOut, 12402),
+    ID(ContainerExtractFrames, 12403),
+    ID(ContainerFitEllipse, 12404),
+    ID(ContainerRotate180, 12405),
+    ID(ContainerPrintAllImages, 12406),
+    ID(ContainerSaveColoredImages, 12407),
+    ID(ContainerEllipseForCurrentItem, 12408),
+    ID(ContainerEllipseForAllItems, 12409),
+    ID(ContainerRotateForCurrentItem, 12410),
+    ID(ContainerRotateForAllItems, 12411),
 };
 
 #undef ID
@@ -123,7 +141,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12394);
+    EXPECT_EQ(next, 12412);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
