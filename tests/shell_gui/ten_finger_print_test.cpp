@@ -12,9 +12,13 @@
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,7 +105,7 @@ zvkTenFingerLayout expectedLayout(zvkDocument& document, const zvkTenFingerPrint
     if (content.captureText)
         headers.push_back(measuredHeight(*page, *content.captureText, boldFont(16), area));
     headers.push_back(measuredHeight(*page, content.tabLabel, boldFont(14), area));
-    int captionHeight = measuredHeight(*page, "~b~1L~#~", zvkGetStandardFont(), area);
+    const int captionHeight = measuredHeight(*page, "~b~1L~#~", zvkGetStandardFont(), area);
     std::array<zvkPoint, zvkTenFingerItems> sizes;
     for (int i = 0; i < zvkTenFingerItems; ++i)
         if (const zvkQZRImage* image = content.items[i].image; image && !image->IsEmpty())
@@ -166,9 +170,9 @@ TEST(TenFingerPrint, TenDescribedFingersFillThePortraitPageWithOnlyTheRightThumb
     savePage(page, "ten_finger_page");
     EXPECT_LT(page.GetWidth(), page.GetHeight());
 
-    const zvkRect& content = layout.working;
-    // Both header lines above the rows.
-    EXPECT_TRUE(anyInk(page, zvkRect(content.position.x, content.position.y - 20, content.size.x, 20)));
+    const zvkRect& working = layout.working;
+    // The header lines above the rows.
+    EXPECT_TRUE(anyInk(page, zvkRect(working.position.x, working.position.y - 20, working.size.x, 20)));
     const int border = zvkGetBorderSize();
     for (int r = 0; r < zvkTenFingerRows; ++r) {
         SCOPED_TRACE(r);
