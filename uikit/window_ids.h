@@ -220,6 +220,26 @@ struct zvkWindowIDList {
     zvkWindowID FileListRemoveSelected{counter};     // 12388
     zvkWindowID FileListRemoveAll{counter};          // 12389
     zvkWindowID FileListShowFile{counter};           // 12390
+
+    // The container page: its view-scheme strip, settings buttons, file-set
+    // name field and capture choice, its commands, its containers and its
+    // notebook.
+    zvkWindowID ContainerPageViewScheme{counter};    // 12391
+    zvkWindowID ContainerPageNoiseFilter{counter};   // 12392
+    zvkWindowID ContainerPageCentering{counter};     // 12393
+    zvkWindowID ContainerPageSectorEditor{counter};  // 12394
+    zvkWindowID ContainerPageFileSetName{counter};   // 12395
+    zvkWindowID ContainerPageCaptureChoice{counter}; // 12396
+    zvkWindowID ContainerPageCalibrate{counter};     // 12397
+    zvkWindowID ContainerPagePrint{counter};         // 12398
+    zvkWindowID ContainerPageCapture{counter};       // 12399
+    zvkWindowID ContainerPageLoadImages{counter};    // 12400
+    zvkWindowID ContainerPageProcess{counter};       // 12401
+    zvkWindowID ContainerPageProcessAgain{counter};  // 12402
+    zvkWindowID ContainerPageRemoveFileSet{counter}; // 12403
+    zvkWindowID ContainerPageLoadPerList{counter};   // 12404
+    zvkWindowID ContainerPageContainer{counter};     // 12405
+    zvkWindowID ContainerPageNotebook{counter};      // 12406
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

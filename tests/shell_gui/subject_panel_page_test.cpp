@@ -36,7 +36,8 @@ TEST_F(SubjectPanelTest, AnEmptyListShowsThePlaceholdersAndOffersOnlyTheDisabled
     EXPECT_FALSE(editButtonEnabled(zvkIds.SubjectsPanelEditCapture.GetId()));
     EXPECT_FALSE(nextEnabled());
     EXPECT_EQ(openActionMenu(window),
-              (Labels{"-New subject", "|", "-Load subject data", "-Load per list", "|", exitItem()}));
+              (Labels{"-New subject", "|", "-Load subject data", "-Load per list", "|", "-Calibration...", "|",
+                      exitItem()}));
     SaveShot(window, "subject_page_empty");
 }
 
@@ -285,7 +286,7 @@ TEST_F(SubjectPanelTest, TheActionMenuFollowsTheAllowedSubjectsAndCaptures)
     Labels expected = {"-New subject", "Edit subject data", "-Remove subject from list"};
     for (const Labels* part : {&loads, &list, &captureItems})
         expected.insert(expected.end(), part->begin(), part->end());
-    expected.insert(expected.end(), {"|", exitItem()});
+    expected.insert(expected.end(), {"|", "-Calibration...", "|", exitItem()});
     EXPECT_EQ(openActionMenu(window), expected);
 
     // An allowed subject without an allowed capture.
@@ -295,7 +296,7 @@ TEST_F(SubjectPanelTest, TheActionMenuFollowsTheAllowedSubjectsAndCaptures)
     expected = {"-New subject"};
     for (const Labels* part : {&loads, &list, &captureItems})
         expected.insert(expected.end(), part->begin(), part->end());
-    expected.insert(expected.end(), {"|", exitItem()});
+    expected.insert(expected.end(), {"|", "-Calibration...", "|", exitItem()});
     EXPECT_EQ(openActionMenu(window), expected);
 
     // Another menu gets nothing of the page.

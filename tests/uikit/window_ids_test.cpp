@@ -101,6 +101,22 @@ const std::vector<ListedId> listedIds = {
     ID(FileListRemoveSelected, 12388),
     ID(FileListRemoveAll, 12389),
     ID(FileListShowFile, 12390),
+    ID(ContainerPageViewScheme, 12391),
+    ID(ContainerPageNoiseFilter, 12392),
+    ID(ContainerPageCentering, 12393),
+    ID(ContainerPageSectorEditor, 12394),
+    ID(ContainerPageFileSetName, 12395),
+    ID(ContainerPageCaptureChoice, 12396),
+    ID(ContainerPageCalibrate, 12397),
+    ID(ContainerPagePrint, 12398),
+    ID(ContainerPageCapture, 12399),
+    ID(ContainerPageLoadImages, 12400),
+    ID(ContainerPageProcess, 12401),
+    ID(ContainerPageProcessAgain, 12402),
+    ID(ContainerPageRemoveFileSet, 12403),
+    ID(ContainerPageLoadPerList, 12404),
+    ID(ContainerPageContainer, 12405),
+    ID(ContainerPageNotebook, 12406),
 };
 
 #undef ID
@@ -120,7 +136,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12391);
+    EXPECT_EQ(next, 12407);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
