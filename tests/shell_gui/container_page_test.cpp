@@ -5,8 +5,11 @@
 #include "imaging/gui/qzr_view_scheme_panel.h"
 #include "imaging/qzr_sector_set.h"
 #include "shell/capture_request_events.h"
+#include "shell/message_items.h"
 #include "tests/shell_gui/action_menu.h"
 #include "tests/shell_gui/container_page_fixture.h"
+#include "uikit/menu.h"
+#include "uikit/menu_bar.h"
 #include "uikit/text_ctrl.h"
 #include "views/qzr_video_window_controller.h"
 
@@ -330,6 +333,30 @@ TEST_F(ContainerPageTest, CaptureAndCalculateReachTheMainWindowWithTheirData)
     page->GetEventHandler()->ProcessEvent(calculate);
     EXPECT_EQ(events, std::vector<wxEventType>({zvkEVT_PROCESS_CAPTURE}));
     EXPECT_EQ(window->GetCurrentPage(), page);
+}
+
+TEST_F(ContainerPageTest, ASiblingsStartSavesTheTrailersAndSavedCalibrationResetsProcessing)
+{
+    const auto subject = add("Anna", {{stills("a"), {}}});
+    ASSERT_TRUE(showPage());
+    zvkQZRContainer* container = page->GetContainer(0);
+    container->SetItemSectorSet(0, zvkQZRSectorSet::GetBuiltinScheme(5, 0));
+    ASSERT_FALSE(container->AreAllAttributesSaved());
+
+    auto* menu = new zvkMenu(0);
+    const int sibling = wxWindow::NewControlId();
+    menu->Append(sibling, "Velquist", -1);
+    window->GetPanelMenuBar()->AddMenu(zvkIds.ProgramsMenu.GetId(), "Programs", menu);
+    wxCommandEvent choose(wxEVT_MENU, sibling);
+    choose.SetEventObject(menu);
+    window->GetEventHandler()->ProcessEvent(choose);
+    EXPECT_TRUE(container->AreAllAttributesSaved());
+
+    const std::string key = subject->GetSubjectFilePath();
+    const std::string capture = subject->GetCaptureNames()[0];
+    window->GetStorageArray().SetProcessed(key, capture, "WithoutFilter", true);
+    deliver("", zvkCalibrationSavedItem, "");
+    EXPECT_FALSE(window->GetStorageArray().IsProcessed(key, capture, "WithoutFilter"));
 }
 
 // The page with two tabs of ten stills, as the user would see it.
