@@ -49,7 +49,12 @@ protected:
             requests.push_back(request);
             return zvkModalAnswer{answer ? answer(request) : wxID_OK, {}};
         });
-        window->GetStorageArray().AddProcessor(std::make_shared<zvkSpecialDiagramProcessor>());
+        // A processor whose flags live in the capture's program node.
+        auto processor = std::make_shared<zvkSpecialDiagramProcessor>();
+        processor->SetName(zvkGetDiagramProcessorName());
+        window->GetStorageArray().AddProcessor(processor);
+        // As a program's main window does once it has its pages.
+        window->SetStorageArrayOnPages();
         window->Show();
         page = window->GetContainerPage();
         for (const wxEventType type : {zvkEVT_FILESET_IMAGES_ADDED, zvkEVT_FILESET_IMAGES_REPLACED,
@@ -138,7 +143,7 @@ protected:
     {
         std::vector<std::string> labels;
         for (const zvkWizard::BarButton& entry : bar)
-            labels.push_back(zvkToStdString(entry.button->GetLabel()));
+            labels.push_back(entry.button->GetLabelMarkup());
         return labels;
     }
     std::vector<std::string> boxTexts() const

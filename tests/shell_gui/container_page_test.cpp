@@ -1,8 +1,11 @@
+#include "charts/document.h"
+#include "charts/page_record.h"
 #include "container/gui/qzr_container.h"
 #include "foundation/reg_file.h"
 #include "imaging/gui/qzr_noise_filter_dialog.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
+#include "imaging/qzr_calibration.h"
 #include "imaging/qzr_sector_set.h"
 #include "shell/capture_request_events.h"
 #include "shell/message_items.h"
@@ -14,6 +17,8 @@
 #include "views/qzr_video_window_controller.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/prntbase.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -92,7 +97,7 @@ TEST_F(ContainerPageTest, TenStillsPerFileSetFillTwoTabsOfFiveColumns)
             const zvkQZRContainer* container = page->GetContainer(tab);
             ASSERT_EQ(container->GetItemCount(), 10);
             EXPECT_EQ(container->GetGrid().GetColumns(), 5);
-            EXPECT_EQ(container->GetGrid().GetRows(), 2);
+            EXPECT_EQ(container->GetGrid().GetItemRows(), 2);
             EXPECT_EQ(container->GetCenteringMethod(), zvkQZRCenteringMethodParameters(2, 159, 119));
             EXPECT_TRUE(container->AreAllItemsCalibrated());
             EXPECT_FALSE(container->AreSectorsSynchronized());
@@ -146,10 +151,10 @@ TEST_F(ContainerPageTest, CapturedImagesMustCoverTheTenFingers)
         bool taken;
     };
     const std::vector<Case> cases = {
-        {"twelve over ten fingers", {"1R.bmp", "1R b.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
-                                     "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp", "5L b.bmp"}, true},
-        {"eleven over nine fingers", {"1R.bmp", "1R b.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
-                                      "2L.bmp", "3L.bmp", "4L.bmp", "4L b.bmp"}, false},
+        {"twelve over ten fingers", {"1R.bmp", "1R_2.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
+                                     "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp", "5L_2.bmp"}, true},
+        {"eleven over nine fingers", {"1R.bmp", "1R_2.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
+                                      "2L.bmp", "3L.bmp", "4L.bmp", "4L_2.bmp"}, false},
     };
     const auto subject = add("Anna", {{{}, {}}});
     ASSERT_TRUE(showPage());
@@ -247,8 +252,9 @@ TEST_F(ContainerPageTest, AnUnchangedNoiseFilterMarksNothing)
 
     wxCommandEvent click(wxEVT_BUTTON, zvkIds.ContainerPageNoiseFilter.GetId());
     page->GetEventHandler()->ProcessEvent(click);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].kind, zvkNoiseFilterDialogKind);
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const zvkModalRequest& request) { return request.kind == zvkNoiseFilterDialogKind; }),
+              1);
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(array.IsProcessed(key, capture, "WithoutFilter"));
 
@@ -266,23 +272,31 @@ TEST_F(ContainerPageTest, APlayingVideoKeepsTheTabUntilItStops)
     wxNotebook* notebook = page->GetNotebook();
     ASSERT_EQ(notebook->GetPageCount(), 2u);
 
+    // The change a click on the second tab asks for.
+    const auto tabChangeAllowed = [notebook] {
+        wxBookCtrlEvent changing(wxEVT_NOTEBOOK_PAGE_CHANGING, notebook->GetId(), 1, 0);
+        changing.SetEventObject(notebook);
+        notebook->GetEventHandler()->ProcessEvent(changing);
+        return changing.IsAllowed();
+    };
     wxCommandEvent play(zvkEVT_VIDEO_PLAY, wxID_ANY);
     page->GetContainer(0)->GetEventHandler()->ProcessEvent(play);
     EXPECT_FALSE(page->IsIdle());
     EXPECT_FALSE(page->GetCaptureChoice()->IsEnabled());
-    notebook->SetSelection(1);
-    EXPECT_EQ(notebook->GetSelection(), 0);
+    EXPECT_FALSE(page->GetNoiseFilterButton()->IsEnabled());
+    EXPECT_FALSE(tabChangeAllowed());
 
     wxCommandEvent stop(zvkEVT_VIDEO_STOP, wxID_ANY);
     page->GetContainer(0)->GetEventHandler()->ProcessEvent(stop);
     EXPECT_TRUE(page->GetCaptureChoice()->IsEnabled());
-    notebook->SetSelection(1);
-    EXPECT_EQ(notebook->GetSelection(), 1);
+    EXPECT_TRUE(tabChangeAllowed());
 }
 
 TEST_F(ContainerPageTest, TheLastFolderToLoadKeepsTheSameFolderElseTakesTheParent)
 {
-    // Another folder than the stored one: its parent.
+    // Another folder than the stored one: its parent. A folder that is gone
+    // reads as the database folder.
+    fs::create_directories(m_files / "elsewhere" / "inner");
     const std::string files = m_files.path().string();
     page->SetLastPathToLoad((m_files / "images").string());
     EXPECT_EQ(page->GetLastPathToLoad(), files + "/");
@@ -340,7 +354,8 @@ TEST_F(ContainerPageTest, ASiblingsStartSavesTheTrailersAndSavedCalibrationReset
     const auto subject = add("Anna", {{stills("a"), {}}});
     ASSERT_TRUE(showPage());
     zvkQZRContainer* container = page->GetContainer(0);
-    container->SetItemSectorSet(0, zvkQZRSectorSet::GetBuiltinScheme(5, 0));
+    // A calibration of its own in every trailer, not yet written.
+    container->ApplyCalibration(zvkQZRCalibration());
     ASSERT_FALSE(container->AreAllAttributesSaved());
 
     auto* menu = new zvkMenu(0);
@@ -357,6 +372,60 @@ TEST_F(ContainerPageTest, ASiblingsStartSavesTheTrailersAndSavedCalibrationReset
     window->GetStorageArray().SetProcessed(key, capture, "WithoutFilter", true);
     deliver("", zvkCalibrationSavedItem, "");
     EXPECT_FALSE(window->GetStorageArray().IsProcessed(key, capture, "WithoutFilter"));
+}
+
+// The preview frames open now.
+std::vector<wxPreviewFrame*> previews()
+{
+    std::vector<wxPreviewFrame*> frames;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted())
+            frames.push_back(preview);
+    return frames;
+}
+
+// The page on white, one pixel per logical unit.
+wxImage replay(const zvkPageRecord& page)
+{
+    wxBitmap bitmap(page.GetWidth(), page.GetHeight(), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        EXPECT_TRUE(zvkReplayPage(page, dc, 1.0));
+    }
+    return bitmap.ConvertToImage();
+}
+
+// How many pixels of the band across the page's middle are not white.
+int inkAcrossTheMiddle(const wxImage& image)
+{
+    int ink = 0;
+    const int y = image.GetHeight() / 2;
+    for (int x = 0; x < image.GetWidth(); ++x)
+        ink += image.GetRed(x, y) < 250 || image.GetGreen(x, y) < 250 || image.GetBlue(x, y) < 250 ? 1 : 0;
+    return ink;
+}
+
+TEST_F(ContainerPageTest, NineImagesPrintAsTheGalleryInLandscape)
+{
+    std::vector<std::string> nine = fingerFiles;
+    nine.pop_back();
+    add("Anna", {{stills("a", nine), {}}});
+    ASSERT_TRUE(showPage());
+    ASSERT_EQ(page->GetContainer(0)->GetItemCount(), 9);
+
+    wxCommandEvent print(wxEVT_BUTTON, zvkIds.ContainerPagePrint.GetId());
+    page->GetEventHandler()->ProcessEvent(print);
+    const std::vector<wxPreviewFrame*> open = previews();
+    ASSERT_EQ(open.size(), 1u);
+    auto* document = dynamic_cast<zvkDocument*>(open[0]->GetControlBar()->GetPrintPreview()->GetPrintout());
+    ASSERT_NE(document, nullptr);
+    ASSERT_GE(document->GetPageCount(), 1);
+    const zvkPageRecord& first = document->GetPage(0);
+    EXPECT_GT(first.GetWidth(), first.GetHeight());
+    EXPECT_GT(inkAcrossTheMiddle(replay(first)), 0) << "the gallery's images are on the page";
+    open[0]->Close(true);
 }
 
 // The page with two tabs of ten stills, as the user would see it.

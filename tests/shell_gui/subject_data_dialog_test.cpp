@@ -339,6 +339,7 @@ TEST_F(SubjectDataDialogTest, LoadingImagesStartsInAndRemembersTheContainerPages
     dialog->SetSubjectFilePath((m_files / "Anna.yeb").string());
     zvkQZRContainerPage* page = window->GetContainerPage();
     // Another folder than the stored one makes its parent the stored one.
+    fs::create_directories(m_files / "start" / "inner");
     page->SetLastPathToLoad((m_files / "start" / "inner").string());
     const std::string start = (m_files / "start").string() + "/";
     ASSERT_EQ(window->GetLastPathToLoad(), start);

@@ -2,6 +2,7 @@
 #include "foundation/translated_string.h"
 #include "shell/capture_request_events.h"
 #include "shell/human_personal_data.h"
+#include "shell/qzr_container_page.h"
 #include "tests/shell_gui/action_menu.h"
 #include "tests/shell_gui/subject_panel_fixture.h"
 #include "uikit/message_dialog.h"
@@ -334,6 +335,8 @@ TEST_F(SubjectPanelTest, LeavingThePageMakesAnAllowedSubjectCurrent)
     const auto bert = add("Bert");
     window->GetStorageArray().SetSubjectAllowed(anna->GetSubjectFilePath(), false);
     window->GetStorageArray().Select(anna->GetSubjectFilePath());
+    // The counting page follows the subject page directly.
+    window->RemovePage(window->GetContainerPage());
     auto* next = new CountingPage(window);
     window->AddPage(next, true);
     window->UpdateButtons();
