@@ -37,12 +37,6 @@ protected:
         RecordingWizardTest::SetUp();
         prepare();
     }
-    // The window of the program started with the options.
-    void reopen(const std::vector<std::string>& options)
-    {
-        open(options);
-        prepare();
-    }
     void prepare()
     {
         zvkSetModalHook([this](const zvkModalRequest& request) {
@@ -71,11 +65,14 @@ protected:
     }
 
     // Small stills with the capture program's attributes, calibration
-    // included, in a folder of the test's own.
-    std::vector<std::string> stills(const std::string& folder, const std::vector<std::string>& names = fingerFiles)
+    // included unless told otherwise, in a folder of the test's own.
+    std::vector<std::string> stills(const std::string& folder, const std::vector<std::string>& names = fingerFiles,
+                                    bool calibrated = true)
     {
-        static const std::vector<std::uint8_t> bytes =
-            StillFileBytes(GenerateStill(StandardStill(64, 48)), StandardAttributes());
+        StillAttributes attributes = StandardAttributes();
+        if (!calibrated)
+            attributes.calibration.reset();
+        const std::vector<std::uint8_t> bytes = StillFileBytes(GenerateStill(StandardStill(64, 48)), attributes);
         std::filesystem::create_directories(m_files / folder);
         std::vector<std::string> paths;
         for (const std::string& name : names) {

@@ -14,6 +14,7 @@
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
 #include "uikit/text_ctrl.h"
+#include "views/qzr_data_window.h"
 #include "views/qzr_video_window_controller.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,31 @@ TEST_F(ContainerPageTest, TenStillsPerFileSetFillTwoTabsOfFiveColumns)
         }
         EXPECT_EQ(names(page->GetContainer(0)->GetPaths()), fingerFiles);
     }
+}
+
+TEST_F(ContainerPageTest, StillsWithoutCalibrationTakeTheStoredOneAndNeedProcessingAgain)
+{
+    zvkRegFile stored("HKEY_CURRENT_USER", "calibration", 1, "Common");
+    stored.AddInt("version", 4);
+    stored.AddInt("min_noise", 12);
+    stored.AddInt("max_noise", 180);
+    stored.AddInt("radius", 60);
+    stored.AddInt("width", 320);
+    stored.AddInt("height", 240);
+    stored.AddString("path", "/captures");
+    stored.AddString("qzr_images", "a.bmp|20080101T120000|1.5|2|3");
+    stored.Save();
+    const auto subject = add("Anna", {{stills("a", fingerFiles, false), {}}});
+    const std::string key = subject->GetSubjectFilePath();
+    const std::string capture = subject->GetCaptureNames()[0];
+    window->GetStorageArray().SetProcessed(key, capture, "WithoutFilter", true);
+    ASSERT_TRUE(showPage());
+
+    const zvkQZRContainer* container = page->GetContainer(0);
+    EXPECT_TRUE(container->AreAllItemsCalibrated());
+    EXPECT_EQ(container->GetItem(9)->GetImage().GetAttributes().GetCalibration().radius, 60);
+    EXPECT_FALSE(window->GetStorageArray().IsProcessed(key, capture, "WithoutFilter"));
+    EXPECT_TRUE(boxTexts().empty());
 }
 
 TEST_F(ContainerPageTest, ACaptureWithoutFileSetsLeavesOneEmptyTabAndTheShownLabel)
@@ -429,18 +455,27 @@ TEST_F(ContainerPageTest, NineImagesPrintAsTheGalleryInLandscape)
 }
 
 // The page with two tabs of ten stills, as the user would see it.
-class ContainerPageShot : public ContainerPageTest, public testing::WithParamInterface<const char*> {};
+class ContainerPageShot : public ContainerPageTest, public testing::WithParamInterface<const char*> {
+protected:
+    // The file sets' labels keep the language they were first asked in: the
+    // program starts in the language at once.
+    void SetUp() override
+    {
+        open(std::string(GetParam()) == "Rus" ? std::vector<std::string>{"language=Russian"}
+                                              : std::vector<std::string>{});
+        prepare();
+    }
+};
 
 TEST_P(ContainerPageShot, ShowsTwoTabsOfTenStills)
 {
     const std::string language = GetParam();
-    if (language == "Rus")
-        reopen({"language=Russian"});
     add(language == "Rus" ? "Анна Иванова" : "Anna Smith", {{stills("a"), stills("b")}});
     ASSERT_TRUE(showPage());
     ASSERT_TRUE(WaitFor([this] { return page->GetContainer(0)->GetSize().x > 800; }));
     WaitFor([] { return false; }, 300);
-    EXPECT_EQ(tabLabels().size(), 2u);
+    ASSERT_EQ(tabLabels().size(), 2u);
+    EXPECT_EQ(tabLabels()[0], language == "Rus" ? "QZR-изображения без фильтра" : "QZR-images without filter");
     SaveShot(window, "container_page_" + language);
 }
 
