@@ -221,25 +221,45 @@ struct zvkWindowIDList {
     zvkWindowID FileListRemoveAll{counter};          // 12389
     zvkWindowID FileListShowFile{counter};           // 12390
 
+    // The image container's popup commands, in the order the menu adds them.
+    zvkWindowID ContainerSelectAll{counter};          // 12391
+    zvkWindowID ContainerUnselectAll{counter};        // 12392
+    zvkWindowID ContainerInvertSelection{counter};    // 12393
+    zvkWindowID ContainerRemoveCurrent{counter};      // 12394
+    zvkWindowID ContainerRemoveSelected{counter};     // 12395
+    zvkWindowID ContainerFitToWindow{counter};        // 12396
+    zvkWindowID ContainerMaximalEnlargement{counter}; // 12397
+    zvkWindowID ContainerZoomIn{counter};             // 12398
+    zvkWindowID ContainerZoomOut{counter};            // 12399
+    zvkWindowID ContainerExtractFrames{counter};      // 12400
+    zvkWindowID ContainerFitEllipse{counter};         // 12401
+    zvkWindowID ContainerRotate180{counter};          // 12402
+    zvkWindowID ContainerPrintAllImages{counter};     // 12403
+    zvkWindowID ContainerSaveColoredImages{counter};  // 12404
+    // The choices of its two questions: fitting ellipses and turning images.
+    zvkWindowID ContainerEllipseForCurrentItem{counter}; // 12405
+    zvkWindowID ContainerEllipseForAllItems{counter};    // 12406
+    zvkWindowID ContainerRotateForCurrentItem{counter};  // 12407
+    zvkWindowID ContainerRotateForAllItems{counter};     // 12408
     // The container page: its view-scheme strip, settings buttons, file-set
     // name field and capture choice, its commands, its containers and its
     // notebook.
-    zvkWindowID ContainerPageViewScheme{counter};    // 12391
-    zvkWindowID ContainerPageNoiseFilter{counter};   // 12392
-    zvkWindowID ContainerPageCentering{counter};     // 12393
-    zvkWindowID ContainerPageSectorEditor{counter};  // 12394
-    zvkWindowID ContainerPageFileSetName{counter};   // 12395
-    zvkWindowID ContainerPageCaptureChoice{counter}; // 12396
-    zvkWindowID ContainerPageCalibrate{counter};     // 12397
-    zvkWindowID ContainerPagePrint{counter};         // 12398
-    zvkWindowID ContainerPageCapture{counter};       // 12399
-    zvkWindowID ContainerPageLoadImages{counter};    // 12400
-    zvkWindowID ContainerPageProcess{counter};       // 12401
-    zvkWindowID ContainerPageProcessAgain{counter};  // 12402
-    zvkWindowID ContainerPageRemoveFileSet{counter}; // 12403
-    zvkWindowID ContainerPageLoadPerList{counter};   // 12404
-    zvkWindowID ContainerPageContainer{counter};     // 12405
-    zvkWindowID ContainerPageNotebook{counter};      // 12406
+    zvkWindowID ContainerPageViewScheme{counter};    // 12409
+    zvkWindowID ContainerPageNoiseFilter{counter};   // 12410
+    zvkWindowID ContainerPageCentering{counter};     // 12411
+    zvkWindowID ContainerPageSectorEditor{counter};  // 12412
+    zvkWindowID ContainerPageFileSetName{counter};   // 12413
+    zvkWindowID ContainerPageCaptureChoice{counter}; // 12414
+    zvkWindowID ContainerPageCalibrate{counter};     // 12415
+    zvkWindowID ContainerPagePrint{counter};         // 12416
+    zvkWindowID ContainerPageCapture{counter};       // 12417
+    zvkWindowID ContainerPageLoadImages{counter};    // 12418
+    zvkWindowID ContainerPageProcess{counter};       // 12419
+    zvkWindowID ContainerPageProcessAgain{counter};  // 12420
+    zvkWindowID ContainerPageRemoveFileSet{counter}; // 12421
+    zvkWindowID ContainerPageLoadPerList{counter};   // 12422
+    zvkWindowID ContainerPageContainer{counter};     // 12423
+    zvkWindowID ContainerPageNotebook{counter};      // 12424
 };
 
 inline constexpr zvkWindowIDList zvkIds{};

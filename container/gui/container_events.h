@@ -10,3 +10,5 @@ wxDECLARE_EVENT(zvkEVT_CONTAINER_FILES_ADDED, wxCommandEvent);
 wxDECLARE_EVENT(zvkEVT_CONTAINER_CLEARED, wxCommandEvent);
 // An item was made and its file loaded; the int is the item's index.
 wxDECLARE_EVENT(zvkEVT_CONTAINER_LOADED, wxCommandEvent);
+// An item was removed; the string is its file's path.
+wxDECLARE_EVENT(zvkEVT_CONTAINER_ITEMS_REMOVED, wxCommandEvent);

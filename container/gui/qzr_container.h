@@ -25,6 +25,8 @@ class wxSplitterEvent;
 class wxSplitterWindow;
 class wxStaticLine;
 class zvkContainerGalleryPanel;
+class zvkDocument;
+class zvkMenu;
 class zvkMouseForwardingPanel;
 class zvkQZRContainerStatusLine;
 class zvkQZRDataWindow;
@@ -232,4 +234,62 @@ private:
     zvkContainerGrid m_grid;
 
     wxDECLARE_EVENT_TABLE();
+
+    // The commands of the popup menu, and those the container page calls.
+public:
+    // The free area's menu at a point of the container's client area;
+    // (-1, -1) opens it in the middle of the item area.
+    void ShowPopupMenu(int x = -1, int y = -1);
+    // Pages of at most 4 rows of 5 images with their captions under the
+    // heading (or the common folder); false without a document or items.
+    bool Print(zvkDocument* document, const std::string& heading);
+    // The calibration the capture program stored, given to every item; false
+    // with a message when none valid is stored.
+    bool ApplyStoredCalibration();
+    // Each image as shown, with its trailer, as "<colouring> <name>.bmp" in
+    // the folder, made when missing. Nothing in video mode.
+    void SaveImages(const std::string& folder, bool askBeforeOverwrite);
+    // itemPopupOpen: the call comes from the item's own popup menu, which
+    // destroys the item once it has closed.
+    void RemoveItem(zvkQZRDataWindow* item, bool ask, bool itemPopupOpen, bool notify, bool relayout);
+    void RemoveSelectedItems(bool ask, bool itemPopupOpen, bool notify);
+    // Turns the image by 180 degrees and writes it to its file; a failure
+    // turns it back, says why and leaves the file as it was.
+    bool RotateItem(zvkQZRDataWindow* item);
+
+protected:
+    // Runs the menu at the point of the client area until it closes.
+    virtual void PopupMenuAt(zvkMenu* menu, const wxPoint& position);
+
+private:
+    void addPopupEntries(zvkMenu& menu);
+    // After items left: numbers, counts, highlight and grid follow.
+    void renumberItemsFrom(int index);
+    void removeFromLists(int index);
+    void afterRemoval(int index, bool relayout);
+    void notifyRemoved(const std::string& path);
+    void removeItemsByKey();
+    void fitEllipses(bool allItems);
+    void rotateItems(bool allItems);
+    // One item's copy as shown, written with its trailer; asks on failure.
+    enum class SaveStep { Next, Retry, Stop };
+    SaveStep saveColouredImage(zvkQZRDataWindow* item, const std::string& target, bool& reportFailures);
+
+    void OnRightUp(wxMouseEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnUnselectAll(wxCommandEvent& event);
+    void OnInvertSelection(wxCommandEvent& event);
+    void OnRemoveCurrent(wxCommandEvent& event);
+    void OnRemoveSelected(wxCommandEvent& event);
+    void OnFitToWindow(wxCommandEvent& event);
+    void OnMaximalEnlargement(wxCommandEvent& event);
+    void OnZoomIn(wxCommandEvent& event);
+    void OnZoomOut(wxCommandEvent& event);
+    void OnFitEllipse(wxCommandEvent& event);
+    void OnRotate180(wxCommandEvent& event);
+    void OnPrintAllImages(wxCommandEvent& event);
+    void OnSaveColoredImages(wxCommandEvent& event);
+
+    // The item whose own popup menu is open; null for the free area's.
+    zvkQZRDataWindow* m_popupItem = nullptr;
 };

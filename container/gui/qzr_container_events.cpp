@@ -4,6 +4,7 @@
 #include "container/gui/qzr_container.h"
 
 #include "container/gui/container_status_line.h"
+#include "uikit/menu.h"
 #include "uikit/mouse_forwarding_panel.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_ids.h"
@@ -41,6 +42,20 @@ wxBEGIN_EVENT_TABLE(zvkQZRContainer, zvkPanel)
     EVT_COMMAND_SCROLL(zvkIds.ContainerScrollBar.GetId(), zvkQZRContainer::OnScroll)
     EVT_SIZE(zvkQZRContainer::OnSize)
     EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, zvkQZRContainer::OnSashMoved)
+    EVT_RIGHT_UP(zvkQZRContainer::OnRightUp)
+    EVT_MENU(zvkIds.ContainerSelectAll.GetId(), zvkQZRContainer::OnSelectAll)
+    EVT_MENU(zvkIds.ContainerUnselectAll.GetId(), zvkQZRContainer::OnUnselectAll)
+    EVT_MENU(zvkIds.ContainerInvertSelection.GetId(), zvkQZRContainer::OnInvertSelection)
+    EVT_MENU(zvkIds.ContainerRemoveCurrent.GetId(), zvkQZRContainer::OnRemoveCurrent)
+    EVT_MENU(zvkIds.ContainerRemoveSelected.GetId(), zvkQZRContainer::OnRemoveSelected)
+    EVT_MENU(zvkIds.ContainerFitToWindow.GetId(), zvkQZRContainer::OnFitToWindow)
+    EVT_MENU(zvkIds.ContainerMaximalEnlargement.GetId(), zvkQZRContainer::OnMaximalEnlargement)
+    EVT_MENU(zvkIds.ContainerZoomIn.GetId(), zvkQZRContainer::OnZoomIn)
+    EVT_MENU(zvkIds.ContainerZoomOut.GetId(), zvkQZRContainer::OnZoomOut)
+    EVT_MENU(zvkIds.ContainerFitEllipse.GetId(), zvkQZRContainer::OnFitEllipse)
+    EVT_MENU(zvkIds.ContainerRotate180.GetId(), zvkQZRContainer::OnRotate180)
+    EVT_MENU(zvkIds.ContainerPrintAllImages.GetId(), zvkQZRContainer::OnPrintAllImages)
+    EVT_MENU(zvkIds.ContainerSaveColoredImages.GetId(), zvkQZRContainer::OnSaveColoredImages)
 wxEND_EVENT_TABLE()
 
 int zvkQZRContainer::itemIndexOf(const wxObject* object) const
@@ -135,14 +150,19 @@ void zvkQZRContainer::OnItemRightDoubleClick(wxCommandEvent&)
 {
 }
 
-void zvkQZRContainer::OnPopupOpening(wxCommandEvent&)
+void zvkQZRContainer::OnPopupOpening(wxCommandEvent& event)
 {
     m_popupOpen = true;
+    auto* menu = static_cast<zvkMenu*>(event.GetClientData());
+    m_popupItem = GetItem(itemIndexOf(event.GetEventObject()));
+    if (menu && m_popupItem)
+        addPopupEntries(*menu);
 }
 
 void zvkQZRContainer::OnPopupClosed(wxCommandEvent& event)
 {
     m_popupOpen = false;
+    m_popupItem = nullptr;
     event.Skip();
 }
 

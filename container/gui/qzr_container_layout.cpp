@@ -213,7 +213,8 @@ bool zvkQZRContainer::HandleKey(const wxKeyEvent& event)
         SetMaximalEnlargement();
         break;
     case zvkGridKeyCommand::RemoveItems:
-        // The container offers no removal of items yet.
+        removeItemsByKey();
+        break;
     case zvkGridKeyCommand::None:
         break;
     }

@@ -101,22 +101,40 @@ const std::vector<ListedId> listedIds = {
     ID(FileListRemoveSelected, 12388),
     ID(FileListRemoveAll, 12389),
     ID(FileListShowFile, 12390),
-    ID(ContainerPageViewScheme, 12391),
-    ID(ContainerPageNoiseFilter, 12392),
-    ID(ContainerPageCentering, 12393),
-    ID(ContainerPageSectorEditor, 12394),
-    ID(ContainerPageFileSetName, 12395),
-    ID(ContainerPageCaptureChoice, 12396),
-    ID(ContainerPageCalibrate, 12397),
-    ID(ContainerPagePrint, 12398),
-    ID(ContainerPageCapture, 12399),
-    ID(ContainerPageLoadImages, 12400),
-    ID(ContainerPageProcess, 12401),
-    ID(ContainerPageProcessAgain, 12402),
-    ID(ContainerPageRemoveFileSet, 12403),
-    ID(ContainerPageLoadPerList, 12404),
-    ID(ContainerPageContainer, 12405),
-    ID(ContainerPageNotebook, 12406),
+    ID(ContainerSelectAll, 12391),
+    ID(ContainerUnselectAll, 12392),
+    ID(ContainerInvertSelection, 12393),
+    ID(ContainerRemoveCurrent, 12394),
+    ID(ContainerRemoveSelected, 12395),
+    ID(ContainerFitToWindow, 12396),
+    ID(ContainerMaximalEnlargement, 12397),
+    ID(ContainerZoomIn, 12398),
+    ID(ContainerZoomOut, 12399),
+    ID(ContainerExtractFrames, 12400),
+    ID(ContainerFitEllipse, 12401),
+    ID(ContainerRotate180, 12402),
+    ID(ContainerPrintAllImages, 12403),
+    ID(ContainerSaveColoredImages, 12404),
+    ID(ContainerEllipseForCurrentItem, 12405),
+    ID(ContainerEllipseForAllItems, 12406),
+    ID(ContainerRotateForCurrentItem, 12407),
+    ID(ContainerRotateForAllItems, 12408),
+    ID(ContainerPageViewScheme, 12409),
+    ID(ContainerPageNoiseFilter, 12410),
+    ID(ContainerPageCentering, 12411),
+    ID(ContainerPageSectorEditor, 12412),
+    ID(ContainerPageFileSetName, 12413),
+    ID(ContainerPageCaptureChoice, 12414),
+    ID(ContainerPageCalibrate, 12415),
+    ID(ContainerPagePrint, 12416),
+    ID(ContainerPageCapture, 12417),
+    ID(ContainerPageLoadImages, 12418),
+    ID(ContainerPageProcess, 12419),
+    ID(ContainerPageProcessAgain, 12420),
+    ID(ContainerPageRemoveFileSet, 12421),
+    ID(ContainerPageLoadPerList, 12422),
+    ID(ContainerPageContainer, 12423),
+    ID(ContainerPageNotebook, 12424),
 };
 
 #undef ID
@@ -136,7 +154,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12407);
+    EXPECT_EQ(next, 12425);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
