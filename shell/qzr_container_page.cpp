@@ -392,7 +392,7 @@ bool zvkQZRContainerPage::LoadFileSet(const std::string& storageName, const std:
     }
     AssignBuiltinSectors(*container);
     if (m_calibrationRequired && !container->AreAllItemsCalibrated()) {
-        container->Refresh(); // PENDING ApplyStoredCalibration
+        container->ApplyStoredCalibration();
         if (container->AreAllItemsCalibrated()) {
             GetStorageArray()->SetProcessed(storageName, captureName, zvkSlotPath(static_cast<std::int32_t>(index)),
                                             false);

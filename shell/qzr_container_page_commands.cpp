@@ -54,7 +54,7 @@ void zvkQZRContainerPage::markCapture(const std::string& storageName, const std:
 void zvkQZRContainerPage::OnCalibrationSaved()
 {
     for (std::size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
-        m_containers[tab]->Refresh(); // PENDING ApplyStoredCalibration
+        m_containers[tab]->ApplyStoredCalibration();
     if (const zvkCaptureStorageClientData* entry = selectedEntry()) {
         markCapture(entry->storageName, entry->captureName);
         rebuildButtons();
@@ -96,7 +96,7 @@ bool zvkQZRContainerPage::TakeCapturedImages(const std::vector<std::string>& pat
     }
     container->GetFileNames(taken, false);
     if (m_calibrationRequired && !container->AreAllItemsCalibrated())
-        container->Refresh(); // PENDING ApplyStoredCalibration
+        container->ApplyStoredCalibration();
     StoreFileSetFiles(taken, true);
 
     const int tab = currentTab();

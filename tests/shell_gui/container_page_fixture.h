@@ -3,6 +3,7 @@
 // its pages, menu line and button bar, with subjects and QZR stills written
 // by the test and every modal request answered by a script.
 #include "container/gui/qzr_container.h"
+#include "imaging/qzr_sector_set.h"
 #include "shell/capture_processor.h"
 #include "shell/capture_processor_kinds.h"
 #include "shell/qzr_capture_storage.h"
@@ -39,6 +40,8 @@ protected:
     }
     void prepare()
     {
+        // As the application does at start-up.
+        zvkQZRSectorSet::InitBuiltinSchemes();
         zvkSetModalHook([this](const zvkModalRequest& request) {
             requests.push_back(request);
             return zvkModalAnswer{answer ? answer(request) : wxID_OK, {}};

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/prntbase.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -423,35 +424,54 @@ wxImage replay(const zvkPageRecord& page)
     return bitmap.ConvertToImage();
 }
 
-// How many pixels of the band across the page's middle are not white.
-int inkAcrossTheMiddle(const wxImage& image)
+// How many pixels of the page are dark: the pictures' glow backgrounds.
+int darkPixels(const wxImage& image)
 {
-    int ink = 0;
-    const int y = image.GetHeight() / 2;
-    for (int x = 0; x < image.GetWidth(); ++x)
-        ink += image.GetRed(x, y) < 250 || image.GetGreen(x, y) < 250 || image.GetBlue(x, y) < 250 ? 1 : 0;
-    return ink;
+    int dark = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            dark += image.GetRed(x, y) < 60 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60 ? 1 : 0;
+    return dark;
 }
 
-TEST_F(ContainerPageTest, NineImagesPrintAsTheGalleryInLandscape)
+TEST_F(ContainerPageTest, NineImagesPrintAsTheGalleryInLandscapeTenFingersOnOnePortraitPage)
 {
-    std::vector<std::string> nine = fingerFiles;
-    nine.pop_back();
-    add("Anna", {{stills("a", nine), {}}});
-    ASSERT_TRUE(showPage());
-    ASSERT_EQ(page->GetContainer(0)->GetItemCount(), 9);
+    struct Case {
+        std::size_t images;
+        bool portrait;
+    };
+    // The built-in sectors of ten fingers carry descriptions.
+    for (const Case& wanted : {Case{9, false}, Case{10, true}}) {
+        SCOPED_TRACE(wanted.images);
+        std::string name = "Subject";
+        name += std::to_string(wanted.images);
+        const std::vector<std::string> files(fingerFiles.begin(), fingerFiles.begin() + wanted.images);
+        window->GetStorageArray().Select(add(name, {{stills(name, files), {}}})->GetSubjectFilePath());
+        window->ShowPage(window->GetSubjectPage());
+        ASSERT_TRUE(showPage());
+        ASSERT_EQ(page->GetContainer(0)->GetItemCount(), static_cast<int>(wanted.images));
 
-    wxCommandEvent print(wxEVT_BUTTON, zvkIds.ContainerPagePrint.GetId());
-    page->GetEventHandler()->ProcessEvent(print);
-    const std::vector<wxPreviewFrame*> open = previews();
-    ASSERT_EQ(open.size(), 1u);
-    auto* document = dynamic_cast<zvkDocument*>(open[0]->GetControlBar()->GetPrintPreview()->GetPrintout());
-    ASSERT_NE(document, nullptr);
-    ASSERT_GE(document->GetPageCount(), 1);
-    const zvkPageRecord& first = document->GetPage(0);
-    EXPECT_GT(first.GetWidth(), first.GetHeight());
-    EXPECT_GT(inkAcrossTheMiddle(replay(first)), 0) << "the gallery's images are on the page";
-    open[0]->Close(true);
+        wxCommandEvent print(wxEVT_BUTTON, zvkIds.ContainerPagePrint.GetId());
+        page->GetEventHandler()->ProcessEvent(print);
+        const std::vector<wxPreviewFrame*> open = previews();
+        ASSERT_EQ(open.size(), 1u);
+        auto* document = dynamic_cast<zvkDocument*>(open[0]->GetControlBar()->GetPrintPreview()->GetPrintout());
+        ASSERT_NE(document, nullptr);
+        ASSERT_EQ(document->GetPageCount(), 1);
+        const zvkPageRecord& first = document->GetPage(0);
+        EXPECT_EQ(first.GetHeight() > first.GetWidth(), wanted.portrait);
+        const wxImage replayed = replay(first);
+        EXPECT_GT(darkPixels(replayed), 10000) << "the images are on the page";
+        const fs::path shots = fs::path(ROSTRIX_BINARY_DIR) / "screenshots";
+        fs::create_directories(shots);
+        std::string shot = "container_page_print_";
+        shot += std::to_string(wanted.images);
+        shot += ".png";
+        replayed.SaveFile(zvkToWxString((shots / shot).string()), wxBITMAP_TYPE_PNG);
+        wxWeakRef<wxPreviewFrame> gone(open[0]);
+        open[0]->Close(true);
+        ASSERT_TRUE(WaitFor([&] { return !gone; }));
+    }
 }
 
 // The page with two tabs of ten stills, as the user would see it.
