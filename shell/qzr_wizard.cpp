@@ -9,6 +9,7 @@
 #include "shell/qzr_capture_storage.h"
 #include "shell/message_items.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
+#include "shell/qzr_container_page.h"
 #include "shell/storage_events.h"
 #include "shell/subject_panel_page.h"
 #include "uikit/headband.h"
@@ -37,6 +38,7 @@ wxBEGIN_EVENT_TABLE(zvkQZRWizard, zvkWizard)
     EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECT_DATA_EDITED, zvkQZRWizard::OnSubjectDataEdited)
     EVT_COMMAND(wxID_ANY, zvkEVT_CALIBRATE, zvkQZRWizard::OnCalibrate)
     EVT_COMMAND(wxID_ANY, zvkEVT_CAPTURE_IMAGES, zvkQZRWizard::OnCaptureImages)
+    EVT_COMMAND(wxID_ANY, zvkEVT_PROCESS_CAPTURE, zvkQZRWizard::OnProcessCapture)
     EVT_COMMAND(wxID_ANY, zvkEVT_MENU_OPENING, zvkQZRWizard::OnMenuOpening)
     EVT_MENU(zvkIds.GoToSubjectPage.GetId(), zvkQZRWizard::OnGoToSubjectPage)
     EVT_MENU(wxID_ANY, zvkQZRWizard::OnProgramsMenu)
@@ -45,7 +47,9 @@ wxBEGIN_EVENT_TABLE(zvkQZRWizard, zvkWizard)
     EVT_COMMAND(wxID_ANY, zvkEVT_IPC_DISCONNECT, zvkQZRWizard::OnIPCDisconnect)
 wxEND_EVENT_TABLE()
 
-zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessorName, const wxBitmap& splash)
+zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessorName, bool allFileSetsMustBeReady,
+                           const zvkQZRNoiseFilterParameters& noiseFilter, const zvkQZRViewSchemeParameters& viewScheme,
+                           const zvkQZRCenteringMethodParameters& centering, const wxBitmap& splash)
     : zvkWizard(parent, "", 0, false, wxSize(750, 550), zvkWizardRestoreState, mainWindowStyle),
       m_endpoint(zvkIds.MessageEndpoint.GetId()), m_diagramProcessorName(diagramProcessorName), m_storageArray(-1),
       m_components("HKEY_LOCAL_MACHINE", "", 1, "Components")
@@ -66,7 +70,12 @@ zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessor
     m_subjectPage = new zvkSubjectPanelPage(this, wxID_ANY, zvkTranslate("tr_QZRWizard", "TitlePageStart"),
                                             zvkWizardPageShowDisabledNavigation);
     m_storageArray.AddListener(m_subjectPage);
+    m_containerPage = new zvkQZRContainerPage(this, wxID_ANY, zvkTranslate("tr_QZRWizard", "TitlePageContainer"),
+                                              allFileSetsMustBeReady, 0, false, noiseFilter, viewScheme, centering,
+                                              false);
+    m_containerPage->SetCalibrationRequired(true);
     AddPage(m_subjectPage, true);
+    AddPage(m_containerPage, true);
     ShowPage(m_subjectPage);
 }
 
@@ -136,7 +145,22 @@ bool zvkQZRWizard::CanGoNext(zvkWizardPage* page)
 
 bool zvkQZRWizard::CanSelectPage(zvkWizardPage* page)
 {
+    if (page && page == m_containerPage)
+        m_containerPage->SetHidden(false);
     return page && page->CanShow();
+}
+
+std::string zvkQZRWizard::GetLastPathToLoad() const
+{
+    return m_containerPage ? m_containerPage->GetLastPathToLoad() : std::string();
+}
+
+void zvkQZRWizard::OnProcessCapture(wxCommandEvent&)
+{
+    if (m_containerPage)
+        m_containerPage->SaveModifiedAttributes();
+    if (CanGoToProcessing())
+        GoNext();
 }
 
 void zvkQZRWizard::OnPageEnter(zvkWizardPage* page)
@@ -172,11 +196,15 @@ void zvkQZRWizard::OnSubjectAdded(wxCommandEvent& event)
 
 void zvkQZRWizard::OnSubjectRemoved(wxCommandEvent& event)
 {
+    if (m_containerPage)
+        m_containerPage->ClearShownCapture();
     SendThrough(m_endpoint, zvkSubjectDeletedItem, SenderPrefixed(zvkToStdString(event.GetString())));
 }
 
 void zvkQZRWizard::OnSubjectsCleared(wxCommandEvent&)
 {
+    if (m_containerPage)
+        m_containerPage->ClearShownCapture();
     // The subjects are still registered while this event is heard.
     for (const std::string& key : m_storageArray.GetStorageNames())
         SendThrough(m_endpoint, zvkSubjectDeletedItem, SenderPrefixed(key));

@@ -7,6 +7,9 @@
 // A program's own main window derives from it and chooses the pages shown.
 #include "foundation/gui/ipc.h"
 #include "foundation/reg_file.h"
+#include "imaging/qzr_centering_method_parameters.h"
+#include "imaging/qzr_noise_filter_parameters.h"
+#include "imaging/qzr_view_scheme_parameters.h"
 #include "shell/qzr_capture_storage_array.h"
 #include "uikit/wizard.h"
 
@@ -17,20 +20,25 @@
 #include <vector>
 
 class zvkProgressDialog;
-class zvkQZRCaptureStorageWizardPage;
+class zvkQZRContainerPage;
 class zvkSubjectPanelPage;
 
 class zvkQZRWizard : public zvkWizard {
 public:
     // The main window: no parent. Maximised unless in debug mode; shows the
-    // splash, which marks the start-up as reached.
-    zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessorName, const wxBitmap& splash);
+    // splash, which marks the start-up as reached. The container page starts
+    // with the three processing records.
+    zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessorName, bool allFileSetsMustBeReady,
+                 const zvkQZRNoiseFilterParameters& noiseFilter, const zvkQZRViewSchemeParameters& viewScheme,
+                 const zvkQZRCenteringMethodParameters& centering, const wxBitmap& splash);
     ~zvkQZRWizard() override;
 
     zvkQZRCaptureStorageArray& GetStorageArray() { return m_storageArray; }
     // The subject and container pages; null while the window has none.
     zvkSubjectPanelPage* GetSubjectPage() const { return m_subjectPage; }
-    zvkQZRCaptureStorageWizardPage* GetContainerPage() const { return m_containerPage; }
+    zvkQZRContainerPage* GetContainerPage() const { return m_containerPage; }
+    // The folder the container page last loaded images from.
+    std::string GetLastPathToLoad() const;
     const std::string& GetDiagramProcessorName() const { return m_diagramProcessorName; }
 
     // Shows the page that suits the loaded subjects.
@@ -87,11 +95,12 @@ protected:
     virtual std::shared_ptr<zvkIPC> OpenClientEndpoint(const std::string& programName);
 
     zvkSubjectPanelPage* m_subjectPage = nullptr;
-    zvkQZRCaptureStorageWizardPage* m_containerPage = nullptr;
+    zvkQZRContainerPage* m_containerPage = nullptr;
 
 private:
     void OnCalibrate(wxCommandEvent& event);
     void OnCaptureImages(wxCommandEvent& event);
+    void OnProcessCapture(wxCommandEvent& event);
     void OnProgramsMenu(wxCommandEvent& event);
     // <home>/Bin/ and the component's launch file name.
     std::string ComponentProgramFile(const std::string& component);

@@ -7,6 +7,7 @@
 #include "shell/help_file.h"
 #include "shell/program_launch.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/qzr_container_page.h"
 #include "shell/sibling_programs.h"
 #include "uikit/application_services.h"
 #include "uikit/markup_escape.h"
@@ -85,6 +86,9 @@ void zvkQZRWizard::OnProgramsMenu(wxCommandEvent& event)
     if (!m_storageArray.SaveAll(this))
         return;
     event.Skip();
+    // The sibling reads the images' trailers.
+    if (m_containerPage)
+        m_containerPage->SaveModifiedAttributes();
     const wxMenuItem* item = menu->FindItem(event.GetId());
     if (!item)
         return;

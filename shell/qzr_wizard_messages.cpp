@@ -11,6 +11,7 @@
 #include "shell/capture_request_events.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
+#include "shell/qzr_container_page.h"
 #include "shell/subject_panel_page.h"
 #include "uikit/headband.h"
 #include "uikit/progress_dialog.h"
@@ -46,6 +47,9 @@ void zvkQZRWizard::OnIPCMessage(zvkIPCMessageEvent& event)
         const std::vector<std::string> names = zvkSplitMessageList(text);
         if (!names.empty() && !names.front().empty())
             m_pendingImages = names;
+    } else if (item == zvkCalibrationSavedItem) {
+        if (m_containerPage)
+            m_containerPage->OnCalibrationSaved();
     } else if (item == std::string(zvkSendSubjectFilenamesItem) + programName) {
         SendSubjectsToProgram(text, false);
     } else if (item == zvkLoadSubjectItem) {

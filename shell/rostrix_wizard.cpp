@@ -4,6 +4,8 @@
 #include "shell/application.h"
 #include "shell/capture_processor_kinds.h"
 #include "shell/load_page.h"
+#include "shell/processing_defaults.h"
+#include "shell/qzr_container_page.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/sample_folder.h"
 #include "shell/subject_panel_page.h"
@@ -29,7 +31,8 @@ wxBitmap png(const std::string& name)
 } // namespace
 
 RostrixWizard::RostrixWizard(wxWindow* parent)
-    : zvkQZRWizard(parent, zvkGetDiagramProcessorName(), png("HEADBAND_BMP")),
+    : zvkQZRWizard(parent, zvkGetDiagramProcessorName(), false, zvkDefaultNoiseFilter, zvkDefaultViewScheme,
+                   zvkDefaultCenteringMethod, png("HEADBAND_BMP")),
       m_settings("HKEY_CURRENT_USER", "RostrixWizard", 0, "Common")
 {
     const wxApplication* application = zvkGetApplication();

@@ -4,6 +4,7 @@
 #include "foundation/translated_string.h"
 #include "shell/earliest_image_time.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/qzr_container_page.h"
 #include "shell/qzr_wizard.h"
 #include "shell/subject_data_dialog.h"
 #include "shell/capture_request_events.h"
@@ -89,10 +90,15 @@ void zvkSubjectDataDialog::LoadImages(int fileSet)
     request.style = zvkFD_OPEN | zvkFD_MULTIPLE | zvkFD_MUST_EXIST | zvkFD_TEMPLATE | zvkFD_FIXED_NAME |
                     zvkFD_CENTRE_ON_OWNER;
     request.filters = {{dialogText("BMPFiles"), "*.bmp"}};
-    request.directory = FieldFolder();
+    // The folder the container page last loaded from comes first.
+    request.directory = m_mainWindow ? m_mainWindow->GetLastPathToLoad() : std::string();
+    if (request.directory.empty())
+        request.directory = FieldFolder();
     const zvkFileDialogResult result = zvkRunFileDialog(request);
     if (result.answer != wxID_OK)
         return;
+    if (m_mainWindow && m_mainWindow->GetContainerPage())
+        m_mainWindow->GetContainerPage()->SetLastPathToLoad(result.directory);
     if (!formsFingerSet(result.paths)) {
         zvkMessageBox(zvkGetDialogParent(this), dialogText("WrongQZRImagesSelected"), zvkICON_WARNING);
         return;

@@ -133,6 +133,9 @@ void zvkSubjectPanelPage::OnMenuOpening(wxCommandEvent& event)
         append(zvkIds.SubjectsPanelEditCapture, "MenuEditCaptureData", true);
         append(zvkIds.SubjectsPanelDeleteCapture, "MenuDeleteCapture", false);
     }
+    menu->AppendSeparator(group);
+    menu->Append(zvkIds.ContainerPageCalibrate.GetId(), zvkTranslate("tr_ContainerPage", "BtnCalibrate"), group)
+        ->Enable(false);
 }
 
 void zvkSubjectPanelPage::OnMenuCommand(wxCommandEvent& event)

@@ -23,7 +23,7 @@ protected:
     {
         m_application = makeTestApplication();
         ASSERT_TRUE(m_application->Start({"/opt/tamzo/rostrix"}));
-        m_window.reset(new zvkQZRWizard(nullptr, "Orvelt", wxBitmap(8, 8)));
+        m_window.reset(new zvkQZRWizard(nullptr, "Orvelt", false, {}, {}, {}, wxBitmap(8, 8)));
         window = m_window.get();
         ASSERT_TRUE(window->GetMessageEndpoint().Start("Rostrix", 0));
     }

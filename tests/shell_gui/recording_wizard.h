@@ -39,7 +39,7 @@ public:
         bool operator==(const Sent&) const = default;
     };
 
-    RecordingWizard() : zvkQZRWizard(nullptr, "Orvelt", wxBitmap(8, 8)), subjectPage(GetSubjectPage()) {}
+    RecordingWizard() : zvkQZRWizard(nullptr, "Orvelt", false, {}, {}, {}, wxBitmap(8, 8)), subjectPage(GetSubjectPage()) {}
 
     std::vector<Sent> sent;
     std::vector<std::string> opened;

@@ -1,7 +1,9 @@
+#include "container/gui/qzr_container.h"
 #include "foundation/reg_file.h"
 #include "shell/load_page.h"
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/qzr_container_page.h"
 #include "shell/rostrix_wizard.h"
 #include "shell/subject_panel_page.h"
 #include "shell/subjects_panel.h"
@@ -282,4 +284,32 @@ TEST_F(RostrixWizardTest, TheHiddenSubjectPageListsTheSubjectsAndGivesEachACurre
     close();
     EXPECT_EQ(panelSettings().GetString("last_file_path"), "/kept/as/read");
     EXPECT_NE(databaseFolder(), "");
+}
+
+TEST_F(RostrixWizardTest, TheContainerPageStaysHiddenAndItsContainersKeepTheirSettings)
+{
+    RostrixWizard* window = open();
+    zvkQZRContainerPage* page = window->GetContainerPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(window->ContainsPage(page));
+    EXPECT_FALSE(page->enabled);
+    EXPECT_EQ(page->GetStorageArray(), nullptr);
+    EXPECT_TRUE(page->IsCalibrationRequired());
+    EXPECT_EQ(page->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(page->GetContainer(0)->GetItemCount(), 0);
+    EXPECT_EQ(page->GetTitle(), "QZR-images");
+    closeWindow();
+
+    for (const char* set : {"WithoutFilter", "WithFilter"}) {
+        SCOPED_TRACE(set);
+        std::string key = "qzr_container\\";
+        key += set;
+        zvkRegFile stored("HKCU", key, 0, "");
+        stored.AddBool("sectors_synchronized", true);
+        stored.Load();
+        EXPECT_FALSE(stored.GetBool("sectors_synchronized"));
+        std::vector<std::string> records = zvkRegFile("HKCU", key + "\\attributes", 0, "").GetSubKeyNames();
+        std::sort(records.begin(), records.end());
+        EXPECT_EQ(records, std::vector<std::string>({"centering_method", "noise_filter", "view_scheme"}));
+    }
 }

@@ -2,6 +2,7 @@
 #include "foundation/modal_hook.h"
 #include "shell/capture_request_events.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/qzr_container_page.h"
 #include "shell/subject_data_dialog.h"
 #include "tests/shell_gui/recording_wizard.h"
 #include "uikit/advanced_button.h"
@@ -341,4 +342,31 @@ TEST_F(SubjectDataDialogTest, BothFormsInEachLanguage)
         SaveShot(dialog, std::string("subject_data_dialog_capture_") + language);
         EXPECT_TRUE(requests.empty());
     }
+}
+
+TEST_F(SubjectDataDialogTest, LoadingImagesStartsInAndRemembersTheContainerPagesFolder)
+{
+    zvkSubjectDataDialog* dialog = open(subject());
+    dialog->SetSubjectFilePath((m_files / "Anna.yeb").string());
+    zvkQZRContainerPage* page = window->GetContainerPage();
+    // Another folder than the stored one makes its parent the stored one.
+    fs::create_directories(m_files / "start" / "inner");
+    page->SetLastPathToLoad((m_files / "start" / "inner").string());
+    const std::string start = (m_files / "start").string() + "/";
+    ASSERT_EQ(window->GetLastPathToLoad(), start);
+
+    const std::vector<std::string> chosen = images(m_files / "other" / "chosen", 10);
+    std::vector<std::string> directories;
+    zvkSetModalHook({});
+    zvkSetFileDialogProvider([&](const zvkFileDialogRequest& request) {
+        directories.push_back(request.directory);
+        return zvkFileDialogResult{wxID_OK, chosen, (m_files / "other" / "chosen").string() + "/", 0};
+    });
+    dialog->LoadImages(0);
+    zvkSetFileDialogProvider({});
+    hookRequests();
+
+    EXPECT_EQ(directories, std::vector<std::string>{start});
+    EXPECT_EQ(dialog->GetFileSetFiles(0).size(), 10u);
+    EXPECT_EQ(window->GetLastPathToLoad(), (m_files / "other").string() + "/");
 }

@@ -2,6 +2,7 @@
 #include "foundation/translated_string.h"
 #include "shell/capture_request_events.h"
 #include "shell/human_personal_data.h"
+#include "shell/qzr_container_page.h"
 #include "tests/shell_gui/action_menu.h"
 #include "tests/shell_gui/subject_panel_fixture.h"
 #include "uikit/message_dialog.h"
@@ -36,7 +37,8 @@ TEST_F(SubjectPanelTest, AnEmptyListShowsThePlaceholdersAndOffersOnlyTheDisabled
     EXPECT_FALSE(editButtonEnabled(zvkIds.SubjectsPanelEditCapture.GetId()));
     EXPECT_FALSE(nextEnabled());
     EXPECT_EQ(openActionMenu(window),
-              (Labels{"-New subject", "|", "-Load subject data", "-Load per list", "|", exitItem()}));
+              (Labels{"-New subject", "|", "-Load subject data", "-Load per list", "|", "-Calibration...", "|",
+                      exitItem()}));
     SaveShot(window, "subject_page_empty");
 }
 
@@ -285,7 +287,7 @@ TEST_F(SubjectPanelTest, TheActionMenuFollowsTheAllowedSubjectsAndCaptures)
     Labels expected = {"-New subject", "Edit subject data", "-Remove subject from list"};
     for (const Labels* part : {&loads, &list, &captureItems})
         expected.insert(expected.end(), part->begin(), part->end());
-    expected.insert(expected.end(), {"|", exitItem()});
+    expected.insert(expected.end(), {"|", "-Calibration...", "|", exitItem()});
     EXPECT_EQ(openActionMenu(window), expected);
 
     // An allowed subject without an allowed capture.
@@ -295,7 +297,7 @@ TEST_F(SubjectPanelTest, TheActionMenuFollowsTheAllowedSubjectsAndCaptures)
     expected = {"-New subject"};
     for (const Labels* part : {&loads, &list, &captureItems})
         expected.insert(expected.end(), part->begin(), part->end());
-    expected.insert(expected.end(), {"|", exitItem()});
+    expected.insert(expected.end(), {"|", "-Calibration...", "|", exitItem()});
     EXPECT_EQ(openActionMenu(window), expected);
 
     // Another menu gets nothing of the page.
@@ -333,6 +335,8 @@ TEST_F(SubjectPanelTest, LeavingThePageMakesAnAllowedSubjectCurrent)
     const auto bert = add("Bert");
     window->GetStorageArray().SetSubjectAllowed(anna->GetSubjectFilePath(), false);
     window->GetStorageArray().Select(anna->GetSubjectFilePath());
+    // The counting page follows the subject page directly.
+    window->RemovePage(window->GetContainerPage());
     auto* next = new CountingPage(window);
     window->AddPage(next, true);
     window->UpdateButtons();

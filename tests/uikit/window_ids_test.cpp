@@ -122,6 +122,22 @@ const std::vector<ListedId> listedIds = {
     ID(ContainerEllipseForAllItems, 12409),
     ID(ContainerRotateForCurrentItem, 12410),
     ID(ContainerRotateForAllItems, 12411),
+    ID(ContainerPageViewScheme, 12412),
+    ID(ContainerPageNoiseFilter, 12413),
+    ID(ContainerPageCentering, 12414),
+    ID(ContainerPageSectorEditor, 12415),
+    ID(ContainerPageFileSetName, 12416),
+    ID(ContainerPageCaptureChoice, 12417),
+    ID(ContainerPageCalibrate, 12418),
+    ID(ContainerPagePrint, 12419),
+    ID(ContainerPageCapture, 12420),
+    ID(ContainerPageLoadImages, 12421),
+    ID(ContainerPageProcess, 12422),
+    ID(ContainerPageProcessAgain, 12423),
+    ID(ContainerPageRemoveFileSet, 12424),
+    ID(ContainerPageLoadPerList, 12425),
+    ID(ContainerPageContainer, 12426),
+    ID(ContainerPageNotebook, 12427),
 };
 
 #undef ID
@@ -141,7 +157,7 @@ TEST(WindowIds, FixedNumbersWithoutGapsOrOverlaps)
         next = entry.id + entry.count;
     }
     EXPECT_EQ(zvkIds.counter.GetNext(), next) << "an entry of the list is missing here";
-    EXPECT_EQ(next, 12412);
+    EXPECT_EQ(next, 12428);
 }
 
 TEST(WindowIds, CounterTakesSinglesAndBlocksInOrder)
