@@ -249,22 +249,22 @@ struct zvkWindowIDList {
     // The container page: its view-scheme strip, settings buttons, file-set
     // name field and capture choice, its commands, its containers and its
     // notebook.
-    zvkWindowID ContainerPageViewScheme{counter};    // 12409
-    zvkWindowID ContainerPageNoiseFilter{counter};   // 12410
-    zvkWindowID ContainerPageCentering{counter};     // 12411
-    zvkWindowID ContainerPageSectorEditor{counter};  // 12412
-    zvkWindowID ContainerPageFileSetName{counter};   // 12413
-    zvkWindowID ContainerPageCaptureChoice{counter}; // 12414
-    zvkWindowID ContainerPageCalibrate{counter};     // 12415
-    zvkWindowID ContainerPagePrint{counter};         // 12416
-    zvkWindowID ContainerPageCapture{counter};       // 12417
-    zvkWindowID ContainerPageLoadImages{counter};    // 12418
-    zvkWindowID ContainerPageProcess{counter};       // 12419
-    zvkWindowID ContainerPageProcessAgain{counter};  // 12420
-    zvkWindowID ContainerPageRemoveFileSet{counter}; // 12421
-    zvkWindowID ContainerPageLoadPerList{counter};   // 12422
-    zvkWindowID ContainerPageContainer{counter};     // 12423
-    zvkWindowID ContainerPageNotebook{counter};      // 12424
+    zvkWindowID ContainerPageViewScheme{counter};    // 12412
+    zvkWindowID ContainerPageNoiseFilter{counter};   // 12413
+    zvkWindowID ContainerPageCentering{counter};     // 12414
+    zvkWindowID ContainerPageSectorEditor{counter};  // 12415
+    zvkWindowID ContainerPageFileSetName{counter};   // 12416
+    zvkWindowID ContainerPageCaptureChoice{counter}; // 12417
+    zvkWindowID ContainerPageCalibrate{counter};     // 12418
+    zvkWindowID ContainerPagePrint{counter};         // 12419
+    zvkWindowID ContainerPageCapture{counter};       // 12420
+    zvkWindowID ContainerPageLoadImages{counter};    // 12421
+    zvkWindowID ContainerPageProcess{counter};       // 12422
+    zvkWindowID ContainerPageProcessAgain{counter};  // 12423
+    zvkWindowID ContainerPageRemoveFileSet{counter}; // 12424
+    zvkWindowID ContainerPageLoadPerList{counter};   // 12425
+    zvkWindowID ContainerPageContainer{counter};     // 12426
+    zvkWindowID ContainerPageNotebook{counter};      // 12427
 };
 
 inline constexpr zvkWindowIDList zvkIds{};
