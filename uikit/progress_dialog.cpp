@@ -33,7 +33,7 @@ const int border = 2 * zvkGetBorderSize();
 constexpr int cancelAnswer = 5101;
 // A yield runs the idle handlers of every window: a job that moves its gauge
 // many times a second yields only this often, enough for Cancel to be seen.
-constexpr std::chrono::milliseconds gaugeYieldInterval(40);
+constexpr std::chrono::milliseconds gaugeYieldInterval(100);
 
 int toInt(unsigned value)
 {
