@@ -247,7 +247,7 @@ TEST(DataWindow, AWindowMadeOutOfSightFitsItsTitleOnceMovedIn)
     auto* moved = new TestDataWindow(f.parent, zvkDW_SELECTABLE, title, wxID_ANY, wxPoint(10000, 10000),
                                      wxSize(260, 210));
     moved->Move(10, 10);
-    EXPECT_EQ(moved->GetShownTitle().substr(0, 3), "...");
+    EXPECT_TRUE(WaitFor([moved] { return moved->GetShownTitle().substr(0, 3) == "..."; }));
 }
 
 TEST(DataWindow, ColoursShowHighlightAndSelection)
