@@ -21,6 +21,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 namespace {
@@ -30,6 +31,9 @@ constexpr int defaultWidth = 300;
 const int border = 2 * zvkGetBorderSize();
 // What the modal hook answers to cancel the job.
 constexpr int cancelAnswer = 5101;
+// A yield runs the idle handlers of every window: a job that moves its gauge
+// many times a second yields only this often, enough for Cancel to be seen.
+constexpr std::chrono::milliseconds gaugeYieldInterval(100);
 
 int toInt(unsigned value)
 {
@@ -265,8 +269,11 @@ void zvkProgressDialog::redrawGauge(wxGauge* gauge)
 {
     gauge->Refresh(false);
     gauge->Update();
-    if (m_cancelButton)
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (m_cancelButton && now - m_lastGaugeYield >= gaugeYieldInterval) {
         zvkYield();
+        m_lastGaugeYield = now;
+    }
 }
 
 void zvkProgressDialog::cancel()

@@ -12,6 +12,7 @@
 #include <wx/event.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,7 @@ private:
     std::vector<zvkStaticText*> m_widthManagedTexts;
     int m_width;
     int m_maximumWidth;
+    std::chrono::steady_clock::time_point m_lastGaugeYield;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -13,12 +13,12 @@ void refreshWithChildren(wxWindow* window, bool eraseBackground)
         refreshWithChildren(child, eraseBackground);
 }
 
-// Whether some of the window can be seen: shown, and not wholly outside a
-// parent, as items made out of sight are until they are placed. Border
+// Whether some of the window can be seen: shown, not frozen, and not wholly
+// outside a parent, as items made out of sight are until they are placed. Border
 // widths are ignored: at worst such a window is painted when it need not be.
 bool partlyInSight(const wxWindow* window)
 {
-    if (!window->IsShownOnScreen())
+    if (!window->IsShownOnScreen() || window->IsFrozen())
         return false;
     wxRect rect(window->GetPosition(), window->GetSize());
     for (const wxWindow* parent = window->GetParent(); parent && !window->IsTopLevel();

@@ -18,7 +18,8 @@ bool zvkYield();
 wxWindow* zvkGetDialogParent(wxWindow* window);
 
 // Invalidates the window and every window inside it and repaints them at
-// once; with noErase the backgrounds are not erased first. False for null.
+// once (a frozen window paints when it thaws); with noErase the backgrounds
+// are not erased first. False for null.
 bool zvkRedrawWindow(wxWindow* window, bool noErase);
 
 // Sets the border of the sizer's own item that holds the window (the sizer);

@@ -58,6 +58,7 @@ wxBEGIN_EVENT_TABLE(zvkQZRDataWindow, zvkFittingPanel)
     EVT_MENU(zvkIds.PopupUnselect.GetId(), zvkQZRDataWindow::OnUnselect)
     EVT_MENU(zvkIds.PopupCopyToClipboard.GetId(), zvkQZRDataWindow::OnCopyToClipboard)
     EVT_SIZE(zvkQZRDataWindow::OnSize)
+    EVT_MOVE(zvkQZRDataWindow::OnMove)
 wxEND_EVENT_TABLE()
 
 zvkQZRDataWindow::zvkQZRDataWindow(wxWindow* parent, int style, const std::string& title, wxWindowID id,
@@ -270,11 +271,18 @@ void zvkQZRDataWindow::PlaceContent(int, int, int width, int height)
     FitTitle();
 }
 
+bool zvkQZRDataWindow::isOutsideParent() const
+{
+    const wxWindow* parent = GetParent();
+    return parent && !wxRect(GetPosition(), GetSize()).Intersects(wxRect(parent->GetClientSize()));
+}
+
 void zvkQZRDataWindow::FitTitle()
 {
-    // Layouts and resizes ask again and again for the same fit.
+    // Layouts and resizes ask again and again for the same fit. A window
+    // made out of sight is fitted once it is moved in, at its real size.
     const int labelWidth = m_titleLabel->GetSize().x;
-    if (m_title.empty() || (m_title == m_titleFittedFor && labelWidth == m_titleFittedWidth))
+    if (m_title.empty() || (m_title == m_titleFittedFor && labelWidth == m_titleFittedWidth) || isOutsideParent())
         return;
     m_titleFittedFor = m_title;
     m_titleFittedWidth = labelWidth;
@@ -394,6 +402,12 @@ void zvkQZRDataWindow::OnUnselect(wxCommandEvent&)
 void zvkQZRDataWindow::OnCopyToClipboard(wxCommandEvent&)
 {
     m_imagePanel->CopyToClipboard();
+}
+
+void zvkQZRDataWindow::OnMove(wxMoveEvent& event)
+{
+    event.Skip();
+    FitTitle();
 }
 
 void zvkQZRDataWindow::OnSize(wxSizeEvent&)

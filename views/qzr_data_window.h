@@ -131,6 +131,7 @@ private:
     bool hasCaption() const { return !m_title.empty() || m_number != 0; }
     void showCaption();
     void UpdateBorders();
+    bool isOutsideParent() const;
     void FitTitle();
     void sendEvent(wxEventType type);
 
@@ -144,6 +145,7 @@ private:
     void OnSelect(wxCommandEvent& event);
     void OnUnselect(wxCommandEvent& event);
     void OnCopyToClipboard(wxCommandEvent& event);
+    void OnMove(wxMoveEvent& event);
     void OnSize(wxSizeEvent& event);
 
     zvkQZRDataWindowOwner* m_owner = nullptr;

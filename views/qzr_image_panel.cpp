@@ -81,8 +81,17 @@ wxBitmap zvkQZRImagePanel::Draw(wxDC* target, bool fit)
 
 void zvkQZRImagePanel::redraw()
 {
-    m_backBuffer = Draw(nullptr, true);
+    m_backBufferStale = true;
     paintNow();
+}
+
+const wxBitmap& zvkQZRImagePanel::GetBackBuffer()
+{
+    if (m_backBufferStale || !m_backBuffer.IsOk() || m_backBuffer.GetSize() != GetClientSize()) {
+        m_backBuffer = Draw(nullptr, true);
+        m_backBufferStale = false;
+    }
+    return m_backBuffer;
 }
 
 void zvkQZRImagePanel::paintNow()
@@ -93,10 +102,7 @@ void zvkQZRImagePanel::paintNow()
 void zvkQZRImagePanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize client = GetClientSize();
-    if (!m_backBuffer.IsOk() || m_backBuffer.GetSize() != client)
-        m_backBuffer = Draw(nullptr, true);
-    if (m_backBuffer.IsOk())
+    if (GetBackBuffer().IsOk())
         dc.DrawBitmap(m_backBuffer, 0, 0, false);
 }
 
@@ -312,6 +318,7 @@ void zvkQZRImagePanel::ShowPointInfo(wxPoint position)
     position.y = std::clamp(position.y, 0, client.y - 1);
 
     m_backBuffer = Draw(nullptr, true);
+    m_backBufferStale = false;
     if (m_backBuffer.IsOk()) {
         wxMemoryDC dc(m_backBuffer);
         // Whole pixels of the one mark colour.

@@ -70,7 +70,7 @@ public:
     // The floating read-out of a gesture, null when none.
     zvkToolTip* GetToolTip() const { return m_toolTip; }
     // What the client shows now, point-information marks included.
-    const wxBitmap& GetBackBuffer() const { return m_backBuffer; }
+    const wxBitmap& GetBackBuffer();
 
 private:
     class BusyScope;
@@ -138,6 +138,9 @@ private:
     bool m_sectorEdgesEditable = false;
     bool m_busy = false;
     wxBitmap m_backBuffer;
+    // The picture is drawn when it is next painted or asked for: a panel out
+    // of sight, or resized again before it paints, draws nothing.
+    bool m_backBufferStale = true;
 
     wxDECLARE_EVENT_TABLE();
 };

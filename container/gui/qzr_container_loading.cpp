@@ -11,6 +11,8 @@
 #include "foundation/translated_string.h"
 #include "foundation/upper_case.h"
 #include "uikit/message_boxes.h"
+#include "uikit/mouse_forwarding_panel.h"
+#include "uikit/paint_throttle.h"
 #include "uikit/progress_dialog.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_ids.h"
@@ -162,6 +164,9 @@ bool zvkQZRContainer::LoadFiles()
     updateGridArea();
     m_grid.LayoutForCells(count, zvkGridPreference::Larger);
     m_grid.SetFirstVisible(0);
+    // Items are laid out as they come; the gallery shows them at the screen's
+    // pace rather than file by file.
+    zvkPaintThrottle painting(m_itemArea);
 
     for (int i = 0; i < count; ++i) {
         const std::string& path = m_paths[static_cast<std::size_t>(i)];
@@ -175,9 +180,11 @@ bool zvkQZRContainer::LoadFiles()
         if (m_grid.IsItemVisible(i)) {
             placeItem(i);
         } else {
-            // The view follows the loading.
-            m_grid.SetFirstVisible(m_grid.GetFirstVisible() + m_grid.GetColumns());
-            for (int placed = 0; placed <= i; ++placed)
+            // The view follows the loading. The items above the first row
+            // were hidden as they left the view.
+            const int first = m_grid.GetFirstVisible();
+            m_grid.SetFirstVisible(first + m_grid.GetColumns());
+            for (int placed = first; placed <= i; ++placed)
                 placeItem(placed);
         }
 
@@ -187,6 +194,7 @@ bool zvkQZRContainer::LoadFiles()
         GetEventHandler()->ProcessEvent(loaded);
         progress.SetGauge(gauge, static_cast<unsigned>(i + 1));
         m_statusLine->SetCounts(count, 0);
+        painting.Step();
         if (progress.IsCancelled()) {
             progress.Close();
             m_loadingSlots = 0;

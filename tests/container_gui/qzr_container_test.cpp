@@ -232,9 +232,19 @@ TEST(QZRContainer, OnlyTheFilesUpToTheLimitLoadWithoutAMessage)
     EXPECT_EQ(gallery.container->GetItem(99)->GetFilePath(), (dir / "s099.bmp").string());
     for (const zvkModalRequest& request : modal.requests)
         EXPECT_NE(request.kind, zvkMessageBoxKind) << request.text;
-    // The view followed the loading down to the last rows.
-    EXPECT_TRUE(gallery.container->GetGrid().IsItemVisible(99));
-    EXPECT_FALSE(gallery.container->GetGrid().IsItemVisible(0));
+    // The view followed the loading down to the last rows; the items it
+    // left behind are hidden, those in view are shown in their cells.
+    const zvkContainerGrid& grid = gallery.container->GetGrid();
+    EXPECT_TRUE(grid.IsItemVisible(99));
+    EXPECT_FALSE(grid.IsItemVisible(0));
+    for (int i = 0; i < 100; ++i) {
+        const zvkQZRDataWindow* item = gallery.container->GetItem(i);
+        ASSERT_EQ(item->IsShown(), grid.IsItemVisible(i)) << i;
+        if (const std::optional<zvkRect> cell = grid.GetItemPlacement(i)) {
+            EXPECT_EQ(item->GetPosition(), wxPoint(cell->position.x, cell->position.y)) << i;
+            EXPECT_EQ(item->GetSize(), wxSize(cell->size.x, cell->size.y)) << i;
+        }
+    }
     EXPECT_TRUE(gallery.container->GetScrollBar()->IsShown());
 }
 

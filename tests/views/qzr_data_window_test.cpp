@@ -227,6 +227,29 @@ TEST(DataWindow, ALongTitleIsCutToTheLabel)
     EXPECT_EQ(shown.substr(shown.size() - 14), "1R_capture.bmp");
 }
 
+TEST(DataWindow, AWindowMadeOutOfSightFitsItsTitleOnceMovedIn)
+{
+    WindowFixture f(zvkDW_SELECTABLE, "", wxSize(260, 210));
+    const std::string title = "/home/someone/a/rather/long/folder/name/2R_capture.bmp";
+    auto* item = new TestDataWindow(f.parent, zvkDW_SELECTABLE, title, wxID_ANY, wxPoint(10000, 10000));
+    item->SetNumber(2);
+    item->LoadFile(title);
+    EXPECT_EQ(item->GetShownTitle(), "");
+
+    for (const wxSize size : {wxSize(260, 210), wxSize(200, 170)}) {
+        item->SetSize(wxRect(wxPoint(10, 10), size));
+        const std::string shown = item->GetShownTitle();
+        ASSERT_GT(shown.size(), 3u) << size.x;
+        EXPECT_EQ(shown.substr(0, 3), "...");
+        EXPECT_EQ(shown.substr(shown.size() - 14), "2R_capture.bmp");
+    }
+    // Moved in at the size it was made with, it fits its title as well.
+    auto* moved = new TestDataWindow(f.parent, zvkDW_SELECTABLE, title, wxID_ANY, wxPoint(10000, 10000),
+                                     wxSize(260, 210));
+    moved->Move(10, 10);
+    EXPECT_TRUE(WaitFor([moved] { return moved->GetShownTitle().substr(0, 3) == "..."; }));
+}
+
 TEST(DataWindow, ColoursShowHighlightAndSelection)
 {
     WindowFixture f(zvkDW_SELECTABLE, "T");
