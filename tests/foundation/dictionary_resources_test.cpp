@@ -1,5 +1,5 @@
 // Every dictionary the program carries parses without a message in each of
-// the twelve languages, gives each key its English and Russian texts, and its
+// the twelve languages, gives each key a text in each of them, and its
 // translations keep what the program relies on in the English text.
 #include "foundation/binary_reader.h"
 #include "foundation/dictionary.h"
@@ -176,14 +176,8 @@ TEST(DictionaryResources, EveryEntryHasOneTextPerLanguage)
                 EXPECT_EQ(texts.size(), 1u) << where << " " << label;
                 EXPECT_FALSE(texts.back().empty()) << where << " " << label;
             }
-            // English and Russian are always there; the other ten come as a
-            // whole, so that a dictionary never shows two languages mixed.
-            EXPECT_TRUE(entry.texts.count("ENG")) << where;
-            EXPECT_TRUE(entry.texts.count("RUS")) << where;
-            if (entry.texts.size() > 2) {
-                for (int language = 0; language < zvkGetLanguageCount(); ++language)
-                    EXPECT_TRUE(entry.texts.count(upperLabel(language))) << where << " lacks " << upperLabel(language);
-            }
+            for (int language = 0; language < zvkGetLanguageCount(); ++language)
+                EXPECT_TRUE(entry.texts.count(upperLabel(language))) << where << " lacks " << upperLabel(language);
         }
     }
 }
