@@ -4,6 +4,7 @@
 
 #include "container/coloured_copy_path.h"
 #include "container/gui/qzr_file_dialog.h"
+#include "container/gui/save_failure_question.h"
 #include "foundation/file_system.h"
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
@@ -43,21 +44,6 @@ void makeWritable(const std::string& path)
         zvkSetReadOnly(path, true);
 }
 
-// Skip, Skip to all, Retry or Abort.
-int askAboutFailure(wxWindow* parent, const std::string& target, const std::string& causeKey)
-{
-    const std::string text = zvkTranslatedString(dictionary, "ErrorSavingQZRImages")
-                                 .SetArg("FileName", zvkMarkupEscape(target))
-                                 .SetArg("Cause", zvkTranslate(dictionary, causeKey))
-                                 .GetText();
-    zvkMessageDialog dialog(parent, text, zvkICON_ERROR, std::string());
-    dialog.AddSkipButton(true);
-    dialog.AddSkipToAllButton(false);
-    dialog.AddRetryButton(false);
-    dialog.AddAbortButton(false);
-    return dialog.ShowModal();
-}
-
 } // namespace
 
 zvkQZRContainer::SaveStep zvkQZRContainer::saveColouredImage(zvkQZRDataWindow* item, const std::string& target,
@@ -70,7 +56,7 @@ zvkQZRContainer::SaveStep zvkQZRContainer::saveColouredImage(zvkQZRDataWindow* i
     std::string folder;
     zvkSplitPath(target, &folder, nullptr, nullptr);
     const char* cause = needed > zvkGetDiskFreeSpace(folder) ? "NotEnoughFreeSpaceOnDisk" : "UnknownSavingError";
-    switch (askAboutFailure(this, target, cause)) {
+    switch (zvkAskAboutSaveFailure(this, "ErrorSavingQZRImages", target, cause)) {
     case zvkID_ABORT:
         return SaveStep::Stop;
     case zvkID_RETRY:

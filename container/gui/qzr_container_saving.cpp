@@ -4,6 +4,7 @@
 #include "container/gui/qzr_container.h"
 
 #include "container/gui/container_status_line.h"
+#include "container/gui/save_failure_question.h"
 #include "foundation/file_system.h"
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
@@ -21,21 +22,6 @@ bool isReadOnly(const std::string& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
-}
-
-// Skip, Skip to all, Retry or Abort.
-int askAboutFailure(wxWindow* parent, const std::string& path, const std::string& causeKey)
-{
-    const std::string text = zvkTranslatedString(dictionary, "ErrorSavingAttributes")
-                                 .SetArg("FileName", path)
-                                 .SetArg("Cause", zvkTranslate(dictionary, causeKey))
-                                 .GetText();
-    zvkMessageDialog dialog(parent, text, zvkICON_ERROR, std::string());
-    dialog.AddSkipButton(true);
-    dialog.AddSkipToAllButton(false);
-    dialog.AddRetryButton(false);
-    dialog.AddAbortButton(false);
-    return dialog.ShowModal();
 }
 
 } // namespace
@@ -105,7 +91,7 @@ bool zvkQZRContainer::SaveAttributes()
                 cause = needed > zvkGetDiskFreeSpace(folder) ? "NotEnoughFreeSpaceOnDisk" : "UnknownSavingError";
             }
             if (reportFailures) {
-                const int answer = askAboutFailure(this, path, cause);
+                const int answer = zvkAskAboutSaveFailure(this, "ErrorSavingAttributes", path, cause);
                 if (answer == zvkID_ABORT)
                     return false;
                 if (answer == zvkID_RETRY)
