@@ -1,6 +1,7 @@
 // Printing the gallery on a real X server: pages of at most four rows of
 // five pictures, captions under them, replayed into bitmaps.
 #include "tests/container_gui/container_commands_fixture.h"
+#include "tests/support/page_replay.h"
 
 #include "charts/document.h"
 #include "charts/page.h"
@@ -25,19 +26,6 @@ wxPrintDialogData landscape()
     wxPrintDialogData data;
     data.GetPrintData().SetOrientation(wxLANDSCAPE);
     return data;
-}
-
-// The page on white, one pixel per logical unit.
-wxImage replay(const zvkPageRecord& page)
-{
-    wxBitmap bitmap(page.GetWidth(), page.GetHeight(), 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        EXPECT_TRUE(zvkReplayPage(page, dc, 1.0));
-    }
-    return bitmap.ConvertToImage();
 }
 
 bool allWhite(const wxImage& image, int left, int top, int right, int bottom)
@@ -92,7 +80,7 @@ TEST(QZRContainerPrint, PagesHoldUpToFourRowsOfFive)
         ASSERT_EQ(document->GetPageCount(), c.pages) << c.items;
 
         const zvkRect content = contentOf(*document);
-        const wxImage last = replay(document->GetPage(c.pages - 1));
+        const wxImage last = ReplayOnWhite(document->GetPage(c.pages - 1));
         const int fifth = content.size.x / 5;
         const int middle = content.position.y + content.size.y / 2 + 10;
         const int left = content.position.x;
@@ -113,7 +101,7 @@ TEST(QZRContainerPrint, PagesHoldUpToFourRowsOfFive)
             EXPECT_TRUE(allWhite(last, left + 2 * fifth + 2, middle, content.GetRight(), content.GetBottom()));
         }
         if (c.items == 23) {
-            const wxImage first = replay(document->GetPage(0));
+            const wxImage first = ReplayOnWhite(document->GetPage(0));
             const std::filesystem::path folder = std::filesystem::path(ROSTRIX_BINARY_DIR) / "screenshots";
             std::filesystem::create_directories(folder);
             EXPECT_TRUE(first.SaveFile((folder / "container_print_page1.png").string(), wxBITMAP_TYPE_PNG));
@@ -142,7 +130,7 @@ TEST(QZRContainerPrint, VideoCaptionsHaveTheFrameLine)
     const zvkRect content = contentOf(document);
     const zvkRect image = zvkVideoFrameGrid(1).GetImageRect(content, 0, 2 * line);
     const zvkRect caption = zvkGetFrameCaptionRect(image, 32, 24, 2 * line);
-    const wxImage page = replay(document.GetPage(0));
+    const wxImage page = ReplayOnWhite(document.GetPage(0));
     const int right = caption.GetRight();
     EXPECT_FALSE(allWhite(page, caption.position.x, caption.position.y, right, caption.position.y + line));
     EXPECT_FALSE(allWhite(page, caption.position.x, caption.position.y + line, right, caption.GetBottom()));

@@ -10,6 +10,7 @@
 #include "shell/capture_request_events.h"
 #include "shell/message_items.h"
 #include "tests/shell_gui/action_menu.h"
+#include "tests/support/page_replay.h"
 #include "tests/shell_gui/container_page_fixture.h"
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
@@ -411,19 +412,6 @@ std::vector<wxPreviewFrame*> previews()
     return frames;
 }
 
-// The page on white, one pixel per logical unit.
-wxImage replay(const zvkPageRecord& page)
-{
-    wxBitmap bitmap(page.GetWidth(), page.GetHeight(), 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        EXPECT_TRUE(zvkReplayPage(page, dc, 1.0));
-    }
-    return bitmap.ConvertToImage();
-}
-
 // How many pixels of the page are dark: the pictures' glow backgrounds.
 int darkPixels(const wxImage& image)
 {
@@ -460,7 +448,7 @@ TEST_F(ContainerPageTest, NineImagesPrintAsTheGalleryInLandscapeTenFingersOnOneP
         ASSERT_EQ(document->GetPageCount(), 1);
         const zvkPageRecord& first = document->GetPage(0);
         EXPECT_EQ(first.GetHeight() > first.GetWidth(), wanted.portrait);
-        const wxImage replayed = replay(first);
+        const wxImage replayed = ReplayOnWhite(first);
         EXPECT_GT(darkPixels(replayed), 10000) << "the images are on the page";
         const fs::path shots = fs::path(ROSTRIX_BINARY_DIR) / "screenshots";
         fs::create_directories(shots);

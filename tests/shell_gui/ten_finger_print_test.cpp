@@ -5,6 +5,7 @@
 #include "imaging/qzr_image.h"
 #include "shell/ten_finger_print.h"
 #include "tests/imaging/bmp_test_writer.h"
+#include "tests/support/page_replay.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_text_box.h"
 
@@ -117,15 +118,7 @@ zvkTenFingerLayout expectedLayout(zvkDocument& document, const zvkTenFingerPrint
 wxImage replayOnlyPage(const zvkDocument& document)
 {
     EXPECT_EQ(document.GetPageCount(), 1);
-    const zvkPageRecord& page = document.GetPage(0);
-    wxBitmap bitmap(page.GetWidth(), page.GetHeight(), 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        EXPECT_TRUE(zvkReplayPage(page, dc, 1.0));
-    }
-    return bitmap.ConvertToImage();
+    return ReplayOnWhite(document.GetPage(0));
 }
 
 bool isWhite(const wxImage& image, int x, int y)

@@ -8,6 +8,7 @@
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_sector_set.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/page_replay.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/synthetic_stills/still_file.h"
@@ -470,18 +471,6 @@ TEST(ImageWindow, ViewOpensTheImageInAViewerWithTheContainersFiles)
 }
 
 // The page replayed on white, one pixel per logical unit.
-wxImage replay(const zvkPageRecord& page)
-{
-    wxBitmap bitmap(page.GetWidth(), page.GetHeight(), 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        EXPECT_TRUE(zvkReplayPage(page, dc, 1));
-    }
-    return bitmap.ConvertToImage();
-}
-
 bool dark(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160;
@@ -512,7 +501,7 @@ TEST(ImageWindow, ThePrintedPageShowsTheImageAsLargeAsItFitsAndItsPathBelow)
     ASSERT_GT(page.GetWidth(), page.GetHeight());
     EXPECT_TRUE(zvkWritePagePng(page, (screenshotFolder() / "image_window_page.png").string()));
 
-    const wxImage shot = replay(page);
+    const wxImage shot = ReplayOnWhite(page);
     const int width = shot.GetWidth();
     const int height = shot.GetHeight();
     // The header's and the footer's rules: rows dark across most of the page.

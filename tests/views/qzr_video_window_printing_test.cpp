@@ -2,6 +2,7 @@
 #include "charts/page.h"
 #include "charts/page_record.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/page_replay.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/views/video_test_files.h"
 #include "uikit/fonts.h"
@@ -70,19 +71,6 @@ struct PrintFixture {
     wxPrintDialogData data;
 };
 
-// The page on white, one pixel per logical unit.
-wxImage replay(const zvkPageRecord& page)
-{
-    wxBitmap bitmap(page.GetWidth(), page.GetHeight(), 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        EXPECT_TRUE(zvkReplayPage(page, dc, 1.0));
-    }
-    return bitmap.ConvertToImage();
-}
-
 bool isWhite(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
@@ -117,7 +105,7 @@ wxImage captionPage(zvkDocument& document, const std::string& text, const zvkRec
     zvkMarkupTextBox box(text, 0x04, zvkGetStandardFont(), *wxBLACK, false, *wxBLACK_PEN, wxNullBrush, true);
     box.Draw(*page, rect);
     document.AddPage(page);
-    return replay(document.GetPage(document.GetPageCount() - 1));
+    return ReplayOnWhite(document.GetPage(document.GetPageCount() - 1));
 }
 
 // Whether the two pages show the same pixels in the rectangle.
@@ -164,7 +152,7 @@ TEST(VideoFramePrinting, TheShownFrameFillsOnePageCaptionedWithItsNumber)
     ASSERT_EQ(document->GetPageCount(), 1);
     EXPECT_EQ(document->GetDocumentTitle(), "glow (Frame3)");
 
-    const wxImage page = replay(document->GetPage(0));
+    const wxImage page = ReplayOnWhite(document->GetPage(0));
     const int th = captionHeight();
     const zvkRect picture = zvkGetSingleFrameImageRect(content, th).FitAspect(32, 24);
     // The picture as large as the content allows, its aspect kept.
@@ -200,7 +188,7 @@ TEST(VideoFramePrinting, RangesFillTheCellsOfTheGrid)
         const zvkVideoFrameGrid grid(frames);
         ASSERT_EQ(unsigned(document->GetPageCount()), grid.GetPages()) << c.title;
         for (unsigned p = 0; p < grid.GetPages(); ++p) {
-            const wxImage page = replay(document->GetPage(int(p)));
+            const wxImage page = ReplayOnWhite(document->GetPage(int(p)));
             for (unsigned cell = 0; cell < grid.GetRows() * grid.GetColumns(); ++cell) {
                 const zvkRect rect = grid.GetImageRect(content, cell, th);
                 const bool filled = cell < grid.GetFramesOnPage(p);
@@ -221,7 +209,7 @@ TEST(VideoFramePrinting, EachCaptionNamesItsFrame)
     const zvkRect content = contentOf(*document);
     fixture.window->PrintFrames(document.get(), 41, 41);
     ASSERT_EQ(document->GetPageCount(), 1);
-    const wxImage page = replay(document->GetPage(0));
+    const wxImage page = ReplayOnWhite(document->GetPage(0));
     const int th = captionHeight();
     const zvkRect caption = zvkGetFrameCaptionRect(zvkVideoFrameGrid(1).GetImageRect(content, 0, th), 32, 24, th);
     EXPECT_TRUE(sameBand(page, captionPage(*document, "Frame #42", caption), caption));
