@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,36 @@ zvkQZRImage& zvkQZRImage::operator=(const zvkQZRImage& other)
     m_labelImage = other.m_labelImage;
     m_showSectorNumbers = other.m_showSectorNumbers;
     m_highlightedSectors = other.m_highlightedSectors;
+    m_meanIsoline = other.m_meanIsoline;
+    m_noiseIsoline = other.m_noiseIsoline;
+    Assign(other);
+    return *this;
+}
+
+zvkQZRImage& zvkQZRImage::operator=(zvkQZRImage&& other)
+{
+    if (this == &other)
+        return *this;
+    m_filePath = std::move(other.m_filePath);
+    m_minRectangle = other.m_minRectangle;
+    m_brightnessOffset = other.m_brightnessOffset;
+    m_glowPixelCount = other.m_glowPixelCount;
+    m_sourceHistogram = other.m_sourceHistogram;
+    m_correctedHistogram = other.m_correctedHistogram;
+    m_glowHistogram = other.m_glowHistogram;
+    m_noiseHistogram = other.m_noiseHistogram;
+    m_innerContour = std::move(other.m_innerContour);
+    m_outerContour = std::move(other.m_outerContour);
+    m_sectorResults = std::move(other.m_sectorResults);
+    m_resultFrame = other.m_resultFrame;
+    m_attributes = other.m_attributes;
+    // The pixels of an image are shared; its glow image is its own.
+    m_glowImage = other.m_glowImage;
+    other.m_glowImage.Release();
+    m_keptFragments = std::move(other.m_keptFragments);
+    m_labelImage = std::move(other.m_labelImage);
+    m_showSectorNumbers = other.m_showSectorNumbers;
+    m_highlightedSectors = std::move(other.m_highlightedSectors);
     m_meanIsoline = other.m_meanIsoline;
     m_noiseIsoline = other.m_noiseIsoline;
     Assign(other);

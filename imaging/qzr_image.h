@@ -56,6 +56,9 @@ public:
     // Shares the pixels and the fragment records; the glow image becomes a
     // copy of this image's own.
     zvkQZRImage& operator=(const zvkQZRImage& other);
+    // As the copy, but the glow image, fragments, labels and contours are
+    // taken over rather than copied; other is left without a glow image.
+    zvkQZRImage& operator=(zvkQZRImage&& other);
     ~zvkQZRImage() override;
 
     // The pixels, glow image, fragments and labels go; the centre and the

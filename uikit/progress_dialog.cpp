@@ -31,9 +31,11 @@ constexpr int defaultWidth = 300;
 const int border = 2 * zvkGetBorderSize();
 // What the modal hook answers to cancel the job.
 constexpr int cancelAnswer = 5101;
-// A yield runs the idle handlers of every window: a job that moves its gauge
-// many times a second yields only this often, enough for Cancel to be seen.
-constexpr std::chrono::milliseconds gaugeYieldInterval(100);
+// A job that moves its gauge many times a second has it drawn, and yields,
+// only this often: drawing at once waits for the display each time, and a
+// yield runs the idle handlers of every window. It is enough for the eye and
+// for Cancel to be seen.
+constexpr std::chrono::milliseconds gaugeDrawingInterval(100);
 
 int toInt(unsigned value)
 {
@@ -267,13 +269,14 @@ void zvkProgressDialog::relayout()
 
 void zvkProgressDialog::redrawGauge(wxGauge* gauge)
 {
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (now - m_lastGaugeDrawing < gaugeDrawingInterval)
+        return;
+    m_lastGaugeDrawing = now;
     gauge->Refresh(false);
     gauge->Update();
-    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    if (m_cancelButton && now - m_lastGaugeYield >= gaugeYieldInterval) {
+    if (m_cancelButton)
         zvkYield();
-        m_lastGaugeYield = now;
-    }
 }
 
 void zvkProgressDialog::cancel()

@@ -100,7 +100,7 @@ private:
     std::vector<zvkStaticText*> m_widthManagedTexts;
     int m_width;
     int m_maximumWidth;
-    std::chrono::steady_clock::time_point m_lastGaugeYield;
+    std::chrono::steady_clock::time_point m_lastGaugeDrawing;
 
     wxDECLARE_EVENT_TABLE();
 };

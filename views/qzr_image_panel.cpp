@@ -15,6 +15,7 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,12 @@ void zvkQZRImagePanel::SetImage(const zvkQZRImage& image, bool redrawNow)
 {
     if (&image != &m_image)
         m_image = image;
+    applyImage(redrawNow);
+}
+
+void zvkQZRImagePanel::SetImage(zvkQZRImage&& image, bool redrawNow)
+{
+    m_image = std::move(image);
     applyImage(redrawNow);
 }
 

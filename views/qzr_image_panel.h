@@ -30,6 +30,8 @@ public:
     void Clear();
     // A copy of the image, recoloured by its own view scheme.
     void SetImage(const zvkQZRImage& image, bool redraw);
+    // The same, taking over what image holds.
+    void SetImage(zvkQZRImage&& image, bool redraw);
     void SetAttributes(const zvkQZRAttributes& attributes);
     void SetNoiseFilter(const zvkQZRNoiseFilterParameters& noiseFilter);
     void SetCenteringMethod(const zvkQZRCenteringMethodParameters& centeringMethod);

@@ -25,6 +25,8 @@
 #include <wx/cmndata.h>
 #include <wx/sizer.h>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* dictionary = "tr_QZRImageWindow";
@@ -131,7 +133,7 @@ bool zvkQZRImageWindow::Load()
     image.SetAttributes(GetImage().GetAttributes());
     if (!image.LoadFromFile(GetFilePath()))
         return false;
-    GetImagePanel()->SetImage(image, true);
+    GetImagePanel()->SetImage(std::move(image), true);
     return true;
 }
 

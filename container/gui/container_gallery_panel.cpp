@@ -1,7 +1,7 @@
 #include "container/gui/container_gallery_panel.h"
 
 #include "container/gui/container_status_line.h"
-#include "uikit/mouse_forwarding_panel.h"
+#include "container/gui/gallery_item_area.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_ids.h"
 
@@ -33,8 +33,7 @@ zvkContainerGalleryPanel::zvkContainerGalleryPanel(wxWindow* parent, wxWindow* c
                                                    std::function<void()> resizeRule)
     : zvkPanel(parent), m_container(container), m_resizeRule(std::move(resizeRule))
 {
-    m_itemArea = new zvkMouseForwardingPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                             wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
+    m_itemArea = new zvkGalleryItemArea(this);
     m_statusLine = new zvkQZRContainerStatusLine(container);
     m_scrollBar = new zvkScrollBar(this, zvkIds.ContainerScrollBar.GetId(), wxDefaultPosition, wxDefaultSize,
                                    wxSB_VERTICAL);

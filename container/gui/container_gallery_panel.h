@@ -9,7 +9,7 @@
 #include <functional>
 
 class wxBoxSizer;
-class zvkMouseForwardingPanel;
+class zvkGalleryItemArea;
 class zvkQZRContainerStatusLine;
 class zvkScrollBar;
 
@@ -20,7 +20,7 @@ public:
     // resizeRule is the container's answer to a new size of this panel.
     zvkContainerGalleryPanel(wxWindow* parent, wxWindow* container, std::function<void()> resizeRule);
 
-    zvkMouseForwardingPanel* GetItemArea() const { return m_itemArea; }
+    zvkGalleryItemArea* GetItemArea() const { return m_itemArea; }
     zvkQZRContainerStatusLine* GetStatusLine() const { return m_statusLine; }
     zvkScrollBar* GetScrollBar() const { return m_scrollBar; }
     wxBoxSizer* GetRowSizer() const { return m_sizer; }
@@ -35,7 +35,7 @@ private:
     wxWindow* m_container;
     std::function<void()> m_resizeRule;
     zvkSizeTracker m_size;
-    zvkMouseForwardingPanel* m_itemArea = nullptr;
+    zvkGalleryItemArea* m_itemArea = nullptr;
     zvkQZRContainerStatusLine* m_statusLine = nullptr;
     zvkScrollBar* m_scrollBar = nullptr;
     wxBoxSizer* m_sizer = nullptr;

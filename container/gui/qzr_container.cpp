@@ -2,8 +2,8 @@
 
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_status_line.h"
+#include "container/gui/gallery_item_area.h"
 #include "foundation/file_system.h"
-#include "uikit/mouse_forwarding_panel.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_housekeeping.h"
 #include "views/qzr_image_panel_events.h"

@@ -26,8 +26,8 @@ class wxSplitterWindow;
 class wxStaticLine;
 class zvkContainerGalleryPanel;
 class zvkDocument;
+class zvkGalleryItemArea;
 class zvkMenu;
-class zvkMouseForwardingPanel;
 class zvkQZRContainerStatusLine;
 class zvkQZRDataWindow;
 class zvkQZRImageMouseMoveEvent;
@@ -148,7 +148,7 @@ public:
     wxSplitterWindow* GetSplitter() const { return m_splitter; }
     wxListBox* GetListBox() const { return m_listBox; }
     zvkContainerGalleryPanel* GetGalleryPanel() const { return m_gallery; }
-    zvkMouseForwardingPanel* GetItemArea() const { return m_itemArea; }
+    zvkGalleryItemArea* GetItemArea() const { return m_itemArea; }
     zvkQZRContainerStatusLine* GetStatusLine() const { return m_statusLine; }
     zvkScrollBar* GetScrollBar() const { return m_scrollBar; }
     zvkQZRDataWindow* GetReferenceItem() const { return m_reference.GetWindow(); }
@@ -212,7 +212,7 @@ private:
     wxSplitterWindow* m_splitter = nullptr;
     wxListBox* m_listBox = nullptr;
     zvkContainerGalleryPanel* m_gallery = nullptr;
-    zvkMouseForwardingPanel* m_itemArea = nullptr;
+    zvkGalleryItemArea* m_itemArea = nullptr;
     zvkQZRContainerStatusLine* m_statusLine = nullptr;
     zvkScrollBar* m_scrollBar = nullptr;
     wxStaticLine* m_divider = nullptr;

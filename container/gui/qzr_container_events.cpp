@@ -4,8 +4,8 @@
 #include "container/gui/qzr_container.h"
 
 #include "container/gui/container_status_line.h"
+#include "container/gui/gallery_item_area.h"
 #include "uikit/menu.h"
-#include "uikit/mouse_forwarding_panel.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_ids.h"
 #include "views/data_window_events.h"

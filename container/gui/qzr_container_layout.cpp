@@ -6,7 +6,7 @@
 #include "container/container_grid_keys.h"
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_key_codes.h"
-#include "uikit/mouse_forwarding_panel.h"
+#include "container/gui/gallery_item_area.h"
 #include "uikit/scroll_bar.h"
 #include "views/qzr_data_window.h"
 

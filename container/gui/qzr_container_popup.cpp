@@ -2,9 +2,9 @@
 // area and into the menu of the item whose popup opens, beside the item's.
 #include "container/gui/qzr_container.h"
 
+#include "container/gui/gallery_item_area.h"
 #include "foundation/translated_string.h"
 #include "uikit/menu.h"
-#include "uikit/mouse_forwarding_panel.h"
 #include "uikit/window_ids.h"
 #include "views/popup_menu.h"
 #include "views/qzr_data_window.h"

@@ -4,6 +4,7 @@
 // answers to its questions.
 #include "container/gui/qzr_container.h"
 
+#include "container/gui/gallery_item_area.h"
 #include "foundation/modal_hook.h"
 #include "tests/container/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
@@ -14,7 +15,6 @@
 #include "tests/synthetic_stills/still_generator.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/menu.h"
-#include "uikit/mouse_forwarding_panel.h"
 #include "uikit/message_dialog.h"
 #include "uikit/window_ids.h"
 #include "views/popup_menu.h"

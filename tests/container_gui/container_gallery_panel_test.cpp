@@ -2,8 +2,8 @@
 // makes for the container, the resize rule and the mouse events it passes on.
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_status_line.h"
+#include "container/gui/gallery_item_area.h"
 #include "tests/support/gui_test.h"
-#include "uikit/mouse_forwarding_panel.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_ids.h"
 

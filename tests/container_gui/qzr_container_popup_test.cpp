@@ -4,8 +4,8 @@
 #include "tests/container_gui/container_commands_fixture.h"
 
 #include "container/gui/avi_extraction_dialog.h"
+#include "container/gui/gallery_item_area.h"
 #include "tests/support/modal_recorder.h"
-#include "uikit/mouse_forwarding_panel.h"
 #include "uikit/window_ids.h"
 
 #include <gtest/gtest.h>

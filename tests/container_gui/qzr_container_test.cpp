@@ -6,6 +6,7 @@
 
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_status_line.h"
+#include "container/gui/gallery_item_area.h"
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
 #include "tests/container/avi_test_writer.h"
@@ -18,7 +19,6 @@
 #include "tests/synthetic_stills/still_file.h"
 #include "tests/synthetic_stills/still_generator.h"
 #include "uikit/message_dialog.h"
-#include "uikit/mouse_forwarding_panel.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_ids.h"
 #include "views/data_window_events.h"

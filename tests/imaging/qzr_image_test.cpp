@@ -14,6 +14,7 @@
 #include <wx/image.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -158,6 +159,31 @@ TEST(QZRImageTest, CopiesShareFragmentRecordsButNotPixelChanges)
     assigned = itself;
     EXPECT_EQ(assigned.GetGreyValue(3, 2), brightPixel);
     EXPECT_EQ(assigned.GetKeptFragments(), copy.GetKeptFragments());
+}
+
+TEST(QZRImageTest, AMovedImageIsTheSameAnalysisWithoutACopy)
+{
+    zvkQZRImage image;
+    analyseArt(image, {"##..", "##..", "...#"}, 1);
+    const zvkQZRImage copy(image);
+    const std::uint8_t* glowBits = image.GetGlowImage().GetBits();
+
+    zvkQZRImage moved;
+    moved = std::move(image);
+    EXPECT_EQ(moved.GetGlowImage().GetBits(), glowBits);
+    EXPECT_EQ(moved.GetKeptFragments(), copy.GetKeptFragments());
+    EXPECT_EQ(moved.GetLabelImage(), copy.GetLabelImage());
+    EXPECT_EQ(moved.GetInnerContour(), copy.GetInnerContour());
+    EXPECT_EQ(moved.GetOuterContour(), copy.GetOuterContour());
+    EXPECT_EQ(moved.GetGlowPixelCount(), copy.GetGlowPixelCount());
+    EXPECT_EQ(moved.GetAttributes().ToString(false), copy.GetAttributes().ToString(false));
+    EXPECT_EQ(moved.GetBits(), copy.GetBits());
+    // The two never share a glow image, which each one's analysis writes.
+    EXPECT_TRUE(image.GetGlowImage().IsEmpty());
+
+    moved.SetNoiseFilter(fixedNoiseFilter(artNoiseLevel, 10));
+    EXPECT_EQ(moved.GetGlowImage().GetGreyValue(0, 0), static_cast<int>(artNoiseLevel));
+    EXPECT_EQ(copy.GetGlowImage().GetGreyValue(0, 0), brightPixel);
 }
 
 TEST(QZRImageTest, ANewNoiseFilterKeepsOnlyACentreByHand)
