@@ -24,13 +24,12 @@ zvkPanel::zvkPanel(wxWindow* parent, wxWindowID id, const wxPoint& position, con
 bool zvkPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
                       const wxString& name)
 {
-    if (!wxPanel::Create(parent, id, position, size, style, name))
-        return false;
+    // Colours given before the window exists are styled once, as it is made.
     if (parent && !dynamic_cast<wxFrame*>(parent)) {
         SetBackgroundColour(parent->GetBackgroundColour());
         SetForegroundColour(parent->GetForegroundColour());
     }
-    return true;
+    return wxPanel::Create(parent, id, position, size, style, name);
 }
 
 void zvkPanel::OnMouseEvent(wxMouseEvent& event)
