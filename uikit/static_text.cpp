@@ -195,6 +195,11 @@ bool zvkStaticText::RenderAtOnce()
     wxClientDC dc(this);
     if (!dc.IsOk())
         return false;
+    // What cannot be seen now is rendered when it is painted.
+    if (!zvkIsPartlyInSight(this)) {
+        Refresh(false);
+        return true;
+    }
     Render(dc);
     return true;
 }

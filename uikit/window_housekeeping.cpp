@@ -13,26 +13,6 @@ void refreshWithChildren(wxWindow* window, bool eraseBackground)
         refreshWithChildren(child, eraseBackground);
 }
 
-// Whether some of the window can be seen: shown, not frozen, and not wholly
-// outside a parent, as items made out of sight are until they are placed. Border
-// widths are ignored: at worst such a window is painted when it need not be.
-bool partlyInSight(const wxWindow* window)
-{
-    if (!window->IsShownOnScreen() || window->IsFrozen())
-        return false;
-    wxRect rect(window->GetPosition(), window->GetSize());
-    for (const wxWindow* parent = window->GetParent(); parent && !window->IsTopLevel();
-         window = parent, parent = parent->GetParent()) {
-        rect.Intersect(wxRect(wxPoint(0, 0), parent->GetSize()));
-        if (rect.IsEmpty())
-            return false;
-        if (parent->IsTopLevel())
-            break;
-        rect.Offset(parent->GetPosition());
-    }
-    return true;
-}
-
 } // namespace
 
 void zvkBringWindowToFront(wxTopLevelWindow* window)
@@ -56,6 +36,23 @@ wxWindow* zvkGetDialogParent(wxWindow* window)
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
+bool zvkIsPartlyInSight(const wxWindow* window)
+{
+    if (!window->IsShownOnScreen() || window->IsFrozen())
+        return false;
+    wxRect rect(window->GetPosition(), window->GetSize());
+    for (const wxWindow* parent = window->GetParent(); parent && !window->IsTopLevel();
+         window = parent, parent = parent->GetParent()) {
+        rect.Intersect(wxRect(wxPoint(0, 0), parent->GetSize()));
+        if (rect.IsEmpty())
+            return false;
+        if (parent->IsTopLevel())
+            break;
+        rect.Offset(parent->GetPosition());
+    }
+    return true;
+}
+
 bool zvkRedrawWindow(wxWindow* window, bool noErase)
 {
     if (!window)
@@ -63,7 +60,7 @@ bool zvkRedrawWindow(wxWindow* window, bool noErase)
     refreshWithChildren(window, !noErase);
     // Painting at once what cannot be seen would only flush every other
     // pending paint early.
-    if (partlyInSight(window))
+    if (zvkIsPartlyInSight(window))
         window->Update();
     return true;
 }

@@ -17,6 +17,12 @@ bool zvkYield();
 // window when there is none or the window is null.
 wxWindow* zvkGetDialogParent(wxWindow* window);
 
+// Whether some of the window can be seen now: shown, not frozen, and not wholly
+// outside a parent, as items made out of sight are until they are placed.
+// Border widths are ignored: at worst such a window is painted when it need
+// not be.
+bool zvkIsPartlyInSight(const wxWindow* window);
+
 // Invalidates the window and every window inside it and repaints them at
 // once (a frozen window paints when it thaws); with noErase the backgrounds
 // are not erased first. False for null.
