@@ -2,11 +2,69 @@
 
 #include "platform/unicode.h"
 
+#include <cairo.h>
 #include <wx/dc.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
 
 namespace {
+
+// What the font system measures a character by: the font, and the surface's
+// kind, font options and transformation less its offset.
+struct MeasuringContext {
+    std::string font;
+    int surfaceType = 0;
+    unsigned long surfaceOptions = 0;
+    unsigned long contextOptions = 0;
+    std::array<double, 4> scale{};
+
+    bool operator<(const MeasuringContext& other) const
+    {
+        return std::tie(font, surfaceType, surfaceOptions, contextOptions, scale) <
+               std::tie(other.font, other.surfaceType, other.surfaceOptions, other.contextOptions, other.scale);
+    }
+};
+
+unsigned long fontOptionsHash(void (*get)(cairo_t*, cairo_font_options_t*), cairo_t* context)
+{
+    cairo_font_options_t* options = cairo_font_options_create();
+    get(context, options);
+    const unsigned long hash = cairo_font_options_hash(options);
+    cairo_font_options_destroy(options);
+    return hash;
+}
+
+void getSurfaceFontOptions(cairo_t* context, cairo_font_options_t* options)
+{
+    cairo_surface_get_font_options(cairo_get_target(context), options);
+}
+
+// The program's table of extents for the DC's current font; null when the DC
+// is not drawn through cairo. Used on the GUI thread only.
+zvkCharacterExtents* sharedExtents(const wxDC& dc)
+{
+    wxGraphicsContext* graphics = dc.GetGraphicsContext();
+    if (!graphics || graphics->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
+        return nullptr;
+    auto* context = static_cast<cairo_t*>(graphics->GetNativeContext());
+    if (!context)
+        return nullptr;
+    const wxFont& font = dc.GetFont();
+    MeasuringContext key;
+    key.font = font.GetNativeFontInfoDesc().utf8_string();
+    key.surfaceType = cairo_surface_get_type(cairo_get_target(context));
+    key.surfaceOptions = fontOptionsHash(getSurfaceFontOptions, context);
+    key.contextOptions = fontOptionsHash(cairo_get_font_options, context);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    key.scale = {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
+    static std::map<MeasuringContext, zvkCharacterExtents> tables;
+    return &tables[key];
+}
 
 // Calls visit(c) for each character of UTF-8 text; a byte that forms no
 // character is U+FFFD.
@@ -65,7 +123,6 @@ void zvkMarkupDCCanvas::SetState(const zvkMarkupFontState& state)
     if (state == m_state)
         return;
     m_state = state;
-    m_extents.clear();
     apply();
 }
 
@@ -83,11 +140,16 @@ void zvkMarkupDCCanvas::apply()
     m_dc.SetFont(font);
     const zvkMarkupColour& colour = m_state.colour;
     m_dc.SetTextForeground(wxColour(colour.red, colour.green, colour.blue, colour.alpha));
+    m_extents = sharedExtents(m_dc);
+    if (!m_extents) {
+        m_ownExtents.clear();
+        m_extents = &m_ownExtents;
+    }
 }
 
 const zvkPoint& zvkMarkupDCCanvas::characterExtent(char32_t c)
 {
-    const auto [found, added] = m_extents.try_emplace(c);
+    const auto [found, added] = m_extents->try_emplace(c);
     if (added) {
         wxCoord width = 0;
         wxCoord height = 0;

@@ -8,6 +8,11 @@
 // character by character at whole-pixel advances; drawn as one run, the font
 // system's fractional advances and kerning would make words wider or
 // narrower than measured, and the ends of aligned lines would be cut.
+//
+// The extents of characters are kept for the life of the program, one table
+// per font and drawing surface (its kind, font options and scale), which is
+// all that the font system measures them by: labels and captions measure the
+// same characters again and again.
 #include "uikit/markup_canvas.h"
 
 #include <wx/font.h>
@@ -16,6 +21,8 @@
 
 class wxColour;
 class wxDC;
+
+using zvkCharacterExtents = std::unordered_map<char32_t, zvkPoint>;
 
 class zvkMarkupDCCanvas final : public zvkMarkupCanvas {
 public:
@@ -37,5 +44,8 @@ private:
     wxFont m_baseFont;
     zvkMarkupFontState m_baseState;
     zvkMarkupFontState m_state;
-    std::unordered_map<char32_t, zvkPoint> m_extents; // in the current state
+    // In the current state: the program's table for this font and surface,
+    // or m_ownExtents on a DC that is not drawn through cairo.
+    zvkCharacterExtents* m_extents = nullptr;
+    zvkCharacterExtents m_ownExtents;
 };
