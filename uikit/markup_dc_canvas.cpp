@@ -43,9 +43,9 @@ void getSurfaceFontOptions(cairo_t* context, cairo_font_options_t* options)
     cairo_surface_get_font_options(cairo_get_target(context), options);
 }
 
-// The program's table of extents for the DC's current font; null when the DC
-// is not drawn through cairo. Used on the GUI thread only.
-zvkCharacterExtents* sharedExtents(const wxDC& dc)
+// The program's measurements of the DC's current font; null when the DC is
+// not drawn through cairo. Used on the GUI thread only.
+zvkFontMeasurements* sharedMeasurements(const wxDC& dc)
 {
     wxGraphicsContext* graphics = dc.GetGraphicsContext();
     if (!graphics || graphics->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
@@ -62,7 +62,7 @@ zvkCharacterExtents* sharedExtents(const wxDC& dc)
     cairo_matrix_t matrix;
     cairo_get_matrix(context, &matrix);
     key.scale = {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
-    static std::map<MeasuringContext, zvkCharacterExtents> tables;
+    static std::map<MeasuringContext, zvkFontMeasurements> tables;
     return &tables[key];
 }
 
@@ -140,16 +140,16 @@ void zvkMarkupDCCanvas::apply()
     m_dc.SetFont(font);
     const zvkMarkupColour& colour = m_state.colour;
     m_dc.SetTextForeground(wxColour(colour.red, colour.green, colour.blue, colour.alpha));
-    m_extents = sharedExtents(m_dc);
-    if (!m_extents) {
-        m_ownExtents.clear();
-        m_extents = &m_ownExtents;
+    m_measurements = sharedMeasurements(m_dc);
+    if (!m_measurements) {
+        m_ownMeasurements = zvkFontMeasurements();
+        m_measurements = &m_ownMeasurements;
     }
 }
 
 const zvkPoint& zvkMarkupDCCanvas::characterExtent(char32_t c)
 {
-    const auto [found, added] = m_extents->try_emplace(c);
+    const auto [found, added] = m_measurements->extents.try_emplace(c);
     if (added) {
         wxCoord width = 0;
         wxCoord height = 0;
@@ -157,6 +157,13 @@ const zvkPoint& zvkMarkupDCCanvas::characterExtent(char32_t c)
         found->second = {width, height};
     }
     return found->second;
+}
+
+int zvkMarkupDCCanvas::GetCharacterHeight()
+{
+    if (m_measurements->characterHeight < 0)
+        m_measurements->characterHeight = m_dc.GetCharHeight();
+    return m_measurements->characterHeight;
 }
 
 zvkPoint zvkMarkupDCCanvas::GetTextExtent(std::string_view text)

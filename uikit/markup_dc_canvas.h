@@ -22,7 +22,12 @@
 class wxColour;
 class wxDC;
 
-using zvkCharacterExtents = std::unordered_map<char32_t, zvkPoint>;
+// What is known of one font on one kind of surface.
+struct zvkFontMeasurements {
+    std::unordered_map<char32_t, zvkPoint> extents;
+    // The DC's character height; -1 until it is asked for.
+    int characterHeight = -1;
+};
 
 class zvkMarkupDCCanvas final : public zvkMarkupCanvas {
 public:
@@ -33,6 +38,8 @@ public:
     void SetState(const zvkMarkupFontState& state) override;
     zvkPoint GetTextExtent(std::string_view text) override;
     void DrawText(std::string_view text, int x, int y) override;
+    // The DC's character height in the current state.
+    int GetCharacterHeight();
 
 private:
     void apply();
@@ -44,8 +51,8 @@ private:
     wxFont m_baseFont;
     zvkMarkupFontState m_baseState;
     zvkMarkupFontState m_state;
-    // In the current state: the program's table for this font and surface,
-    // or m_ownExtents on a DC that is not drawn through cairo.
-    zvkCharacterExtents* m_extents = nullptr;
-    zvkCharacterExtents m_ownExtents;
+    // In the current state: the program's for this font and surface, or
+    // m_ownMeasurements on a DC that is not drawn through cairo.
+    zvkFontMeasurements* m_measurements = nullptr;
+    zvkFontMeasurements m_ownMeasurements;
 };

@@ -121,7 +121,7 @@ zvkPoint zvkMarkupTextBox::GetExtent(wxDC& dc, const zvkRect& rect)
         return {0, 0};
     const SavedTextState saved(dc);
     zvkMarkupDCCanvas canvas(dc, m_font, m_colour);
-    const int characterHeight = dc.GetCharHeight();
+    const int characterHeight = canvas.GetCharacterHeight();
     const int p = borderWidth();
 
     zvkRect inner = rect;

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-// Characters measured once are taken from the program's table afterwards:
+// Characters measured once are taken from the program's tables afterwards:
 // whatever DC measured them before, the canvas must give what this DC itself
-// measures, character by character.
+// measures, character by character, and its character height.
 TEST(MarkupDCCanvas, ExtentsAreTheDCsOwnWhateverMeasuredThemBefore)
 {
     const wxString text = wxString::FromUTF8("Wi.\xd0\x96Z1 mg@");
@@ -43,6 +43,7 @@ TEST(MarkupDCCanvas, ExtentsAreTheDCsOwnWhateverMeasuredThemBefore)
                 }
                 EXPECT_EQ(extent.x, width) << "pass " << pass << ", " << font.GetNativeFontInfoDesc();
                 EXPECT_EQ(extent.y, height) << "pass " << pass << ", " << font.GetNativeFontInfoDesc();
+                EXPECT_EQ(canvas.GetCharacterHeight(), dc->GetCharHeight()) << font.GetNativeFontInfoDesc();
             }
         }
     }
