@@ -14,18 +14,20 @@
 namespace {
 
 // What the font system measures a character by: the font, and the surface's
-// kind, font options and transformation less its offset.
+// kind, font options, device scale and transformation less its offset.
 struct MeasuringContext {
     std::string font;
     int surfaceType = 0;
     unsigned long surfaceOptions = 0;
     unsigned long contextOptions = 0;
+    std::array<double, 2> deviceScale{};
     std::array<double, 4> scale{};
 
     bool operator<(const MeasuringContext& other) const
     {
-        return std::tie(font, surfaceType, surfaceOptions, contextOptions, scale) <
-               std::tie(other.font, other.surfaceType, other.surfaceOptions, other.contextOptions, other.scale);
+        return std::tie(font, surfaceType, surfaceOptions, contextOptions, deviceScale, scale) <
+               std::tie(other.font, other.surfaceType, other.surfaceOptions, other.contextOptions,
+                        other.deviceScale, other.scale);
     }
 };
 
@@ -56,7 +58,9 @@ zvkFontMeasurements* sharedMeasurements(const wxDC& dc)
     const wxFont& font = dc.GetFont();
     MeasuringContext key;
     key.font = font.GetNativeFontInfoDesc().utf8_string();
-    key.surfaceType = cairo_surface_get_type(cairo_get_target(context));
+    cairo_surface_t* surface = cairo_get_target(context);
+    key.surfaceType = cairo_surface_get_type(surface);
+    cairo_surface_get_device_scale(surface, &key.deviceScale[0], &key.deviceScale[1]);
     key.surfaceOptions = fontOptionsHash(getSurfaceFontOptions, context);
     key.contextOptions = fontOptionsHash(cairo_get_font_options, context);
     cairo_matrix_t matrix;

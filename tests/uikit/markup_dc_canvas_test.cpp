@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 // Characters measured once are taken from the program's tables afterwards:
 // whatever DC measured them before, the canvas must give what this DC itself
@@ -20,15 +21,18 @@ TEST(MarkupDCCanvas, ExtentsAreTheDCsOwnWhateverMeasuredThemBefore)
     frame->Show();
     wxBitmap plainBitmap(40, 40, 24);
     wxBitmap scaledBitmap(40, 40, 24);
+    wxBitmap denseBitmap;
+    denseBitmap.CreateScaled(40, 40, 24, 2.0);
     wxMemoryDC plain(plainBitmap);
     wxMemoryDC scaled(scaledBitmap);
     scaled.SetUserScale(1.37, 1.37);
+    wxMemoryDC dense(denseBitmap);
     wxClientDC window(frame.get());
     wxFont larger = zvkGetDefaultFont();
     larger.SetPointSize(larger.GetPointSize() + 5);
 
     for (int pass = 0; pass < 2; ++pass) {
-        for (wxDC* dc : {static_cast<wxDC*>(&plain), static_cast<wxDC*>(&scaled), static_cast<wxDC*>(&window)}) {
+        for (wxDC* dc : std::initializer_list<wxDC*>{&plain, &scaled, &dense, &window}) {
             for (const wxFont& font : {zvkGetDefaultFont(), zvkGetBoldFont(), larger}) {
                 zvkMarkupDCCanvas canvas(*dc, font, *wxBLACK);
                 const zvkPoint extent = canvas.GetTextExtent(text.utf8_string());
