@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -40,38 +41,23 @@ zvkQZRImage::zvkQZRImage(const zvkQZRImage& other) : zvkQZRImage()
 
 zvkQZRImage& zvkQZRImage::operator=(const zvkQZRImage& other)
 {
-    if (this == &other)
-        return *this;
-    m_filePath = other.m_filePath;
-    m_minRectangle = other.m_minRectangle;
-    m_brightnessOffset = other.m_brightnessOffset;
-    m_glowPixelCount = other.m_glowPixelCount;
-    m_sourceHistogram = other.m_sourceHistogram;
-    m_correctedHistogram = other.m_correctedHistogram;
-    m_glowHistogram = other.m_glowHistogram;
-    m_noiseHistogram = other.m_noiseHistogram;
-    m_innerContour = other.m_innerContour;
-    m_outerContour = other.m_outerContour;
-    m_sectorResults = other.m_sectorResults;
-    m_resultFrame = other.m_resultFrame;
-    m_attributes = other.m_attributes;
-    m_glowImage = other.m_glowImage;
-    m_glowImage.MakeUnique();
-    m_keptFragments = other.m_keptFragments;
-    m_labelImage = other.m_labelImage;
-    m_showSectorNumbers = other.m_showSectorNumbers;
-    m_highlightedSectors = other.m_highlightedSectors;
-    m_meanIsoline = other.m_meanIsoline;
-    m_noiseIsoline = other.m_noiseIsoline;
-    Assign(other);
+    if (this != &other)
+        assignFrom(other);
     return *this;
 }
 
 zvkQZRImage& zvkQZRImage::operator=(zvkQZRImage&& other)
 {
-    if (this == &other)
-        return *this;
-    m_filePath = std::move(other.m_filePath);
+    if (this != &other)
+        assignFrom(std::move(other));
+    return *this;
+}
+
+template <class Image>
+void zvkQZRImage::assignFrom(Image&& other)
+{
+    constexpr bool taken = std::is_rvalue_reference_v<Image&&>;
+    m_filePath = std::forward<Image>(other).m_filePath;
     m_minRectangle = other.m_minRectangle;
     m_brightnessOffset = other.m_brightnessOffset;
     m_glowPixelCount = other.m_glowPixelCount;
@@ -79,22 +65,24 @@ zvkQZRImage& zvkQZRImage::operator=(zvkQZRImage&& other)
     m_correctedHistogram = other.m_correctedHistogram;
     m_glowHistogram = other.m_glowHistogram;
     m_noiseHistogram = other.m_noiseHistogram;
-    m_innerContour = std::move(other.m_innerContour);
-    m_outerContour = std::move(other.m_outerContour);
-    m_sectorResults = std::move(other.m_sectorResults);
+    m_innerContour = std::forward<Image>(other).m_innerContour;
+    m_outerContour = std::forward<Image>(other).m_outerContour;
+    m_sectorResults = std::forward<Image>(other).m_sectorResults;
     m_resultFrame = other.m_resultFrame;
     m_attributes = other.m_attributes;
     // The pixels of an image are shared; its glow image is its own.
     m_glowImage = other.m_glowImage;
-    other.m_glowImage.Release();
-    m_keptFragments = std::move(other.m_keptFragments);
-    m_labelImage = std::move(other.m_labelImage);
+    if constexpr (taken)
+        other.m_glowImage.Release();
+    else
+        m_glowImage.MakeUnique();
+    m_keptFragments = std::forward<Image>(other).m_keptFragments;
+    m_labelImage = std::forward<Image>(other).m_labelImage;
     m_showSectorNumbers = other.m_showSectorNumbers;
-    m_highlightedSectors = std::move(other.m_highlightedSectors);
+    m_highlightedSectors = std::forward<Image>(other).m_highlightedSectors;
     m_meanIsoline = other.m_meanIsoline;
     m_noiseIsoline = other.m_noiseIsoline;
     Assign(other);
-    return *this;
 }
 
 zvkQZRImage::~zvkQZRImage() = default;

@@ -251,6 +251,11 @@ public:
 private:
     class FragmentSearch;
 
+    // The assignments' one list of what an image takes from another: copied
+    // from an image that stays, taken over from one that is going.
+    template <class Image>
+    void assignFrom(Image&& other);
+
     void walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount);
     // Glow pixels, their stored values and fragment labels, per sector.
     void countSectorGlow(const zvkQZRSectorMap& sectorMap);
