@@ -3,11 +3,11 @@
 // fails leaves the file as it was.
 #include "tests/container_gui/container_commands_fixture.h"
 
-#include "foundation/reg_file.h"
 #include "imaging/image.h"
 #include "imaging/qzr_attributes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/modal_recorder.h"
+#include "tests/support/stored_calibration.h"
 #include "uikit/window_ids.h"
 
 #include <gtest/gtest.h>
@@ -235,16 +235,7 @@ TEST(QZRContainerFiles, StoredCalibrationIsAppliedOnlyWhenValid)
     }
     EXPECT_EQ(container.GetItem(0)->GetImage().GetAttributes().GetCalibration(), before);
 
-    zvkRegFile stored("HKEY_CURRENT_USER", "calibration", 1, "Common");
-    stored.AddInt("version", 4);
-    stored.AddInt("min_noise", 12);
-    stored.AddInt("max_noise", 180);
-    stored.AddInt("radius", 60);
-    stored.AddInt("width", 320);
-    stored.AddInt("height", 240);
-    stored.AddString("path", "/captures");
-    stored.AddString("qzr_images", "a.bmp|20080101T120000|1.5|2|3");
-    stored.Save();
+    StoreCalibration();
     ModalRecorder quiet;
     EXPECT_TRUE(container.ApplyStoredCalibration());
     EXPECT_TRUE(quiet.requests.empty());

@@ -3,12 +3,12 @@
 // menu is still open.
 #include "tests/container_gui/container_commands_fixture.h"
 
+#include "tests/container_gui/item_area_focus.h"
 #include "tests/support/modal_recorder.h"
 #include "uikit/window_ids.h"
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
-#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 namespace {
@@ -82,17 +82,7 @@ TEST(QZRContainerRemoval, DeleteKeyRemovesTheSelectionOrTheHighlightedItem)
     Answers yes({zvkID_YES});
     ASSERT_TRUE(container.SetFiles(paths));
     const std::vector<std::string> sorted = container.GetPaths();
-    // The pointer inside gives the frame the keyboard without a window
-    // manager.
-    wxUIActionSimulator().MouseMove(gallery.frame->GetScreenPosition() + wxPoint(300, 120));
-    container.GetItemArea()->SetFocus();
-    ASSERT_TRUE(WaitFor([&container] {
-        for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent()) {
-            if (window == container.GetItemArea())
-                return true;
-        }
-        return false;
-    }));
+    ASSERT_TRUE(FocusItemArea(*gallery.frame, container));
     wxKeyEvent del(wxEVT_KEY_DOWN);
     del.m_keyCode = WXK_DELETE;
 

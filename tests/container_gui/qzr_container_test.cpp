@@ -6,10 +6,10 @@
 
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_status_line.h"
-#include "container/gui/gallery_item_area.h"
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
 #include "tests/container/avi_test_writer.h"
+#include "tests/container_gui/item_area_focus.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
@@ -33,7 +33,6 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
-#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <deque>
@@ -437,17 +436,7 @@ TEST(QZRContainer, KeysMoveTheHighlightUnlessAPopupIsOpen)
     Gallery gallery;
     zvkQZRContainer& container = *gallery.container;
     ASSERT_TRUE(container.SetFiles(paths));
-    // The pointer inside gives the frame the keyboard without a window
-    // manager; the item area may hand the focus on to an item.
-    wxUIActionSimulator().MouseMove(gallery.frame->GetScreenPosition() + wxPoint(300, 120));
-    container.GetItemArea()->SetFocus();
-    ASSERT_TRUE(WaitFor([&container] {
-        for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent()) {
-            if (window == container.GetItemArea())
-                return true;
-        }
-        return false;
-    }));
+    ASSERT_TRUE(FocusItemArea(*gallery.frame, container));
     const auto press = [&container](int keyCode) {
         wxKeyEvent key(wxEVT_KEY_DOWN);
         key.m_keyCode = keyCode;

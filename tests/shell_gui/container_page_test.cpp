@@ -1,7 +1,6 @@
 #include "charts/document.h"
 #include "charts/page_record.h"
 #include "container/gui/qzr_container.h"
-#include "foundation/reg_file.h"
 #include "imaging/gui/qzr_noise_filter_dialog.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
@@ -10,8 +9,9 @@
 #include "shell/capture_request_events.h"
 #include "shell/message_items.h"
 #include "tests/shell_gui/action_menu.h"
-#include "tests/support/page_replay.h"
 #include "tests/shell_gui/container_page_fixture.h"
+#include "tests/support/page_replay.h"
+#include "tests/support/stored_calibration.h"
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
 #include "uikit/text_ctrl.h"
@@ -115,16 +115,7 @@ TEST_F(ContainerPageTest, TenStillsPerFileSetFillTwoTabsOfFiveColumns)
 
 TEST_F(ContainerPageTest, StillsWithoutCalibrationTakeTheStoredOneAndNeedProcessingAgain)
 {
-    zvkRegFile stored("HKEY_CURRENT_USER", "calibration", 1, "Common");
-    stored.AddInt("version", 4);
-    stored.AddInt("min_noise", 12);
-    stored.AddInt("max_noise", 180);
-    stored.AddInt("radius", 60);
-    stored.AddInt("width", 320);
-    stored.AddInt("height", 240);
-    stored.AddString("path", "/captures");
-    stored.AddString("qzr_images", "a.bmp|20080101T120000|1.5|2|3");
-    stored.Save();
+    StoreCalibration();
     const auto subject = add("Anna", {{stills("a", fingerFiles, false), {}}});
     const std::string key = subject->GetSubjectFilePath();
     const std::string capture = subject->GetCaptureNames()[0];
