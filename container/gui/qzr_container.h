@@ -269,8 +269,6 @@ private:
     void afterRemoval(int index, bool relayout);
     void notifyRemoved(const std::string& path);
     void removeItemsByKey();
-    void fitEllipses(bool allItems);
-    void rotateItems(bool allItems);
     // One item's copy as shown, written with its trailer; asks on failure.
     enum class SaveStep { Next, Retry, Stop };
     SaveStep saveColouredImage(zvkQZRDataWindow* item, const std::string& target, bool& reportFailures);
