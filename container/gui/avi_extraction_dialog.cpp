@@ -2,6 +2,7 @@
 
 #include "container/gui/file_list_panel.h"
 #include "container/gui/frame_extraction.h"
+#include "container/gui/save_failure_question.h"
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
 #include "imaging/colour_functions.h"
@@ -97,17 +98,7 @@ public:
 
     int AskFrameFailed(const std::string& path, const std::string& causeKey) override
     {
-        zvkMessageDialog dialog(m_parent,
-                                zvkTranslatedString(dictionary, "ErrorExtractionFrames")
-                                    .SetArg("FileName", zvkMarkupEscape(path))
-                                    .SetArg("Cause", zvkTranslate(dictionary, causeKey))
-                                    .GetText(),
-                                zvkICON_ERROR, std::string());
-        dialog.AddSkipButton(true);
-        dialog.AddSkipToAllButton(false);
-        dialog.AddRetryButton(false);
-        dialog.AddAbortButton(false);
-        return dialog.ShowModal();
+        return zvkAskAboutSaveFailure(m_parent, dictionary, "ErrorExtractionFrames", path, causeKey);
     }
 
 private:

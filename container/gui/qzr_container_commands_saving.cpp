@@ -56,7 +56,7 @@ zvkQZRContainer::SaveStep zvkQZRContainer::saveColouredImage(zvkQZRDataWindow* i
     std::string folder;
     zvkSplitPath(target, &folder, nullptr, nullptr);
     const char* cause = needed > zvkGetDiskFreeSpace(folder) ? "NotEnoughFreeSpaceOnDisk" : "UnknownSavingError";
-    switch (zvkAskAboutSaveFailure(this, "ErrorSavingQZRImages", target, cause)) {
+    switch (zvkAskAboutSaveFailure(this, dictionary, "ErrorSavingQZRImages", target, cause)) {
     case zvkID_ABORT:
         return SaveStep::Stop;
     case zvkID_RETRY:

@@ -91,7 +91,7 @@ bool zvkQZRContainer::SaveAttributes()
                 cause = needed > zvkGetDiskFreeSpace(folder) ? "NotEnoughFreeSpaceOnDisk" : "UnknownSavingError";
             }
             if (reportFailures) {
-                const int answer = zvkAskAboutSaveFailure(this, "ErrorSavingAttributes", path, cause);
+                const int answer = zvkAskAboutSaveFailure(this, dictionary, "ErrorSavingAttributes", path, cause);
                 if (answer == zvkID_ABORT)
                     return false;
                 if (answer == zvkID_RETRY)

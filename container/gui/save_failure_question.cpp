@@ -4,10 +4,9 @@
 #include "uikit/markup_escape.h"
 #include "uikit/message_dialog.h"
 
-int zvkAskAboutSaveFailure(wxWindow* parent, const std::string& messageKey, const std::string& path,
-                           const std::string& causeKey)
+int zvkAskAboutSaveFailure(wxWindow* parent, const char* dictionary, const std::string& messageKey,
+                           const std::string& path, const std::string& causeKey)
 {
-    const char* const dictionary = "tr_QZRContainer";
     // The message box reads markup: a path is shown as it is.
     const std::string text = zvkTranslatedString(dictionary, messageKey)
                                  .SetArg("FileName", zvkMarkupEscape(path))
