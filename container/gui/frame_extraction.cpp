@@ -4,7 +4,7 @@
 #include "foundation/file_system.h"
 #include "foundation/path_split.h"
 #include "foundation/path_text.h"
-#include "imaging/image.h"
+#include "imaging/image_with_trailer.h"
 #include "imaging/qzr_attributes.h"
 #include "uikit/folder_creation.h"
 #include "uikit/message_dialog.h"
@@ -14,18 +14,6 @@
 #include <limits>
 
 namespace {
-
-// A frame's picture with the video's trailer behind it, so that one save
-// writes both.
-class FrameWithTrailer : public zvkImage
-{
-public:
-    FrameWithTrailer(const zvkImage& picture, const std::string& trailer) : zvkImage(picture), m_trailer(trailer) {}
-    std::string GetAttributesText() const override { return m_trailer; }
-
-private:
-    std::string m_trailer;
-};
 
 // The first and last frame of a video of frameCount frames.
 void frameRange(const zvkFrameSelection& selection, std::int32_t frameCount, std::uint32_t& first,
@@ -196,7 +184,7 @@ bool zvkFrameExtractionDisk::ClearReadOnly(const std::string& path)
 bool zvkFrameExtractionDisk::WriteFrame(const zvkImage& frame, const std::string& trailer, const std::string& path,
                                         std::uint64_t& needed)
 {
-    return FrameWithTrailer(frame, trailer).SaveToFile(path, &needed);
+    return zvkImageWithTrailer(frame, trailer).SaveToFile(path, &needed);
 }
 
 std::string zvkFrameFolder(const std::string& videoPath, std::uint32_t first, std::uint32_t last)

@@ -9,6 +9,7 @@
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
+#include "imaging/image_with_trailer.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/folder_creation.h"
 #include "uikit/markup_escape.h"
@@ -24,19 +25,6 @@ const char* const dictionary = "tr_QZRContainer";
 // The progress lines' flags; the bit means nothing to the markup (left, top).
 constexpr unsigned progressLineFlags = 0x01;
 
-// A picture that writes the given trailer behind its pixels.
-class ImageWithTrailer : public zvkImage {
-public:
-    ImageWithTrailer(const zvkImage& picture, std::string trailer) : m_trailer(std::move(trailer))
-    {
-        zvkImage::Assign(picture);
-    }
-    std::string GetAttributesText() const override { return m_trailer; }
-
-private:
-    std::string m_trailer;
-};
-
 // A file or folder that is missing stays so.
 void makeWritable(const std::string& path)
 {
@@ -49,7 +37,7 @@ void makeWritable(const std::string& path)
 zvkQZRContainer::SaveStep zvkQZRContainer::saveColouredImage(zvkQZRDataWindow* item, const std::string& target,
                                                              bool& reportFailures)
 {
-    const ImageWithTrailer file(item->GetRenderedImage(), item->GetImage().GetAttributesText());
+    const zvkImageWithTrailer file(item->GetRenderedImage(), item->GetImage().GetAttributesText());
     std::uint64_t needed = 0;
     if (file.SaveToFile(target, &needed) || !reportFailures)
         return SaveStep::Next;
