@@ -14,6 +14,7 @@
 
 #include <wx/event.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class zvkQZRContainer;
 class zvkQZRViewSchemePanel;
 class zvkQZRWizard;
 class zvkTextCtrl;
+struct zvkTenFingerPrintContent;
 
 // Command events with the page's id and the page as object, on their way up
 // to the main window.
@@ -128,9 +130,10 @@ private:
     std::string GetCurrentFileSetFolder() const;
     void enableSettings(bool enable);
     void send(wxEventType type, const std::string& text = "");
-    // The description lines of the item's sectors; empty past the items.
-    static std::string SectorDescriptionsOf(const zvkQZRContainer& container, int index);
-    bool printsTenFingers(const zvkQZRContainer& container) const;
+    // What the ten-finger page shows of the gallery, when it prints as one:
+    // ten items after a processing, one of them an image with sector
+    // descriptions.
+    std::optional<zvkTenFingerPrintContent> tenFingerContent(const zvkQZRContainer& container) const;
 
     void OnMenuOpening(wxCommandEvent& event);
     void OnCaptureProgramClosed(wxCommandEvent& event);

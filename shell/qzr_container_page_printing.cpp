@@ -13,23 +13,25 @@
 
 #include <wx/notebook.h>
 
-std::string zvkQZRContainerPage::SectorDescriptionsOf(const zvkQZRContainer& container, int index)
-{
-    if (index >= container.GetItemCount())
-        return {};
-    return GetSectorDescriptions(container.GetItemSectorSet(index));
-}
-
-bool zvkQZRContainerPage::printsTenFingers(const zvkQZRContainer& container) const
+std::optional<zvkTenFingerPrintContent> zvkQZRContainerPage::tenFingerContent(
+    const zvkQZRContainer& container) const
 {
     if (container.GetItemCount() != zvkTenFingerItems || !m_processingOffered)
-        return false;
-    for (int index = 0; index < container.GetItemCount(); ++index) {
-        const zvkQZRDataWindow* item = container.GetItem(index);
-        if (item && item->HasImage() && !SectorDescriptionsOf(container, index).empty())
-            return true;
+        return std::nullopt;
+    zvkTenFingerPrintContent content;
+    for (int index = 0; index < zvkTenFingerItems; ++index) {
+        zvkTenFingerPrintItem& item = content.items[static_cast<std::size_t>(index)];
+        const zvkQZRDataWindow* window = container.GetItem(index);
+        if (window && window->HasImage()) {
+            item.image = &window->GetImage();
+            item.fileName = window->GetFilePath();
+        }
+        item.sectors = container.GetItemSectorSet(index);
+        item.descriptions = GetSectorDescriptions(item.sectors);
     }
-    return false;
+    if (!content.HasDescriptions())
+        return std::nullopt;
+    return content;
 }
 
 void zvkQZRContainerPage::OnPrint(wxCommandEvent&)
@@ -37,7 +39,7 @@ void zvkQZRContainerPage::OnPrint(wxCommandEvent&)
     zvkQZRContainer* container = GetCurrentContainer();
     if (!container || container->GetLoadedItemCount() == 0)
         return;
-    const bool tenFingers = printsTenFingers(*container);
+    std::optional<zvkTenFingerPrintContent> tenFingers = tenFingerContent(*container);
     wxPrintDialogData data = zvkPrintSettings::GetPrintDialogData();
     data.GetPrintData().SetOrientation(tenFingers ? wxPORTRAIT : wxLANDSCAPE);
     zvkDocument* document = zvkCreateStandardDocument(&data, GetTitle(), this);
@@ -47,21 +49,10 @@ void zvkQZRContainerPage::OnPrint(wxCommandEvent&)
     const std::string captureText = zvkToStdString(m_captureChoice->GetStringSelection());
     const std::string tabLabel = zvkToStdString(m_notebook->GetPageText(static_cast<std::size_t>(currentTab())));
     if (tenFingers) {
-        zvkTenFingerPrintContent content;
         if (choiceShown)
-            content.captureText = captureText;
-        content.tabLabel = tabLabel;
-        for (int index = 0; index < zvkTenFingerItems; ++index) {
-            zvkTenFingerPrintItem& item = content.items[static_cast<std::size_t>(index)];
-            const zvkQZRDataWindow* window = container->GetItem(index);
-            if (window && window->HasImage()) {
-                item.image = &window->GetImage();
-                item.fileName = window->GetFilePath();
-            }
-            item.sectors = container->GetItemSectorSet(index);
-            item.descriptions = SectorDescriptionsOf(*container, index);
-        }
-        zvkPrintTenFingerPage(*document, content);
+            tenFingers->captureText = captureText;
+        tenFingers->tabLabel = tabLabel;
+        zvkPrintTenFingerPage(*document, *tenFingers);
     } else {
         // Subject names and file-set labels come from outside: as text, not
         // as markup.
