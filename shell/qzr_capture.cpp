@@ -1,6 +1,6 @@
 #include "shell/qzr_capture.h"
 
-#include "container/finger_code.h"
+#include "media/finger_code.h"
 #include "foundation/date_time.h"
 #include "shell/earliest_image_time.h"
 #include "shell/qzr_capture_storage.h"

@@ -1,6 +1,6 @@
 // The container page's commands, its settings dialogs and the images it
 // takes over from the capture program.
-#include "container/finger_code.h"
+#include "media/finger_code.h"
 #include "container/gui/qzr_container.h"
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"

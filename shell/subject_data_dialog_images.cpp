@@ -1,6 +1,6 @@
 // How the subject data dialog gives a capture its images: the capture
 // program takes them, or the user picks image files.
-#include "container/finger_code.h"
+#include "media/finger_code.h"
 #include "foundation/translated_string.h"
 #include "shell/earliest_image_time.h"
 #include "shell/qzr_capture_storage.h"

@@ -1,6 +1,6 @@
 #include "tools/demo_subjects.h"
 
-#include "container/finger_code.h"
+#include "media/finger_code.h"
 #include "foundation/frame.h"
 #include "tests/foundation/frame_writer.h"
 #include "tests/synthetic_stills/still_file.h"

@@ -6,7 +6,7 @@
 // over to the others. The popup menu prints the shown frame, or a range of
 // frames as a grid, through a print preview, and opens the video or the
 // shown frame in a viewer of its own.
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 #include "imaging/qzr_attributes.h"
 #include "views/qzr_data_window.h"
 

@@ -1,6 +1,6 @@
 #include "views/sector_rows.h"
 
-#include "container/finger_code.h"
+#include "media/finger_code.h"
 #include "foundation/translated_string.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "container/gui/frame_extraction.h"
 
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 #include "foundation/file_system.h"
 #include "foundation/path_split.h"
 #include "foundation/path_text.h"

@@ -2,8 +2,8 @@
 // item shows the file of the chosen row.
 #include "container/gui/qzr_container.h"
 
-#include "container/avi_file.h"
-#include "container/finger_code.h"
+#include "media/avi_file.h"
+#include "media/finger_code.h"
 #include "container/gui/container_folders.h"
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_status_line.h"

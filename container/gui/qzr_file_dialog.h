@@ -4,7 +4,7 @@
 // controls. A QZR image becomes a picture with its name, size, type and
 // dimensions; a video plays with frame stepping, its properties listed, and
 // an Extract frames button; anything else leaves the preview empty.
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 #include "container/gui/file_dialog_base.h"
 
 #include <wx/bitmap.h>

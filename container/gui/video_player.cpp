@@ -1,6 +1,6 @@
 #include "container/gui/video_player.h"
 
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 
 #include <wx/dcbuffer.h>
 

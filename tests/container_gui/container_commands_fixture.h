@@ -6,7 +6,7 @@
 
 #include "container/gui/gallery_item_area.h"
 #include "foundation/modal_hook.h"
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test.h"

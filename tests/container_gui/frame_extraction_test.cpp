@@ -3,7 +3,7 @@
 // questions; where the disk must fail, a disk whose steps fail on request.
 #include "container/gui/frame_extraction.h"
 #include "imaging/qzr_image.h"
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"

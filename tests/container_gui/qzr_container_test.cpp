@@ -8,7 +8,7 @@
 #include "container/gui/container_status_line.h"
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/container_gui/item_area_focus.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes taken as a video file must be opened or refused
 // cleanly, and every frame handed out must be a whole packed bitmap that the
 // picture reader can take.
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 #include "imaging/image.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Writes the seed inputs of the video fuzz target into the folder given as
 // the only argument: the videos made with ffmpeg that the tests use, and
 // videos of the test writer in every layout it knows.
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path folder = argv[1];
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ROSTRIX_SOURCE_DIR) / "tests/container/fixtures")) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ROSTRIX_SOURCE_DIR) / "tests/media/fixtures")) {
         if (entry.path().extension() == ".avi")
             fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
     }

@@ -3,7 +3,7 @@
 // attributes trailer appended, and 24-bit videos written with the AVI test
 // writer.
 #include "imaging/qzr_attributes.h"
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"

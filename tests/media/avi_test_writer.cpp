@@ -1,4 +1,4 @@
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 
 namespace {
 

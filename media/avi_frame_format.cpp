@@ -1,4 +1,4 @@
-#include "container/avi_frame_format.h"
+#include "media/avi_frame_format.h"
 
 #include "foundation/binary_reader.h"
 #include "imaging/bmp_headers.h"

@@ -1,4 +1,4 @@
-#include "container/finger_code.h"
+#include "media/finger_code.h"
 
 #include <set>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "container/riff_reader.h"
+#include "media/riff_reader.h"
 
 #include "foundation/binary_reader.h"
 #include "foundation/file.h"

@@ -1,6 +1,6 @@
-#include "container/avi_frame.h"
+#include "media/avi_frame.h"
 
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
-#include "tests/container/avi_test_support.h"
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_support.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,7 @@ TEST(AviBadInput, FramesAboveTwoHundredFiftySixMebibytesAreRefused)
 TEST(AviBadInput, EveryCutOfAVideoIsReadCleanly)
 {
     TempDir dir;
-    const std::string fixtures = std::string(ROSTRIX_SOURCE_DIR) + "/tests/container/fixtures/";
+    const std::string fixtures = std::string(ROSTRIX_SOURCE_DIR) + "/tests/media/fixtures/";
     const std::string files[] = {
         readFileBytes(fixtures + "testsrc_pal8.avi"),
         readFileBytes(fixtures + "testsrc_gray.avi"),

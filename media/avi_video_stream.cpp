@@ -1,7 +1,7 @@
-#include "container/avi_video_stream.h"
+#include "media/avi_video_stream.h"
 
-#include "container/avi_frame_format.h"
-#include "container/riff_reader.h"
+#include "media/avi_frame_format.h"
+#include "media/riff_reader.h"
 #include "foundation/binary_reader.h"
 #include "imaging/bmp_headers.h"
 

@@ -8,7 +8,7 @@
 // unpadded (pal8: each frame's indices, then its palette as blue, green, red,
 // alpha; gray decoded to bgr24):
 //   ffmpeg -i testsrc_FORMAT.avi -f rawvideo -pix_fmt FORMAT testsrc_FORMAT.raw
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 #include "imaging/image.h"
 #include "tests/support/file_bytes.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 fs::path fixture(const std::string& name)
 {
-    return fs::path(ROSTRIX_SOURCE_DIR) / "tests/container/fixtures" / name;
+    return fs::path(ROSTRIX_SOURCE_DIR) / "tests/media/fixtures" / name;
 }
 
 struct Fixture

@@ -1,6 +1,6 @@
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 
-#include "container/riff_reader.h"
+#include "media/riff_reader.h"
 #include "foundation/file_system.h"
 #include "foundation/path_split.h"
 #include "foundation/rounding.h"

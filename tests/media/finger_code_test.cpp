@@ -1,4 +1,4 @@
-#include "container/finger_code.h"
+#include "media/finger_code.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "tests/container/avi_test_support.h"
-#include "tests/container/avi_test_writer.h"
+#include "tests/media/avi_test_support.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 
 #include <gtest/gtest.h>

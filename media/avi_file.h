@@ -5,9 +5,9 @@
 // frames are then read by their offsets into one buffer of the reader's own.
 // With auto-close the file is open only while holds exist, so that many
 // videos can be listed and shown without many open files.
-#include "container/avi_frame.h"
-#include "container/avi_frame_format.h"
-#include "container/avi_video_stream.h"
+#include "media/avi_frame.h"
+#include "media/avi_frame_format.h"
+#include "media/avi_video_stream.h"
 #include "foundation/buffer.h"
 #include "foundation/file.h"
 

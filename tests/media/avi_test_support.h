@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the video reader's tests.
-#include "container/avi_file.h"
+#include "media/avi_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
