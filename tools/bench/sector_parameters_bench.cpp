@@ -1,6 +1,9 @@
 // The eleven parameters of a processed still for the whole image and 40
 // sectors from Divide: the sector map, the computation, and both together,
-// with the default options and with the maximum-entropy search.
+// with the default options and with the maximum-entropy search; and the
+// fractal dimension of a whole-fan isoline alone, whose cost grows with the
+// square of the picture's width.
+#include "tools/bench/analysis_stills.h"
 #include "tools/bench/bench_stills.h"
 #include "tools/bench/stages.h"
 
@@ -79,13 +82,28 @@ void wholeSearch(benchmark::State& state, const BenchSize& size)
     mapAndCompute(state, size, searchOptions());
 }
 
+// The widths of the mean isoline: 4 × width values.
+void fractality(benchmark::State& state, const BenchSize& size)
+{
+    const zvkQZRImage image = stillWithSectors(size);
+    const zvkDataSample& widths = image.GetMeanIsoline().GetWidthSample();
+    double dimension = 0;
+    double error = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(widths.ComputeFractalDimension(dimension, error));
+}
+
 } // namespace
 
 void RegisterSectorParameterStages()
 {
-    RegisterPerSize("SectorParametersMap", sectorMap);
-    RegisterPerSize("SectorParametersCompute", computeDefault);
+    RegisterPerAnalysisSize("SectorParametersMap", sectorMap);
+    RegisterPerAnalysisSize("SectorParametersCompute", computeDefault);
     RegisterPerSize("SectorParametersComputeMaxEntropy", computeSearch);
-    RegisterPerSize("SectorParametersWhole", wholeDefault);
+    RegisterPerAnalysisSize("SectorParametersWhole", wholeDefault);
     RegisterPerSize("SectorParametersWholeMaxEntropy", wholeSearch);
+    for (const BenchSize size : {BenchSize{640, 480}, BenchSize{4096, 3072}}) {
+        const std::string name = "Fractality/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+        benchmark::RegisterBenchmark(name.c_str(), fractality, size)->Unit(benchmark::kMicrosecond);
+    }
 }
