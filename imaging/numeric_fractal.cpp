@@ -75,8 +75,14 @@ bool zvkDataSample::ComputeFractalDimension(double& dimension, double& error) co
         for (std::size_t g = 1; g < group; ++g)
             for (std::size_t m = first; m < first + g; ++m)
                 sums[g] += lengths[g][m];
-        for (std::size_t g = 0; g < group; ++g)
-            curve.Add(-std::log(sums[g] / static_cast<double>(first + g)));
+        for (std::size_t g = 0; g < group; ++g) {
+            // A curve without length (values repeating with period k) has
+            // no logarithm, and no line through it is a dimension.
+            const double point = -std::log(sums[g] / static_cast<double>(first + g));
+            if (!std::isfinite(point))
+                return false;
+            curve.Add(point);
+        }
     }
     // Against ln k: the slope is the dimension.
     const std::vector<double> line = curve.FitPolynomial(1, 0, 2, 1.0);

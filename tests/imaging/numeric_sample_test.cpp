@@ -184,6 +184,34 @@ TEST(DataSample, FractalDimensionOfAStraightLineIsOne)
     EXPECT_GT(error, 0);
 }
 
+// A curve without length for some k (values that repeat with period k, or
+// are all equal) has no logarithm, and neither has a sample holding a value
+// that is not finite: the fit fails and the outputs stay as they were.
+TEST(DataSample, FractalDimensionFailsWithoutALogarithm)
+{
+    const auto sample = [](std::uint32_t n, auto value) {
+        zvkDataSample values;
+        for (std::uint32_t i = 0; i < n; ++i)
+            values.Add(value(i));
+        return values;
+    };
+    const struct {
+        const char* name;
+        zvkDataSample values;
+    } cases[] = {
+        {"all equal", zvkDataSample(32, 4.0)},
+        {"period 3", sample(40, [](std::uint32_t i) { return i % 3 * 1.5; })},
+        {"a NaN", sample(40, [](std::uint32_t i) { return i == 17 ? std::nan("") : i * 2.0; })},
+        {"an infinity", sample(40, [](std::uint32_t i) { return i == 3 ? HUGE_VAL : i * 2.0; })},
+    };
+    for (const auto& c : cases) {
+        double dimension = 7, error = 7;
+        EXPECT_FALSE(c.values.ComputeFractalDimension(dimension, error)) << c.name;
+        EXPECT_EQ(dimension, 7) << c.name;
+        EXPECT_EQ(error, 7) << c.name;
+    }
+}
+
 // The dimension's sums are the formula's, curve after curve, each summed in
 // rising order: the faster evaluation must give the same bits.
 TEST(DataSample, FractalDimensionKeepsTheOrderOfEverySum)
