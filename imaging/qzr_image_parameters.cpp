@@ -26,7 +26,8 @@ const char* const resultLayout[] = {
     "IsolineLength", "FragmentsNumber",  "NormalizedArea",  "AverageRadius",     "Fractality",
 };
 
-// Writes result frames for one set of options, read once.
+// Writes result frames for one set of options, read once: the slot names
+// are taken apart into paths once, not once for every frame.
 class ResultWriter {
 public:
     explicit ResultWriter(const zvkQZRParameterOptions& options)
@@ -34,33 +35,37 @@ public:
     {
         for (const char* parameter : resultLayout)
             if (options.IsUsed(parameter))
-                m_used.push_back(parameter);
+                m_used.push_back({parameter, parameter});
     }
 
-    // The frame emptied, then one slot per used parameter.
+    // The frame emptied, then one slot per used parameter: a frame named
+    // "Frame" holding the parameter's result keys.
     void Write(zvkFrame& frame, const ResultSources& sources) const
     {
         frame.Clear();
         const zvkQZRIsoline& isoline = sources.isoline;
-        for (const std::string& parameter : m_used) {
-            if (parameter == "Entropy") {
-                zvkFrame entropy("Frame");
-                entropy.SetDouble("Entropy", isoline.GetEntropy(), "");
+        for (const Parameter& parameter : m_used) {
+            zvkFrame values("Frame");
+            if (parameter.name == "Entropy") {
+                values.SetDouble(m_entropy, isoline.GetEntropy(), "");
                 if (m_entropyIntervals)
-                    entropy.SetDouble("EntropyIntervals", isoline.GetEntropyIntervals(), "");
-                frame.SetFrame("Entropy", entropy, "");
-            } else if (parameter == "Fractality") {
-                zvkFrame fractality("Frame");
-                fractality.SetDouble("Fractality", isoline.GetFractality(), "");
-                fractality.SetDouble("FractalityError", isoline.GetFractalityError(), "");
-                frame.SetFrame("Fractality", fractality, "");
+                    values.SetDouble(m_entropyIntervalsPath, isoline.GetEntropyIntervals(), "");
+            } else if (parameter.name == "Fractality") {
+                values.SetDouble(m_fractality, isoline.GetFractality(), "");
+                values.SetDouble(m_fractalityError, isoline.GetFractalityError(), "");
             } else {
-                frame.SetDouble(parameter + ">" + parameter, value(parameter, sources), "");
+                values.SetDouble(parameter.path, value(parameter.name, sources), "");
             }
+            frame.SetFrame(parameter.path, values, "");
         }
     }
 
 private:
+    struct Parameter {
+        std::string name;
+        zvkSlotPath path;
+    };
+
     static double value(const std::string& parameter, const ResultSources& sources)
     {
         const zvkQZRIsoline& isoline = sources.isoline;
@@ -83,8 +88,12 @@ private:
         return isoline.GetAverageRadius();
     }
 
-    std::vector<std::string> m_used;
+    std::vector<Parameter> m_used;
     bool m_entropyIntervals;
+    const zvkSlotPath m_entropy{"Entropy"};
+    const zvkSlotPath m_entropyIntervalsPath{"EntropyIntervals"};
+    const zvkSlotPath m_fractality{"Fractality"};
+    const zvkSlotPath m_fractalityError{"FractalityError"};
 };
 
 } // namespace
