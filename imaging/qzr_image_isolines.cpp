@@ -7,6 +7,7 @@
 #include "foundation/rounding.h"
 #include "imaging/numeric_geometry.h"
 #include "imaging/qzr_ray_fan.h"
+#include "imaging/qzr_sector_lookup.h"
 
 #include <algorithm>
 #include <climits>
@@ -368,6 +369,7 @@ void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size
     const int noiseLevel = m_noiseIsoline.GetLevel();
     const int meanLevel = m_meanIsoline.GetLevel();
     RayWalk walk(m_glowImage, centre, area, std::min(noiseLevel, meanLevel));
+    const zvkQZRSectorLookup sectors(sectorScheme);
     RayCount count;
     for (std::uint32_t k = 0; k < fanSize; ++k) {
         const int farX = centre.x + static_cast<int>(zvkRound64(rayLength * fan->Sin(k)));
@@ -383,7 +385,8 @@ void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size
             continue;
         // A sector's isoline has the mean isoline's level: the ray counts
         // the same pixels for it.
-        const std::int32_t s = sectorScheme.FindSector(zvkQZRRayFan::Angle(k, fanSize));
+        // The ray's angle lies in [0, 2π) already.
+        const std::int32_t s = sectors.Find(zvkQZRRayFan::Angle(k, fanSize));
         if (s < 0 || static_cast<std::size_t>(s) >= sectorCount)
             continue;
         zvkQZRIsoline& sectorIsoline = m_sectorResults[static_cast<std::size_t>(s)].isoline;

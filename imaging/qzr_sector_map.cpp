@@ -9,95 +9,14 @@
 // worked out for the first of them.
 #include "imaging/qzr_sector_map.h"
 
+#include "imaging/qzr_sector_lookup.h"
 #include "imaging/qzr_sector_set.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 namespace {
-
-// The first sector holding an angle already in [0, 2π], as the sector set's
-// own lookup finds it, by a binary search among the sectors' ends. Every
-// angle strictly between two neighbouring ends compares alike with all of
-// them, so the ends cut the angles into places (the ends themselves and the
-// arcs between and beyond them) that each have one first sector. Each
-// sector holds a range of places (two for one that wraps through 0); one
-// sweep over the places finds the first of the sectors holding each.
-class SectorLookup {
-public:
-    explicit SectorLookup(const zvkQZRSectorSet& scheme)
-    {
-        for (std::uint32_t i = 0; i < scheme.GetCount(); ++i) {
-            for (const double end : {scheme.GetSector(i).start, scheme.GetSector(i).end})
-                if (!std::isnan(end))
-                    m_ends.push_back(end);
-        }
-        std::sort(m_ends.begin(), m_ends.end());
-        m_ends.erase(std::unique(m_ends.begin(), m_ends.end()), m_ends.end());
-
-        // Place 2j + 1 is end j, place 2j the arc below it, the last place
-        // the arc above the last end.
-        const std::size_t places = 2 * m_ends.size() + 1;
-        const auto placeOf = [this](double end) {
-            return 2 * static_cast<std::size_t>(std::lower_bound(m_ends.begin(), m_ends.end(), end) - m_ends.begin()) +
-                   1;
-        };
-        struct Range {
-            std::size_t first;
-            std::size_t end;
-            std::int32_t sector;
-        };
-        std::vector<Range> ranges;
-        const auto hold = [&ranges](std::size_t first, std::size_t end, std::uint32_t sector) {
-            if (first < end)
-                ranges.push_back({first, end, static_cast<std::int32_t>(sector)});
-        };
-        // As zvkQZRSector::Contains decides: a sector whose start is not
-        // below or at its end wraps, and a NaN end holds no angle.
-        for (std::uint32_t i = 0; i < scheme.GetCount(); ++i) {
-            const zvkQZRSector& sector = scheme.GetSector(i);
-            if (sector.start <= sector.end) {
-                hold(placeOf(sector.start), placeOf(sector.end), i);
-                continue;
-            }
-            if (!std::isnan(sector.start))
-                hold(placeOf(sector.start), places, i);
-            if (!std::isnan(sector.end))
-                hold(0, placeOf(sector.end), i);
-        }
-        std::vector<Range> byEnd = ranges;
-        std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
-        std::sort(byEnd.begin(), byEnd.end(), [](const Range& a, const Range& b) { return a.end < b.end; });
-        std::set<std::int32_t> holding;
-        std::size_t opened = 0;
-        std::size_t closed = 0;
-        m_first.resize(places);
-        for (std::size_t place = 0; place < places; ++place) {
-            for (; closed < byEnd.size() && byEnd[closed].end == place; ++closed)
-                holding.erase(byEnd[closed].sector);
-            for (; opened < ranges.size() && ranges[opened].first == place; ++opened)
-                holding.insert(ranges[opened].sector);
-            m_first[place] = holding.empty() ? -1 : *holding.begin();
-        }
-    }
-
-    std::int32_t Find(double angle) const
-    {
-        if (std::isnan(angle))
-            return -1;
-        const auto above = std::upper_bound(m_ends.begin(), m_ends.end(), angle);
-        const auto arc = static_cast<std::size_t>(above - m_ends.begin());
-        if (arc > 0 && m_ends[arc - 1] == angle)
-            return m_first[2 * arc - 1];
-        return m_first[2 * arc];
-    }
-
-private:
-    std::vector<double> m_ends;
-    std::vector<std::int32_t> m_first;
-};
 
 // Directions whose pixels are worked out one by one: within this angle of
 // an edge the rounding of the arc tangent (some 1e-15) could decide.
@@ -127,7 +46,7 @@ void zvkQZRSectorMap::Build()
     const zvkPoint centre = m_attributes.GetCentre();
     const double orientation = m_attributes.GetAngle();
     const zvkQZRSectorSet& scheme = m_attributes.GetSectorSet();
-    const SectorLookup lookup(scheme);
+    const zvkQZRSectorLookup lookup(scheme);
     const auto cellOf = [&](int x, int y) {
         const double angle = zvkNormalizeAngle(std::atan2(static_cast<double>(std::int64_t{x} - centre.x),
                                                           static_cast<double>(std::int64_t{centre.y} - y)));
