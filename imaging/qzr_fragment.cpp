@@ -1,12 +1,18 @@
 #include "imaging/qzr_fragment.h"
 
-zvkQZRFragment::zvkQZRFragment(int x, int y, std::uint8_t value)
-    : sumX(x), sumY(y), pixelCount(1), box{x, y, x, y}, runs{{y, x, x}}
+#include <utility>
+
+zvkQZRFragment::zvkQZRFragment(int x, int y, std::uint8_t value) : zvkQZRPixelRuns(x, y)
 {
     histogram.IncrementCount(value);
 }
 
-void zvkQZRFragment::Absorb(zvkQZRFragment& other)
+zvkQZRFragment::zvkQZRFragment(zvkQZRPixelRuns&& pixels, const zvkQZRImageHistogram& values)
+    : zvkQZRPixelRuns(std::move(pixels)), histogram(values)
+{
+}
+
+void zvkQZRPixelRuns::Absorb(zvkQZRPixelRuns& other)
 {
     sumX += other.sumX;
     sumY += other.sumY;
@@ -26,9 +32,14 @@ void zvkQZRFragment::Absorb(zvkQZRFragment& other)
             *--out = *--theirs;
     }
     other.runs.clear();
-    histogram.AddCounts(other.histogram);
     box.left = std::min(box.left, other.box.left);
     box.top = std::min(box.top, other.box.top);
     box.right = std::max(box.right, other.box.right);
     box.bottom = std::max(box.bottom, other.box.bottom);
+}
+
+void zvkQZRFragment::Absorb(zvkQZRFragment& other)
+{
+    zvkQZRPixelRuns::Absorb(other);
+    histogram.AddCounts(other.histogram);
 }

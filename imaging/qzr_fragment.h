@@ -35,7 +35,10 @@ inline bool zvkRunBefore(const zvkQZRRun& a, const zvkQZRRun& b)
     return a.row < b.row || (a.row == b.row && a.last < b.first);
 }
 
-struct zvkQZRFragment {
+// The pixels of a patch as horizontal runs, with their coordinate sums,
+// count and bounding box: all the fragment search keeps of the patches it
+// meets while scanning, most of which are specks that it drops again.
+struct zvkQZRPixelRuns {
     // 64 bits: a large picture's coordinate sums pass 2^31.
     std::int64_t sumX = 0;
     std::int64_t sumY = 0;
@@ -43,34 +46,13 @@ struct zvkQZRFragment {
     zvkQZRBox box;
     // Sorted by zvkRunBefore.
     std::vector<zvkQZRRun> runs;
-    // Counts of the corrected values of its pixels; no statistics.
-    zvkQZRImageHistogram histogram;
 
-    // A fragment of the one pixel.
-    zvkQZRFragment(int x, int y, std::uint8_t value);
+    // The one pixel.
+    zvkQZRPixelRuns(int x, int y) : sumX(x), sumY(y), pixelCount(1), box{x, y, x, y}, runs{{y, x, x}} {}
 
-    // Pixels come in scan order, so a pixel right of the last run extends it.
-    void AddPixel(int x, int y, std::uint8_t value)
-    {
-        addRun(y, x, x);
-        histogram.IncrementCount(value);
-    }
-
-    // AddPixel for each of the pixels first..last of row y; values holds the
-    // row's values by column.
-    void AddPixels(int y, int first, int last, const std::uint8_t* values)
-    {
-        addRun(y, first, last);
-        for (int x = first; x <= last; ++x)
-            histogram.IncrementCount(values[x]);
-    }
-
-    // Takes over the other's pixels; its runs merge into these in order and
-    // its own list ends empty.
-    void Absorb(zvkQZRFragment& other);
-
-private:
-    void addRun(int y, int first, int last)
+    // The pixels first..last of row y. Pixels come in scan order, so a run
+    // that continues the last one extends it.
+    void AddRun(int y, int first, int last)
     {
         const std::int64_t count = last - first + 1;
         sumX += (std::int64_t{first} + last) * count / 2;
@@ -88,4 +70,36 @@ private:
         box.right = std::max(box.right, last);
         box.bottom = std::max(box.bottom, y);
     }
+
+    // Takes over the other's pixels; its runs merge into these in order and
+    // its own list ends empty.
+    void Absorb(zvkQZRPixelRuns& other);
+};
+
+// A kept patch with the histogram of the corrected values of its pixels.
+struct zvkQZRFragment : zvkQZRPixelRuns {
+    // Counts of the corrected values of its pixels; no statistics.
+    zvkQZRImageHistogram histogram;
+
+    // A fragment of the one pixel.
+    zvkQZRFragment(int x, int y, std::uint8_t value);
+    // The pixels with the histogram of their values.
+    zvkQZRFragment(zvkQZRPixelRuns&& pixels, const zvkQZRImageHistogram& values);
+
+    void AddPixel(int x, int y, std::uint8_t value)
+    {
+        AddRun(y, x, x);
+        histogram.IncrementCount(value);
+    }
+
+    // AddPixel for each of the pixels first..last of row y; values holds the
+    // row's values by column.
+    void AddPixels(int y, int first, int last, const std::uint8_t* values)
+    {
+        AddRun(y, first, last);
+        for (int x = first; x <= last; ++x)
+            histogram.IncrementCount(values[x]);
+    }
+
+    void Absorb(zvkQZRFragment& other);
 };
