@@ -6,6 +6,7 @@
 #include "imaging/qzr_image_histogram.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,18 +38,30 @@ inline bool zvkRunBefore(const zvkQZRRun& a, const zvkQZRRun& b)
 
 // The pixels of a patch as horizontal runs, with their coordinate sums,
 // count and bounding box: all the fragment search keeps of the patches it
-// meets while scanning, most of which are specks that it drops again.
-struct zvkQZRPixelRuns {
+// meets while scanning, most of which are specks that it drops again. Runs
+// is the vector that holds them: the search keeps its patches' runs in
+// memory of its own, released at once when it ends.
+template <class Runs> struct zvkQZRPixelRunsIn {
     // 64 bits: a large picture's coordinate sums pass 2^31.
     std::int64_t sumX = 0;
     std::int64_t sumY = 0;
     std::uint32_t pixelCount = 0;
     zvkQZRBox box;
     // Sorted by zvkRunBefore.
-    std::vector<zvkQZRRun> runs;
+    Runs runs;
 
     // The one pixel.
-    zvkQZRPixelRuns(int x, int y) : sumX(x), sumY(y), pixelCount(1), box{x, y, x, y}, runs{{y, x, x}} {}
+    zvkQZRPixelRunsIn(int x, int y, const typename Runs::allocator_type& allocator = {})
+        : sumX(x), sumY(y), pixelCount(1), box{x, y, x, y}, runs(1, zvkQZRRun{y, x, x}, allocator)
+    {
+    }
+    // The same pixels in another vector.
+    template <class OtherRuns>
+    explicit zvkQZRPixelRunsIn(const zvkQZRPixelRunsIn<OtherRuns>& other)
+        : sumX(other.sumX), sumY(other.sumY), pixelCount(other.pixelCount), box(other.box),
+          runs(other.runs.begin(), other.runs.end())
+    {
+    }
 
     // The pixels first..last of row y. Pixels come in scan order, so a run
     // that continues the last one extends it.
@@ -73,8 +86,34 @@ struct zvkQZRPixelRuns {
 
     // Takes over the other's pixels; its runs merge into these in order and
     // its own list ends empty.
-    void Absorb(zvkQZRPixelRuns& other);
+    void Absorb(zvkQZRPixelRunsIn& other)
+    {
+        sumX += other.sumX;
+        sumY += other.sumY;
+        pixelCount += other.pixelCount;
+        // Merged from the back in place: the other's runs begin at its top
+        // row, so only this one's runs from there on move.
+        const std::size_t ownCount = runs.size();
+        runs.resize(ownCount + other.runs.size());
+        auto own = runs.begin() + static_cast<std::ptrdiff_t>(ownCount);
+        auto theirs = other.runs.end();
+        auto out = runs.end();
+        while (theirs != other.runs.begin()) {
+            // Of two runs that neither comes before, this one's stays first.
+            if (own != runs.begin() && zvkRunBefore(*(theirs - 1), *(own - 1)))
+                *--out = *--own;
+            else
+                *--out = *--theirs;
+        }
+        other.runs.clear();
+        box.left = std::min(box.left, other.box.left);
+        box.top = std::min(box.top, other.box.top);
+        box.right = std::max(box.right, other.box.right);
+        box.bottom = std::max(box.bottom, other.box.bottom);
+    }
 };
+
+using zvkQZRPixelRuns = zvkQZRPixelRunsIn<std::vector<zvkQZRRun>>;
 
 // A kept patch with the histogram of the corrected values of its pixels.
 struct zvkQZRFragment : zvkQZRPixelRuns {
@@ -82,9 +121,13 @@ struct zvkQZRFragment : zvkQZRPixelRuns {
     zvkQZRImageHistogram histogram;
 
     // A fragment of the one pixel.
-    zvkQZRFragment(int x, int y, std::uint8_t value);
+    zvkQZRFragment(int x, int y, std::uint8_t value) : zvkQZRPixelRuns(x, y) { histogram.IncrementCount(value); }
     // The pixels with the histogram of their values.
-    zvkQZRFragment(zvkQZRPixelRuns&& pixels, const zvkQZRImageHistogram& values);
+    template <class Runs>
+    zvkQZRFragment(const zvkQZRPixelRunsIn<Runs>& pixels, const zvkQZRImageHistogram& values)
+        : zvkQZRPixelRuns(pixels), histogram(values)
+    {
+    }
 
     void AddPixel(int x, int y, std::uint8_t value)
     {
@@ -101,5 +144,9 @@ struct zvkQZRFragment : zvkQZRPixelRuns {
             histogram.IncrementCount(values[x]);
     }
 
-    void Absorb(zvkQZRFragment& other);
+    void Absorb(zvkQZRFragment& other)
+    {
+        zvkQZRPixelRuns::Absorb(other);
+        histogram.AddCounts(other.histogram);
+    }
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory_resource>
 
 namespace {
 
@@ -69,6 +70,7 @@ public:
 private:
     // A cell names a patch by its place in m_made.
     using Cell = std::int32_t;
+    using Patch = zvkQZRPixelRunsIn<std::pmr::vector<zvkQZRRun>>;
     static constexpr Cell Empty = -1;
 
     const std::uint8_t* pixelRow(int row) const { return m_pixels + (m_height - 1 - row) * m_pixelStride; }
@@ -85,9 +87,9 @@ private:
     Cell MergeFragments(Cell left, Cell up, int column);
     void RelabelRowCells(int column, Cell survivor, Cell absorbed);
     zvkQZRCoordinateSums FinishFragments();
-    void PaintFragment(const zvkQZRPixelRuns& patch, std::uint8_t label);
+    void PaintFragment(const Patch& patch, std::uint8_t label);
     // The histogram of the patch's values in the glow image.
-    zvkQZRImageHistogram countValues(const zvkQZRPixelRuns& patch) const;
+    zvkQZRImageHistogram countValues(const Patch& patch) const;
 
     zvkQZRImage& m_image;
     const int m_width;
@@ -102,9 +104,11 @@ private:
     // Cells of the previous and of the current row, one spare at the end.
     std::vector<Cell> m_previous;
     std::vector<Cell> m_current;
+    // The patches' runs, taken piece by piece and given back all at once.
+    std::pmr::monotonic_buffer_resource m_runMemory;
     // Every patch made, in the order made, and whether it was absorbed. The
     // working list is the others, the latest first.
-    std::vector<zvkQZRPixelRuns> m_made;
+    std::vector<Patch> m_made;
     std::vector<bool> m_absorbed;
 };
 
@@ -203,7 +207,7 @@ void zvkQZRImage::FragmentSearch::scanRow(int row)
 
 zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::newPatch(int x, int y)
 {
-    m_made.emplace_back(x, y);
+    m_made.emplace_back(x, y, &m_runMemory);
     m_absorbed.push_back(false);
     return static_cast<Cell>(m_made.size() - 1);
 }
@@ -259,7 +263,7 @@ zvkQZRCoordinateSums zvkQZRImage::FragmentSearch::FinishFragments()
                      [this](std::size_t a, std::size_t b) { return m_made[a].pixelCount > m_made[b].pixelCount; });
 
     for (const std::size_t made : working) {
-        zvkQZRPixelRuns& patch = m_made[made];
+        const Patch& patch = m_made[made];
         if (image.m_keptFragments.size() == MostFragments) {
             PaintFragment(patch, NoLabel);
             continue;
@@ -275,7 +279,7 @@ zvkQZRCoordinateSums zvkQZRImage::FragmentSearch::FinishFragments()
         rectangle.bottom = std::max(rectangle.bottom, patch.box.bottom);
         const zvkQZRImageHistogram values = countValues(patch);
         image.m_glowHistogram.AddCounts(values);
-        image.m_keptFragments.push_back(std::make_shared<zvkQZRFragment>(std::move(patch), values));
+        image.m_keptFragments.push_back(std::make_shared<zvkQZRFragment>(patch, values));
     }
     if (image.m_keptFragments.empty()) {
         // Around the middle, within pictures of fewer than four pixels too.
@@ -285,7 +289,7 @@ zvkQZRCoordinateSums zvkQZRImage::FragmentSearch::FinishFragments()
     return sums;
 }
 
-void zvkQZRImage::FragmentSearch::PaintFragment(const zvkQZRPixelRuns& patch, std::uint8_t label)
+void zvkQZRImage::FragmentSearch::PaintFragment(const Patch& patch, std::uint8_t label)
 {
     for (const zvkQZRRun& run : patch.runs) {
         const std::size_t count = static_cast<std::size_t>(run.last - run.first + 1);
@@ -299,7 +303,7 @@ void zvkQZRImage::FragmentSearch::PaintFragment(const zvkQZRPixelRuns& patch, st
     }
 }
 
-zvkQZRImageHistogram zvkQZRImage::FragmentSearch::countValues(const zvkQZRPixelRuns& patch) const
+zvkQZRImageHistogram zvkQZRImage::FragmentSearch::countValues(const Patch& patch) const
 {
     zvkQZRImageHistogram histogram;
     for (const zvkQZRRun& run : patch.runs) {
