@@ -25,11 +25,6 @@ constexpr double edgeMargin = 1e-9;
 // the pixels of a row; such maps are worked out pixel by pixel.
 constexpr double farthestCentre = 1e6;
 
-struct Columns {
-    int first;
-    int last;
-};
-
 } // namespace
 
 zvkQZRSectorMap::zvkQZRSectorMap(int width, int height, const zvkQZRAttributes& attributes)
@@ -83,7 +78,15 @@ void zvkQZRSectorMap::Build()
     const double farthest = std::hypot(farX, farY);
     const bool pixelByPixel = farthest > farthestCentre;
 
-    std::vector<Columns> nearEdges;
+    // Per row, where each edge crosses it: the cell may change there, and
+    // the columns within the margin of the crossing are worked out one by
+    // one.
+    struct Crossing {
+        double column;
+        int firstNear;
+        int lastNear;
+    };
+    std::vector<Crossing> crossings;
     for (int y = 0; y < m_height; ++y) {
         std::int16_t* row = m_cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
         // On the centre's row the directions are exactly left and right.
@@ -93,39 +96,37 @@ void zvkQZRSectorMap::Build()
                 row[x] = cellOf(x, y);
             continue;
         }
-        // Where each edge crosses the row, and the columns whose direction
-        // lies within the margin of it: a pixel off the edge by the distance
-        // d along the row is off it by at least d·|cos| / (its distance from
-        // the centre). An edge pointing away from the row lies more than the
-        // margin away from each of its pixels.
-        nearEdges.clear();
+        // A pixel off the edge by the distance d along the row is off it by
+        // at least d·|cos| / (its distance from the centre). An edge pointing
+        // away from the row lies more than the margin away from each of its
+        // pixels.
+        crossings.clear();
         for (const Edge& edge : edges) {
             const double along = up / edge.cos;
             if (!(along > 0) || !std::isfinite(along))
                 continue;
-            const double crossing = centre.x + along * edge.sin;
+            const double column = centre.x + along * edge.sin;
             const double reach = edgeMargin * farthest / std::fabs(edge.cos) + 1e-6;
-            const double first = std::floor(crossing - reach);
-            const double last = std::ceil(crossing + reach);
-            if (!(last >= 0 && first <= m_width - 1))
+            if (!(column + reach >= 0 && column - reach <= m_width - 1))
                 continue;
-            nearEdges.push_back({static_cast<int>(std::max(first, 0.0)),
-                                 static_cast<int>(std::min(last, static_cast<double>(m_width - 1)))});
+            crossings.push_back({column, static_cast<int>(std::max(std::ceil(column - reach), 0.0)),
+                                 static_cast<int>(std::min(std::floor(column + reach), m_width - 1.0))});
         }
-        std::sort(nearEdges.begin(), nearEdges.end(),
-                  [](const Columns& a, const Columns& b) { return a.first < b.first; });
+        std::sort(crossings.begin(), crossings.end(),
+                  [](const Crossing& a, const Crossing& b) { return a.column < b.column; });
+        // Between two crossings the columns clearly inside one arc between
+        // the edges take the cell of the first of them.
         int x = 0;
-        std::size_t next = 0;
-        while (x < m_width) {
-            if (next < nearEdges.size() && nearEdges[next].first <= x) {
-                for (; x <= nearEdges[next].last; ++x)
-                    row[x] = cellOf(x, y);
-                ++next;
-                continue;
+        for (const Crossing& crossing : crossings) {
+            const int runEnd = std::min(crossing.firstNear, static_cast<int>(std::floor(crossing.column)) + 1);
+            if (x < runEnd) {
+                std::fill(row + x, row + runEnd, cellOf(x, y));
+                x = runEnd;
             }
-            const int runEnd = next < nearEdges.size() ? nearEdges[next].first : m_width;
-            std::fill(row + x, row + runEnd, cellOf(x, y));
-            x = runEnd;
+            for (; x <= crossing.lastNear; ++x)
+                row[x] = cellOf(x, y);
         }
+        if (x < m_width)
+            std::fill(row + x, row + m_width, cellOf(x, y));
     }
 }
