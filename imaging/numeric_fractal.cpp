@@ -18,31 +18,48 @@
 namespace {
 
 // The sums of the curves m = 0 .. k − 1, each taking the absolute
-// difference of every k-th value from m, in rising order. The k curves are
-// walked side by side over the values once. Built also for wider vectors,
-// chosen where the processor has them: the same operations on each element,
-// so the same results.
+// difference of every k-th value from m, in rising order. The curves are
+// summed a few side by side, each sum kept at hand until it is complete.
+// Built also for wider vectors, chosen where the processor has them: the
+// same operations on each element, so the same results.
 template <class Value>
 __attribute__((target_clones("avx2", "default"))) void curveSums(const Value* values, std::size_t n, std::size_t k,
                                                                  Value* sums)
 {
-    // Each curve has a first difference: m + k < 2k <= n − 1.
-    for (std::size_t m = 0; m < k; ++m)
-        sums[m] = std::abs(values[m + k] - values[m]);
-    for (std::size_t start = k; start + k <= n - 1; start += k) {
-        const std::size_t count = std::min(k, n - k - start);
-        const Value* from = values + start;
-        const Value* to = from + k;
-        for (std::size_t m = 0; m < count; ++m)
-            sums[m] += std::abs(to[m] - from[m]);
-    }
+    constexpr std::size_t together = 8;
+    // Curve m has q = (n − 1) / k differences up to m = (n − 1) mod k, one
+    // fewer after it: the curves side by side have as many each.
+    const std::size_t q = (n - 1) / k;
+    const std::size_t lastFull = (n - 1) % k;
+    const auto sum = [&](std::size_t first, std::size_t end, std::size_t differences) {
+        std::size_t m = first;
+        for (; m + together <= end; m += together) {
+            std::array<Value, together> group{};
+            const Value* from = values + m;
+            for (std::size_t j = 0; j < differences; ++j, from += k)
+                for (std::size_t i = 0; i < together; ++i)
+                    group[i] += std::abs(from[i + k] - from[i]);
+            for (std::size_t i = 0; i < together; ++i)
+                sums[m + i] = group[i];
+        }
+        for (; m < end; ++m) {
+            Value curve = 0;
+            const Value* from = values + m;
+            for (std::size_t j = 0; j < differences; ++j, from += k)
+                curve += std::abs(from[k] - from[0]);
+            sums[m] = curve;
+        }
+    };
+    sum(0, lastFull + 1, q);
+    sum(lastFull + 1, k, q - 1);
 }
 
 // Each sum as sum · span / steps / k, in that order, into lengths (which may
-// be the sums).
+// be the sums). The divisions are most of the dimension's time: the widest
+// vectors there are take them.
 template <class Sum>
-__attribute__((target_clones("avx2", "default"))) void normalise(const Sum* sums, std::size_t count, double span,
-                                                                 double steps, double k, double* lengths)
+__attribute__((target_clones("avx512f", "avx2", "default"))) void
+normalise(const Sum* sums, std::size_t count, double span, double steps, double k, double* lengths)
 {
     for (std::size_t m = 0; m < count; ++m)
         lengths[m] = static_cast<double>(sums[m]) * span / steps / k;
