@@ -6,6 +6,8 @@
 // the corrected value of every glow pixel.
 #include "imaging/qzr_image.h"
 
+#include "imaging/glow_scan.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory_resource>
@@ -36,27 +38,6 @@ void limitValues(std::uint8_t* values, int count, std::uint8_t limit)
 {
     for (int x = 0; x < count; ++x)
         values[x] = std::min(values[x], limit);
-}
-
-// The first column from x on, before end, whose value is above threshold;
-// end when there is none. Most of a picture is no glow: it is passed over in
-// blocks.
-int nextAbove(const std::uint8_t* values, int x, int end, std::uint8_t threshold)
-{
-    using Block = std::uint8_t __attribute__((vector_size(16)));
-    const Block limit = Block{} + threshold;
-    for (; x + static_cast<int>(sizeof(Block)) <= end; x += static_cast<int>(sizeof(Block))) {
-        Block block;
-        std::memcpy(&block, values + x, sizeof block);
-        const auto above = block > limit;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &above, sizeof halves);
-        if ((halves[0] | halves[1]) != 0)
-            break;
-    }
-    while (x < end && values[x] <= threshold)
-        ++x;
-    return x;
 }
 
 } // namespace
@@ -166,7 +147,7 @@ void zvkQZRImage::FragmentSearch::scanRow(int row)
     Cell* const current = m_current.data();
     int x = first;
     while (true) {
-        x = nextAbove(value, x, last + 1, threshold);
+        x = zvkNextAbove(value, x, last + 1, threshold);
         if (x > last)
             break;
         // The first pixel of a run: its left neighbour is no glow, and the

@@ -3,6 +3,7 @@
 #include "imaging/qzr_image.h"
 
 #include "imaging/ellipse_sector.h"
+#include "imaging/glow_scan.h"
 #include "imaging/qzr_parameter_options.h"
 #include "imaging/qzr_sector_map.h"
 
@@ -144,7 +145,10 @@ void zvkQZRImage::countSectorGlow(const zvkQZRSectorMap& sectorMap)
     if (m_glowImage.GetWidth() != width || m_glowImage.GetHeight() != height || m_glowImage.GetBitCount() != 8 ||
         m_labelImage.size() != pixels || sectorMap.GetWidth() != width || sectorMap.GetHeight() != height)
         return;
-    const std::uint32_t noiseLevel = GetNoiseLevel();
+    // Values above the noise level are glow; a level of 255 leaves none.
+    if (GetNoiseLevel() >= 255)
+        return;
+    const auto noiseLevel = static_cast<std::uint8_t>(GetNoiseLevel());
     const std::size_t sectorCount = m_sectorResults.size();
     const std::uint8_t* storedTop = GetBits() + static_cast<std::ptrdiff_t>(height - 1) * GetStride();
     const std::uint8_t* glowTop =
@@ -156,9 +160,8 @@ void zvkQZRImage::countSectorGlow(const zvkQZRSectorMap& sectorMap)
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         const std::int16_t* cells = sectorMap.GetCells().data() + rowStart;
         const std::uint8_t* labels = m_labelImage.data() + rowStart;
-        for (int x = 0; x < width; ++x) {
-            if (glow[x] <= noiseLevel)
-                continue;
+        for (int x = zvkNextAbove(glow, 0, width, noiseLevel); x < width;
+             x = zvkNextAbove(glow, x + 1, width, noiseLevel)) {
             const std::int16_t sector = cells[x];
             if (sector < 0 || static_cast<std::size_t>(sector) >= sectorCount)
                 continue;
