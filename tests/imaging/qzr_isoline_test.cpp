@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -183,6 +184,40 @@ TEST(QZRIsolineShape, OptionalValuesOnlyWhenAskedAndUsed)
     isoline.ComputeShape(optional, options);
     EXPECT_DOUBLE_EQ(isoline.GetEntropy(), zvkDataSample(sample).ComputeMaxEntropy());
     EXPECT_EQ(isoline.GetEntropyIntervals(), 0);
+}
+
+// The optional values are worked out when first read, from what the
+// computation saw: options changed afterwards do not count, a copy taken
+// before reads the same values, and a new Init drops them.
+TEST(QZRIsolineShape, OptionalValuesReadLaterAreThoseOfTheComputation)
+{
+    const std::vector<int> widths = {3, 5, 4, 9, 1, 7, 2, 6, 8, 5, 4, 3};
+    zvkDataSample sample;
+    for (const int width : widths)
+        sample.Add(width);
+    double dimension = 0;
+    double error = 0;
+    ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error));
+
+    zvkQZRParameterOptions options;
+    zvkQZRIsoline isoline = filled(48, 40, 4, std::vector<int>(widths.size(), 20), widths);
+    isoline.ComputeShape(optional, options);
+    const zvkQZRIsoline copy = isoline;
+    options.SetUsed(6, false);
+    options.SetEntropyType(zvkQZRParameterOptions::MaximumEntropySearch);
+    for (const zvkQZRIsoline* record : {&std::as_const(isoline), &copy}) {
+        EXPECT_EQ(record->GetFractality(), dimension);
+        EXPECT_EQ(record->GetFractalityError(), error);
+        EXPECT_EQ(record->GetEntropy(), zvkDataSample(sample).ComputeEntropy(10));
+        EXPECT_EQ(record->GetEntropyIntervals(), 0);
+    }
+
+    zvkQZRIsoline unread = filled(48, 40, 4, std::vector<int>(widths.size(), 20), widths);
+    unread.ComputeShape(optional, options);
+    unread.Init(50, 0, 12, 12, 0, 0);
+    EXPECT_EQ(unread.GetFractality(), 0);
+    EXPECT_EQ(unread.GetEntropy(), 0);
+    EXPECT_EQ(unread.GetFormCoefficient(), 0);
 }
 
 } // namespace
