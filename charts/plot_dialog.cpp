@@ -6,7 +6,7 @@
 #include "charts/plot_window.h"
 #include "charts/points_array.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/dialog_escape.h"

@@ -4,7 +4,7 @@
 #include "charts/drawing_tools.h"
 #include "charts/markers.h"
 #include "charts/pixel_conversion.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 
 #include <wx/dc.h>
 

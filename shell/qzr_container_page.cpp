@@ -5,7 +5,7 @@
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "shell/capture_request_events.h"

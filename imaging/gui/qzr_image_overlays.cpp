@@ -3,7 +3,7 @@
 // the ellipse, the area and radius read-outs, contours and isolines.
 #include "foundation/number_format.h"
 #include "foundation/rounding.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "imaging/image_to_view.h"
 #include "imaging/numeric_geometry.h"
 #include "imaging/qzr_image.h"
