@@ -62,9 +62,12 @@ bool passesHiddenFolder(const std::string& path)
 enum SortImage { SortUp = 0, SortDown = 1, Unsorted = 2 };
 
 // The style of the page's picture buttons: hover look, no focus.
-constexpr unsigned imageButtonStyle = 272;
-// The logo buttons' style while they are made.
-constexpr unsigned logoButtonStyle = 344;
+constexpr unsigned imageButtonStyle = zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus;
+// The logo buttons' style while they are made: the picture left of the label,
+// hover look, no focus, and 0x40, which the button ignores (the family's
+// program passes it).
+constexpr unsigned logoButtonStyle =
+    zvkAdvancedButtonBitmapLeft | zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus | 0x40;
 const wxColour logoColour(228, 151, 113);
 
 std::string loadPageText(const std::string& key)
@@ -81,13 +84,8 @@ zvkYEBFileListClientData* rowData(const wxListCtrl* list, long row)
 
 wxWindow* zvkLoadPage::subjectListArea() const
 {
-    // The generic list takes its clicks in its inner window, whose type it
-    // does not publish; compare addresses only.
-    for (wxWindow* child : m_subjectList->GetChildren()) {
-        if (static_cast<const void*>(child) == static_cast<const void*>(m_subjectList->m_mainWin))
-            return child;
-    }
-    return m_subjectList;
+    // The generic list takes its clicks in the window it scrolls, its rows.
+    return m_subjectList->GetTargetWindow();
 }
 
 zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& title)
