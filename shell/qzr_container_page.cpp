@@ -39,9 +39,10 @@ const wxColour controlRowColour(217, 217, 217);
 const wxColour settingsButtonColour(236, 233, 216);
 // The view-scheme strip without group box, capture-mode, sectors and
 // list-view toggles; the page shows the sectors toggle again.
-constexpr unsigned viewSchemeStyle = 82;
-// Simple border, item sector editor, and the container's own 0x10 and 0x01.
-constexpr int containerStyle = 25;
+constexpr unsigned viewSchemeStyle = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode | zvkViewSchemeHideListView;
+// Items with the sector editor, no border, no divider; 0x10 and 0x01 change
+// nothing in the container (the family's program passes them).
+constexpr int containerStyle = zvkCS_ITEM_SECTOR_EDITOR | 0x10 | 0x01;
 
 } // namespace
 
