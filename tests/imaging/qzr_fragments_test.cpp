@@ -3,8 +3,8 @@
 #include "imaging/qzr_image.h"
 
 #include "tests/imaging/qzr_test_pictures.h"
-#include "tests/synthetic_stills/still_generator.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <gtest/gtest.h>
 
