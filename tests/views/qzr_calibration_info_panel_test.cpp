@@ -306,7 +306,7 @@ TEST(CalibrationInfoPanel, Screenshots)
         ASSERT_TRUE(zvkSetLanguage(language));
         PanelFixture fixture(wxSize(760, 560));
         fixture.panel->SetCalibration(series());
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_TRUE(SaveShot(fixture.panel, language == 0 ? "calibration_panel_en" : "calibration_panel_ru").IsOk());
     }
     zvkSetLanguage(0);

@@ -401,7 +401,7 @@ TEST(AnalysisPanel, Screenshots)
         ASSERT_EQ(f.panel->GetNotebook()->GetPageCount(), 6u);
         for (int page = 0; page < 6; ++page) {
             f.selectPage(page);
-            WaitFor([] { return false; }, 150);
+            Settle();
             EXPECT_TRUE(SaveShot(f.frame.get(), std::string("analysis_panel_") + pageNames[page] + suffix).IsOk());
         }
     }

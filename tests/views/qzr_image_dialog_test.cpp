@@ -280,7 +280,7 @@ TEST(ImageDialog, ScreenshotsOfEveryPage)
         ASSERT_EQ(notebook->GetPageCount(), pages.size());
         for (std::size_t page = 0; page < pages.size(); ++page) {
             notebook->SetSelection(page);
-            WaitFor([] { return false; }, 200);
+            Settle();
             const std::string name =
                 std::string("image_dialog_") + pages[page] + (language == 0 ? "_en" : "_ru");
             EXPECT_TRUE(SaveShot(&dialog, name).IsOk()) << name;

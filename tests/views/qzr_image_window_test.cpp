@@ -255,7 +255,7 @@ TEST(ImageWindow, TheSectorsButtonShowsWhileTheImageHasSectorsWithOneLayoutPerCh
         SCOPED_TRACE(step.what);
         sizes = 0;
         step.apply();
-        WaitFor([] { return false; }, 30);
+        Settle();
         EXPECT_EQ(f.sectorsButtonShown(), step.shown);
         EXPECT_TRUE(laidOut());
         if (step.changes)

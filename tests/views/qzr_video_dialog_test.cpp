@@ -196,7 +196,7 @@ TEST(VideoDialog, Screenshots)
         ASSERT_EQ(dialog.GetVideoWindow()->GetFrameCount(), 3u);
         dialog.Show();
         ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
-        WaitFor([] { return false; }, 150);
+        Settle();
         EXPECT_TRUE(SaveShot(&dialog, language == 0 ? "video_dialog_en" : "video_dialog_ru").IsOk());
         dialog.Hide();
     }
