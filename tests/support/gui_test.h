@@ -12,8 +12,9 @@ class wxWindow;
 class wxPoint;
 
 // Lets the event loop run (events, pending calls, idle handlers) until the
-// predicate holds or the time is up; whether it held.
-bool WaitFor(const std::function<bool()>& predicate, int milliseconds = 3000);
+// predicate holds or the time is up; whether it held. The default time only
+// ends a wait that fails: it is generous, for a loaded test machine.
+bool WaitFor(const std::function<bool()>& predicate, int milliseconds = 30000);
 
 // Lets what is under way arrive and run, without waiting any fixed time: the
 // X server handles every request sent so far, so that the events they cause
