@@ -324,8 +324,8 @@ void expectConsistentFragments(zvkQZRImage& image)
     for (const std::set<int>& fragment : labelled)
         ASSERT_NE(std::find(patches.begin(), patches.end(), fragment), patches.end());
     for (std::size_t i = 0; i < patches.size(); ++i) {
-        const bool kept = std::find(labelled.begin(), labelled.end(), patches[i]) != labelled.end();
-        EXPECT_TRUE(kept || patches[i].size() <= smallestKept) << "patch of " << patches[i].size() << " pixels";
+        const bool isKept = std::find(labelled.begin(), labelled.end(), patches[i]) != labelled.end();
+        EXPECT_TRUE(isKept || patches[i].size() <= smallestKept) << "patch of " << patches[i].size() << " pixels";
         if (i < labelled.size()) {
             ASSERT_EQ(patches[i].size(), labelled[i].size());
         }

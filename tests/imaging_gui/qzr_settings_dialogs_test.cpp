@@ -219,7 +219,7 @@ TEST(SettingsDialogs, Screenshots)
         for (auto [dialog, name] : {std::pair<wxDialog*, std::string>{&noise, "noise_filter_dialog"},
                                     {&centering, "centering_method_dialog"}}) {
             dialog->Show();
-            ASSERT_TRUE(WaitFor([dialog] { return dialog->IsShownOnScreen(); }));
+            ASSERT_TRUE(WaitFor([shown = dialog] { return shown->IsShownOnScreen(); }));
             Settle();
             EXPECT_TRUE(SaveShot(dialog, name + suffix).IsOk());
             expectNothingCutOrOverlapping(dialog, name + suffix);
