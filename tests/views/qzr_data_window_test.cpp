@@ -130,7 +130,7 @@ struct WindowFixture {
                 notices.push_back({event.GetEventType(), event.GetId(), event.GetEventObject()});
             });
         }
-        parent->Bind(zvkEVT_POPUP_MENU_OPENING, [this](wxCommandEvent& event) {
+        parent->Bind(zvkEVT_POPUP_MENU_OPENING, [](wxCommandEvent& event) {
             static_cast<zvkMenu*>(event.GetClientData())->Append(wxID_HIGHEST + 1, "Owner command", 0);
         });
         parent->Bind(zvkEVT_QZR_IMAGE_MOUSE_MOVE, [this](zvkQZRImageMouseMoveEvent& event) {
