@@ -499,9 +499,9 @@ TEST(ImageWindow, ThePrintedPageShowsTheImageAsLargeAsItFitsAndItsPathBelow)
     ASSERT_EQ(document->GetPageCount(), 1);
     const zvkPageRecord& page = document->GetPage(0);
     ASSERT_GT(page.GetWidth(), page.GetHeight());
-    EXPECT_TRUE(zvkWritePagePng(page, (screenshotFolder() / "image_window_page.png").string()));
-
     const wxImage shot = ReplayOnWhite(page);
+    const wxString path = wxString::FromUTF8((screenshotFolder() / "image_window_page.png").string());
+    EXPECT_TRUE(shot.SaveFile(path, wxBITMAP_TYPE_PNG));
     const int width = shot.GetWidth();
     const int height = shot.GetHeight();
     // The header's and the footer's rules: rows dark across most of the page.
