@@ -121,10 +121,10 @@ std::ostream& operator<<(std::ostream& out, const Question& question)
 class Recorder : public zvkFrameExtractionProgress, public zvkFrameExtractionDecider
 {
 public:
-    void Begin(std::uint64_t total) override
+    void Begin(std::uint64_t frameTotal) override
     {
         ++begun;
-        this->total = total;
+        total = frameTotal;
     }
     bool IsCancelled() override { return cancelled; }
     void BeginVideo(std::uint64_t frames) override { videos.push_back(frames); }
