@@ -25,6 +25,9 @@ public:
     }
 };
 
+} // namespace
+
+// Outside the anonymous namespace: wxIMPLEMENT_APP defines wxGetApp for it.
 class StartupTestApplication : public wxApplication {
 public:
     StartupTestApplication() : wxApplication(false) {}
@@ -40,8 +43,6 @@ protected:
         return true;
     }
 };
-
-} // namespace
 
 // GTK and the libraries below it keep process-wide caches that they never
 // free; the test suites' own main knows them the same way.
