@@ -27,7 +27,8 @@ public:
 
 } // namespace
 
-// Outside the anonymous namespace: wxIMPLEMENT_APP defines wxGetApp for it.
+// Outside the anonymous namespace: wxIMPLEMENT_APP defines a wxGetApp for it,
+// which would be an unused internal function there.
 class StartupTestApplication : public wxApplication {
 public:
     StartupTestApplication() : wxApplication(false) {}
