@@ -34,7 +34,7 @@ namespace {
 
 class DebugServices : public zvkApplicationServices {
 public:
-    explicit DebugServices(bool debug) : debug(debug) { zvkSetApplicationServices(this); }
+    explicit DebugServices(bool debugMode) : debug(debugMode) { zvkSetApplicationServices(this); }
     ~DebugServices() override { zvkSetApplicationServices(nullptr); }
     void ShowHelp() override {}
     void SetExitCode(int) override {}
