@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -53,6 +52,28 @@ std::optional<Layer> layerOf(std::string_view path)
     return found;
 }
 
+// The header of a quoted include line ("#include "folder/name.h""), if any.
+std::optional<std::string> quotedInclude(std::string_view line)
+{
+    const auto skipSpaces = [&line] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
+    skipSpaces();
+    if (!line.starts_with("#"))
+        return std::nullopt;
+    line.remove_prefix(1);
+    skipSpaces();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipSpaces();
+    if (!line.starts_with("\""))
+        return std::nullopt;
+    line.remove_prefix(1);
+    const std::size_t end = line.find('"');
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
 bool mayInclude(std::string_view file, std::string_view header)
 {
     const std::optional<Layer> from = layerOf(file);
@@ -62,6 +83,16 @@ bool mayInclude(std::string_view file, std::string_view header)
     if (from->folder == "tests" || from->folder == to->folder)
         return true;
     return to->folder != "tests" && to->rank < from->rank;
+}
+
+TEST(IncludeLayering, ReadsQuotedIncludeLines)
+{
+    EXPECT_EQ(quotedInclude("#include \"views/a.h\""), "views/a.h");
+    EXPECT_EQ(quotedInclude("  #  include  \"views/a.h\" // why"), "views/a.h");
+    EXPECT_EQ(quotedInclude("#include <wx/wx.h>"), std::nullopt);
+    EXPECT_EQ(quotedInclude("// #include \"views/a.h\""), std::nullopt);
+    EXPECT_EQ(quotedInclude("#include \"views/a.h"), std::nullopt);
+    EXPECT_EQ(quotedInclude("#define X \"views/a.h\""), std::nullopt);
 }
 
 TEST(IncludeLayering, FollowsTheLayerOrder)
@@ -106,7 +137,6 @@ TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
 {
     namespace fs = std::filesystem;
     const fs::path root = ROSTRIX_SOURCE_DIR;
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     int checked = 0;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string relative = fs::relative(it->path(), root).generic_string();
@@ -122,15 +152,12 @@ TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
         EXPECT_TRUE(layerOf(relative)) << relative << " lies in no layer";
         std::ifstream in(it->path());
         std::string line;
-        std::smatch match;
-        while (std::getline(in, line))
-            if (std::regex_search(line, match, include)) {
-                const std::string header = match[1];
-                // A header beside the source, named without a folder.
-                if (header.find('/') == std::string::npos)
-                    continue;
-                EXPECT_TRUE(mayInclude(relative, header)) << relative << " includes " << header;
-            }
+        while (std::getline(in, line)) {
+            const std::optional<std::string> header = quotedInclude(line);
+            // A header beside the source is named without a folder.
+            if (header && header->find('/') != std::string::npos)
+                EXPECT_TRUE(mayInclude(relative, *header)) << relative << " includes " << *header;
+        }
         ++checked;
     }
     EXPECT_GT(checked, 100);
