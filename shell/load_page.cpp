@@ -367,14 +367,14 @@ void zvkLoadPage::SortSubjectList()
         order.position[static_cast<wxIntPtr>(m_subjectList->GetItemData(row))] = row;
     m_subjectList->SortItems(
         [](wxIntPtr a, wxIntPtr b, wxIntPtr context) {
-            const auto& order = *reinterpret_cast<const Order*>(context);
+            const auto& sorting = *reinterpret_cast<const Order*>(context);
             const auto* rowA = reinterpret_cast<const zvkYEBFileListClientData*>(a);
             const auto* rowB = reinterpret_cast<const zvkYEBFileListClientData*>(b);
-            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, order.sortValue) : 0;
+            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, sorting.sortValue) : 0;
             if (result != 0)
                 return result;
-            const long positionA = order.position.at(a);
-            const long positionB = order.position.at(b);
+            const long positionA = sorting.position.at(a);
+            const long positionB = sorting.position.at(b);
             return (positionA > positionB) - (positionA < positionB);
         },
         reinterpret_cast<wxIntPtr>(&order));
@@ -455,9 +455,9 @@ void zvkLoadPage::HandleSubjectListClick(const wxPoint& position)
     if (m_clickGuard)
         return;
     m_clickGuard = true;
-    int flags = 0;
-    const long row = m_subjectList->HitTest(position, flags);
-    if (row != wxNOT_FOUND && flags == wxLIST_HITTEST_ONITEMICON) {
+    int hitFlags = 0;
+    const long row = m_subjectList->HitTest(position, hitFlags);
+    if (row != wxNOT_FOUND && hitFlags == wxLIST_HITTEST_ONITEMICON) {
         // A click on the icon keeps what was remembered.
     } else if (row == wxNOT_FOUND) {
         // The toolkit would take -1 for every row.
