@@ -75,11 +75,11 @@ wxBEGIN_EVENT_TABLE(zvkQZRContainerPage, zvkQZRCaptureStorageWizardPage)
 wxEND_EVENT_TABLE()
 
 zvkQZRContainerPage::zvkQZRContainerPage(zvkWizard* wizard, wxWindowID id, const std::string& title,
-                                         bool allFileSetsMustBeReady, int flags, bool hideNoiseFilterButton,
+                                         bool allFileSetsMustBeReady, int pageFlags, bool hideNoiseFilterButton,
                                          const zvkQZRNoiseFilterParameters& noiseFilter,
                                          const zvkQZRViewSchemeParameters& viewScheme,
                                          const zvkQZRCenteringMethodParameters& centering, bool showListViewToggle)
-    : zvkQZRCaptureStorageWizardPage(wizard, id, title, flags), m_initialNoiseFilter(noiseFilter),
+    : zvkQZRCaptureStorageWizardPage(wizard, id, title, pageFlags), m_initialNoiseFilter(noiseFilter),
       m_initialViewScheme(viewScheme), m_initialCentering(centering), m_allFileSetsMustBeReady(allFileSetsMustBeReady)
 {
     auto* row = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
