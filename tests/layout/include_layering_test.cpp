@@ -155,8 +155,9 @@ TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
         while (std::getline(in, line)) {
             const std::optional<std::string> header = quotedInclude(line);
             // A header beside the source is named without a folder.
-            if (header && header->find('/') != std::string::npos)
+            if (header && header->find('/') != std::string::npos) {
                 EXPECT_TRUE(mayInclude(relative, *header)) << relative << " includes " << *header;
+            }
         }
         ++checked;
     }
