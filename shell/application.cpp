@@ -63,9 +63,9 @@ bool wxApplication::Start(const std::vector<std::string>& arguments)
 {
     m_logSuppressor = std::make_shared<wxLogNull>();
     wxInitAllImageHandlers();
-    declareLanguageSettings();
-    zvkSetAvailableLanguages(zvkGetProgramInformation().GetLanguages());
-    zvkSetLanguage(chooseLanguage());
+    DeclareLanguageSettings();
+    EnableLanguages();
+    zvkSetLanguage(ChooseLanguage());
     declareArguments();
 
     std::vector<const char*> texts;
@@ -81,7 +81,7 @@ bool wxApplication::Start(const std::vector<std::string>& arguments)
         return false;
     }
 
-    zvkInitProgram(chooseLanguage());
+    zvkInitProgram(ChooseLanguage());
     SetAppName(zvkToWxString(zvkGetProgramName()));
     SetVendorName(zvkToWxString(zvkGetShortCompanyName()));
     if (!m_severalInstances && zvkIsAnotherInstanceRunning()) {
@@ -115,7 +115,7 @@ bool wxApplication::ShowSplash(const wxBitmap& bitmap)
 
 void wxApplication::AddCommandLineArguments(zvkCommandLine&) {}
 
-void wxApplication::declareLanguageSettings()
+void wxApplication::DeclareLanguageSettings()
 {
     const char* const sections[] = {"", "Common", "Common"};
     for (int level = 2; level >= 0; --level) {
@@ -126,7 +126,12 @@ void wxApplication::declareLanguageSettings()
     }
 }
 
-int wxApplication::chooseLanguage() const
+void wxApplication::EnableLanguages()
+{
+    zvkSetAvailableLanguages(zvkGetProgramInformation().GetLanguages());
+}
+
+int wxApplication::ChooseLanguage() const
 {
     std::optional<std::string> option;
     if (m_commandLine.IsGiven("language"))

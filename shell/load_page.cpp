@@ -62,9 +62,12 @@ bool passesHiddenFolder(const std::string& path)
 enum SortImage { SortUp = 0, SortDown = 1, Unsorted = 2 };
 
 // The style of the page's picture buttons: hover look, no focus.
-constexpr unsigned imageButtonStyle = 272;
-// The logo buttons' style while they are made.
-constexpr unsigned logoButtonStyle = 344;
+constexpr unsigned imageButtonStyle = zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus;
+// The logo buttons' style while they are made: the picture left of the label,
+// hover look, no focus, and 0x40, which the button ignores (the family's
+// program passes it).
+constexpr unsigned logoButtonStyle =
+    zvkAdvancedButtonBitmapLeft | zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus | 0x40;
 const wxColour logoColour(228, 151, 113);
 
 std::string loadPageText(const std::string& key)
@@ -81,13 +84,8 @@ zvkYEBFileListClientData* rowData(const wxListCtrl* list, long row)
 
 wxWindow* zvkLoadPage::subjectListArea() const
 {
-    // The generic list takes its clicks in its inner window, whose type it
-    // does not publish; compare addresses only.
-    for (wxWindow* child : m_subjectList->GetChildren()) {
-        if (static_cast<const void*>(child) == static_cast<const void*>(m_subjectList->m_mainWin))
-            return child;
-    }
-    return m_subjectList;
+    // The generic list takes its clicks in the window it scrolls, its rows.
+    return m_subjectList->GetTargetWindow();
 }
 
 zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& title)
@@ -369,14 +367,14 @@ void zvkLoadPage::SortSubjectList()
         order.position[static_cast<wxIntPtr>(m_subjectList->GetItemData(row))] = row;
     m_subjectList->SortItems(
         [](wxIntPtr a, wxIntPtr b, wxIntPtr context) {
-            const auto& order = *reinterpret_cast<const Order*>(context);
+            const auto& sorting = *reinterpret_cast<const Order*>(context);
             const auto* rowA = reinterpret_cast<const zvkYEBFileListClientData*>(a);
             const auto* rowB = reinterpret_cast<const zvkYEBFileListClientData*>(b);
-            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, order.sortValue) : 0;
+            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, sorting.sortValue) : 0;
             if (result != 0)
                 return result;
-            const long positionA = order.position.at(a);
-            const long positionB = order.position.at(b);
+            const long positionA = sorting.position.at(a);
+            const long positionB = sorting.position.at(b);
             return (positionA > positionB) - (positionA < positionB);
         },
         reinterpret_cast<wxIntPtr>(&order));
@@ -457,9 +455,9 @@ void zvkLoadPage::HandleSubjectListClick(const wxPoint& position)
     if (m_clickGuard)
         return;
     m_clickGuard = true;
-    int flags = 0;
-    const long row = m_subjectList->HitTest(position, flags);
-    if (row != wxNOT_FOUND && flags == wxLIST_HITTEST_ONITEMICON) {
+    int hitFlags = 0;
+    const long row = m_subjectList->HitTest(position, hitFlags);
+    if (row != wxNOT_FOUND && hitFlags == wxLIST_HITTEST_ONITEMICON) {
         // A click on the icon keeps what was remembered.
     } else if (row == wxNOT_FOUND) {
         // The toolkit would take -1 for every row.

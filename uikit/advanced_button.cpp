@@ -1,6 +1,6 @@
 #include "uikit/advanced_button.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/disabled_bitmap.h"
 #include "uikit/window_housekeeping.h"
 

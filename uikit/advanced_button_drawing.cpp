@@ -1,7 +1,7 @@
 // How the advanced button paints itself into its back buffer.
 #include "uikit/advanced_button.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 
 #include <gtk/gtk.h>
 #include <wx/dcmemory.h>

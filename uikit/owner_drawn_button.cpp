@@ -121,7 +121,7 @@ void zvkButton::SetNormalBitmap(const wxBitmap& bitmap, bool scale)
     m_scaleNormal = scale;
     m_disabledFace = GenerateDisabledBitmap(bitmap);
     m_scaleDisabled = scale;
-    rescaleBitmaps();
+    RescaleBitmaps();
     repaint();
 }
 
@@ -129,7 +129,7 @@ void zvkButton::SetHoverBitmap(const wxBitmap& bitmap, bool scale)
 {
     m_hoverFace = bitmap;
     m_scaleHover = scale;
-    rescaleBitmaps();
+    RescaleBitmaps();
     repaint();
 }
 
@@ -137,7 +137,7 @@ void zvkButton::SetPressedBitmap(const wxBitmap& bitmap, bool scale)
 {
     m_pressedFace = bitmap;
     m_scalePressed = scale;
-    rescaleBitmaps();
+    RescaleBitmaps();
     repaint();
 }
 
@@ -188,7 +188,7 @@ bool zvkButton::Enable(bool enable)
     return true;
 }
 
-void zvkButton::rescaleBitmaps()
+void zvkButton::RescaleBitmaps()
 {
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)

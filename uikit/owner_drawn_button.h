@@ -52,7 +52,7 @@ public:
 private:
     void repaint();
     void redraw();
-    void rescaleBitmaps();
+    void RescaleBitmaps();
     void drawFace(wxDC& dc, const wxBitmap& face, int shift);
     void drawLabel(wxDC& dc, int shift);
     void trackHover(const wxMouseEvent& event);

@@ -156,10 +156,10 @@ TEST(HelpBooks, TheViewerShowsEachBookAndItsLanguageComesFromTheName)
         ASSERT_NE(frame, nullptr);
         frame->SetSize(900, 640);
         ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
-        WaitFor([] { return false; }, 500);
         // The book's first page is open.
-        const wxString opened = frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
-        EXPECT_TRUE(opened.EndsWith("index.html")) << opened;
+        const wxHtmlWindow* html = frame->GetHelpWindow()->GetHtmlWindow();
+        EXPECT_TRUE(WaitFor([html] { return html->GetOpenedPage().EndsWith("index.html"); })) << html->GetOpenedPage();
+        Settle();
         SaveShot(frame, std::string("help_viewer_") + book.label);
         frame->Close(true);
     }

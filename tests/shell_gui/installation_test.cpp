@@ -153,16 +153,15 @@ std::optional<XWindowInfo> findTopLevel(Display* display, pid_t pid)
     return found;
 }
 
-// What the X server shows of another program's window, once it has drawn.
-void saveWindowShot(Display* display, Window window, const std::string& name)
+// What the X server shows of a window; empty when it cannot be read.
+wxImage grabWindow(Display* display, Window window)
 {
-    WaitFor([] { return false; }, 1500);
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes))
-        return;
+        return {};
     XImage* picture = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!picture)
-        return;
+        return {};
     wxImage shot(attributes.width, attributes.height);
     for (int y = 0; y < attributes.height; ++y) {
         for (int x = 0; x < attributes.width; ++x) {
@@ -171,6 +170,30 @@ void saveWindowShot(Display* display, Window window, const std::string& name)
         }
     }
     XDestroyImage(picture);
+    return shot;
+}
+
+// Whether a window has drawn anything: more than its background colour.
+bool showsMoreThanOneColour(const wxImage& shot)
+{
+    const unsigned char* rgb = shot.GetData();
+    const std::size_t bytes = std::size_t(shot.GetWidth()) * shot.GetHeight() * 3;
+    for (std::size_t i = 3; i < bytes; ++i)
+        if (rgb[i] != rgb[i % 3])
+            return true;
+    return false;
+}
+
+// What the X server shows of another program's window, once it has drawn.
+void saveWindowShot(Display* display, Window window, const std::string& name)
+{
+    wxImage shot;
+    WaitFor([&] {
+        shot = grabWindow(display, window);
+        return shot.IsOk() && showsMoreThanOneColour(shot);
+    }, 10000);
+    if (!shot.IsOk())
+        return;
     const fs::path shots = fs::path(ROSTRIX_BINARY_DIR) / "screenshots";
     fs::create_directories(shots);
     shot.SaveFile(wxString::FromUTF8((shots / (name + ".png")).string()), wxBITMAP_TYPE_PNG);

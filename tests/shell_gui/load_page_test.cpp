@@ -459,7 +459,7 @@ TEST_F(LoadPageTest, ScreenshotsOfTheThreeTabs)
     const char* names[] = {"load_page_personal_data", "load_page_captures", "load_page_information"};
     for (int tab = 0; tab < 3; ++tab) {
         page->GetNotebook()->SetSelection(tab);
-        WaitFor([] { return false; }, 300);
+        Settle();
         const wxImage shot = SaveShot(wizard.get(), names[tab]);
         EXPECT_TRUE(shot.IsOk()) << names[tab];
     }

@@ -95,7 +95,7 @@ void selectFirstCapture(zvkLoadPage* page)
 {
     page->GetNotebook()->SetSelection(1);
     page->GetCapturesTab()->captureList->Select(0);
-    WaitFor([] { return false; }, 300);
+    Settle();
 }
 
 } // namespace

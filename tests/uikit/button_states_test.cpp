@@ -182,7 +182,7 @@ TYPED_TEST(ButtonStates, TheRealPointerClicksOnlyWhenReleasedOverTheButton)
     simulator.MouseMove(away);
     EXPECT_TRUE(WaitFor([&] { return !button->IsPressed() && !button->IsHovered(); }));
     simulator.MouseUp();
-    WaitFor([] { return false; }, 100);
+    Settle();
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(button->HasCapture());
 
@@ -190,6 +190,6 @@ TYPED_TEST(ButtonStates, TheRealPointerClicksOnlyWhenReleasedOverTheButton)
     ASSERT_TRUE(WaitFor([&] { return button->IsHovered(); }));
     simulator.MouseClick();
     EXPECT_TRUE(WaitFor([&] { return clicks == 1; }));
-    WaitFor([] { return false; }, 100);
+    Settle();
     EXPECT_EQ(clicks, 1);
 }
