@@ -1,5 +1,6 @@
 #include "shell/rostrix_wizard.h"
 
+#include "foundation/program_environment.h"
 #include "foundation/translated_string.h"
 #include "shell/application.h"
 #include "shell/capture_processor_kinds.h"
@@ -12,6 +13,7 @@
 #include "shell/subject_file_listing.h"
 #include "uikit/panel.h"
 #include "uikit/pictures.h"
+#include "uikit/wx_string.h"
 
 #include <wx/icon.h>
 
@@ -38,6 +40,9 @@ RostrixWizard::RostrixWizard(wxWindow* parent)
     const wxApplication* application = zvkGetApplication();
     if (!application || !application->IsStarted())
         return;
+    // The window list, the taskbar and a second start of the program find
+    // the main window by the program's name.
+    SetTitle(zvkToWxString(zvkGetProgramName()));
     m_settings.AddString("last_file_to_save", "");
     m_settings.Load();
     zvkQZRCaptureStorage::MaxFileSets = 2;
