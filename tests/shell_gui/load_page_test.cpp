@@ -18,9 +18,13 @@
 
 #include <wx/uiaction.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <memory>
 #include <set>
 
 namespace {
@@ -44,6 +48,26 @@ public:
 
     std::vector<int> ids;
 };
+
+// What the X server shows of the screen's rectangle: the pixels as last
+// painted, not drawn afresh.
+std::vector<unsigned long> shownPixels(const wxRect& rect)
+{
+    std::vector<unsigned long> pixels;
+    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display)
+        return pixels;
+    XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), rect.x, rect.y,
+                              static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height), AllPlanes,
+                              ZPixmap);
+    if (!image)
+        return pixels;
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x)
+            pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return pixels;
+}
 
 // The buttons of the window and the windows in it that a user can click now.
 void collectClickableButtons(wxWindow* window, std::vector<zvkAdvancedButton*>& buttons)
@@ -87,6 +111,27 @@ TEST_F(LoadPageTest, LoadsNumberRowsInLoadOrderTintEverySecondAndSortByTheStored
     EXPECT_EQ(headerImage(1), 1);
     EXPECT_EQ(headerImage(2), 2);
     EXPECT_EQ(headerImage(4), 2);
+}
+
+TEST_F(LoadPageTest, TheSortPictureMovesAtOnce)
+{
+    load("a.yeb");
+    load("b.yeb");
+    page->SortSubjectList();
+    wxRect header = list().GetScreenRect();
+    header.height = 20;
+    std::vector<unsigned long> before;
+    // Painted and quiet: the same pixels twice.
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<unsigned long> now = shownPixels(header);
+        const bool settled = !now.empty() && now == before;
+        before = now;
+        return settled;
+    }));
+    page->HandleColumnClick(2);
+    EXPECT_EQ(headerImage(1), 2);
+    EXPECT_EQ(headerImage(2), 1);
+    EXPECT_TRUE(WaitFor([&] { return shownPixels(header) != before; }));
 }
 
 TEST_F(LoadPageTest, CaptureCountsSortAsText)
