@@ -6,6 +6,7 @@
 #include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/dialog_escape.h"
+#include "uikit/dialog_placement.h"
 #include "uikit/dialog_return.h"
 #include "uikit/text_ctrl.h"
 #include "uikit/window_ids.h"
@@ -90,7 +91,7 @@ zvkFindYEBDialog::zvkFindYEBDialog(wxWindow* parent, const std::string& folder,
     row->Add(fields, 1, wxEXPAND);
     row->Add(buttons, 0, wxEXPAND);
     SetSizerAndFit(row);
-    CentreOnParent();
+    zvkCentreOnParentWhenShown(*this);
 }
 
 int zvkFindYEBDialog::ShowModal()
