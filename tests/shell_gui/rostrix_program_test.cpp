@@ -40,8 +40,23 @@ protected:
         return zvkIsInstanceRunning("Rostrix") && socket && std::filesystem::exists(*socket);
     }
 
+    // The program's main window once the program listens; none when it
+    // does not come.
+    std::optional<XWindowInfo> mainWindowOf(const Program& running) const
+    {
+        std::optional<XWindowInfo> window;
+        WaitFor(
+            [&] {
+                window = findTopLevel(display.get(), running.pid());
+                return window && listening();
+            },
+            60000);
+        return window && listening() ? window : std::nullopt;
+    }
+
     TempDir runtime;
     TempDir data;
+    std::unique_ptr<Display, int (*)(Display*)> display{XOpenDisplay(nullptr), XCloseDisplay};
 };
 
 // A key pressed in another program's window, as a user would after
@@ -69,16 +84,10 @@ TEST_F(RostrixProgram, ASecondCopyEndsAndTheFirstRunsOn)
 
 TEST_F(RostrixProgram, ASecondStartShowsTheIconizedWindowAgainOnTop)
 {
-    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
     ASSERT_TRUE(display);
     Program first({program});
-    std::optional<XWindowInfo> window;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            window = findTopLevel(display.get(), first.pid());
-            return window && listening();
-        },
-        60000));
+    const std::optional<XWindowInfo> window = mainWindowOf(first);
+    ASSERT_TRUE(window);
     char* title = nullptr;
     ASSERT_TRUE(XFetchName(display.get(), window->window, &title));
     EXPECT_STREQ(title, "Rostrix");
@@ -110,16 +119,10 @@ TEST_F(RostrixProgram, F1OpensOneViewerThatComesForwardAndEndsWithTheProgram)
     std::filesystem::copy_file(std::filesystem::path(ROSTRIX_BINARY_DIR) / "share/tamzo/Help/rostrixHelpEng.htb",
                                help / "rostrixHelpEng.htb");
     const std::filesystem::path viewer = std::filesystem::path(ROSTRIX_BINARY_DIR) / "rostrix-help";
-    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
     ASSERT_TRUE(display);
     Program rostrix({program});
-    std::optional<XWindowInfo> mainWindow;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            mainWindow = findTopLevel(display.get(), rostrix.pid());
-            return mainWindow && listening();
-        },
-        60000));
+    const std::optional<XWindowInfo> mainWindow = mainWindowOf(rostrix);
+    ASSERT_TRUE(mainWindow);
 
     pressIn(display.get(), mainWindow->window, WXK_F1);
     std::optional<XWindowInfo> helpWindow;
