@@ -11,6 +11,7 @@
 #include "shell/instance_activation.h"
 #include "shell/startup_boxes.h"
 #include "uikit/headband.h"
+#include "uikit/toolkit_texts.h"
 #include "uikit/wx_string.h"
 
 #include <wx/image.h>
@@ -82,6 +83,7 @@ bool wxApplication::Start(const std::vector<std::string>& arguments)
     }
 
     zvkInitProgram(ChooseLanguage());
+    zvkTranslateToolkitTexts(zvkGetCurrentLanguageIndex());
     SetAppName(zvkToWxString(zvkGetProgramName()));
     SetVendorName(zvkToWxString(zvkGetShortCompanyName()));
     if (!m_severalInstances && zvkIsAnotherInstanceRunning()) {
@@ -101,6 +103,7 @@ int wxApplication::OnExit()
     OnExitApplication();
     m_activationListener.reset();
     zvkShutdownProgram();
+    zvkResetToolkitTexts();
     m_logSuppressor.reset();
     return m_exitCode;
 }
@@ -176,6 +179,9 @@ std::string wxApplication::FindHelpBook() const
 
 void wxApplication::ShowHelp()
 {
+    // One viewer per program: a running one comes forward.
+    if (zvkSendActivation(zvkHelpViewerInstanceName()))
+        return;
     const std::string book = FindHelpBook();
     if (book.empty()) {
         zvkShowHelpNotFound(GetHelpFilePath(zvkGetCurrentLanguageIndex()));

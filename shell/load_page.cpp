@@ -120,6 +120,8 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
                                         "*.yeb;*.YEB", 0, "treeCtrl");
     // The data folder lies under ~/.local/share unless the machine names
     // another; a tree that hides dot folders could never open the samples.
+    // The tree scrolls: it gives up height and width before anything else.
+    m_folderTree->SetMinSize(wxSize(100, 100));
     if (passesHiddenFolder(sampleFolder)) {
         m_folderTree->ShowHidden(true);
         m_folderTree->SetPath(zvkToWxString(sampleFolder));
@@ -163,6 +165,9 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     for (const char* name : {"SORT_UP", "SORT_DOWN", "SORT"})
         m_sortImages->Add(zvkLoadMaskedBitmap(name, wxBITMAP_TYPE_BMP_RESOURCE, *wxWHITE));
     m_subjectList->SetImageList(m_sortImages, wxIMAGE_LIST_SMALL);
+    // The list scrolls; its columns follow its width, which must not hold
+    // the window at the size it once had.
+    m_subjectList->SetMinSize(wxSize(200, 60));
     subjectListArea()->Bind(wxEVT_LEFT_UP, &zvkLoadPage::OnSubjectListClick, this);
 
     m_statusLine = new zvkStaticText(this, wxID_ANY, "", 0, wxSize(100, 40));
@@ -210,8 +215,12 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     topRow->Add(buttonColumn, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     topRow->Add(listColumn, 3, wxEXPAND);
 
-    // The tabs would otherwise claim the whole width and squeeze the group.
-    m_notebook->SetMinSize(wxSize(300, -1));
+    // The tabs would otherwise claim the whole width and squeeze the group;
+    // they need at least what their widest tab needs.
+    int widestTab = 300;
+    for (size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
+        widestTab = std::max(widestTab, m_notebook->GetPage(tab)->GetSizer()->CalcMin().x);
+    m_notebook->SetMinSize(wxSize(widestTab, -1));
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     bottomRow->Add(programGroup, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -294,6 +303,17 @@ int zvkLoadPage::GetSortValue() const
     return m_settings.GetInt("sort_filenames_data");
 }
 
+wxSize zvkLoadPage::GetMinimumLayoutSize() const
+{
+    wxSize need(0, 0);
+    for (const wxSizerItem* row : GetSizer()->GetChildren()) {
+        const wxSize rowNeed = row->GetMinSizeWithBorder();
+        need.x = std::max(need.x, rowNeed.x);
+        need.y += rowNeed.y;
+    }
+    return need;
+}
+
 bool zvkLoadPage::LoadSubjectFile(const std::string& path)
 {
     zvkQZRCaptureStorageArray* array = GetStorageArray();
@@ -355,6 +375,8 @@ void zvkLoadPage::SortSubjectList()
     const long long sorted = std::llabs(static_cast<long long>(sortValue));
     if (sorted < columns)
         m_subjectList->SetColumnImage(static_cast<int>(sorted), sortValue > 0 ? SortDown : SortUp);
+    // The header does not repaint itself for new pictures.
+    m_subjectList->Refresh();
 
     // Equal texts keep their order, which the toolkit's sort does not promise.
     struct Order {
