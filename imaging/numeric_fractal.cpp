@@ -13,18 +13,17 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
 // The sums of the curves m = 0 .. k − 1, each taking the absolute
 // difference of every k-th value from m, in rising order. The curves are
 // summed a few side by side, each sum kept at hand until it is complete.
-// Built also for wider vectors, chosen where the processor has them: the
-// same operations on each element, so the same results.
+// Inlined into the functions below, which are built also for wider vectors,
+// chosen where the processor has them: the same operations on each element,
+// so the same results.
 template <class Value>
-__attribute__((target_clones("avx2", "default"))) void curveSums(const Value* values, std::size_t n, std::size_t k,
-                                                                 Value* sums)
+__attribute__((always_inline)) inline void sumCurves(const Value* values, std::size_t n, std::size_t k, Value* sums)
 {
     constexpr std::size_t together = 8;
     // Curve m has q = (n − 1) / k differences up to m = (n − 1) mod k, one
@@ -54,15 +53,39 @@ __attribute__((target_clones("avx2", "default"))) void curveSums(const Value* va
     sum(lastFull + 1, k, q - 1);
 }
 
+__attribute__((target_clones("avx2", "default"))) void curveSums(const std::int32_t* values, std::size_t n,
+                                                                 std::size_t k, std::int32_t* sums)
+{
+    sumCurves(values, n, k, sums);
+}
+
+__attribute__((target_clones("avx2", "default"))) void curveSums(const double* values, std::size_t n, std::size_t k,
+                                                                 double* sums)
+{
+    sumCurves(values, n, k, sums);
+}
+
 // Each sum as sum · span / steps / k, in that order, into lengths (which may
 // be the sums). The divisions are most of the dimension's time: the widest
 // vectors there are take them.
 template <class Sum>
-__attribute__((target_clones("avx512f", "avx2", "default"))) void
-normalise(const Sum* sums, std::size_t count, double span, double steps, double k, double* lengths)
+__attribute__((always_inline)) inline void normaliseSums(const Sum* sums, std::size_t count, double span,
+                                                         double steps, double k, double* lengths)
 {
     for (std::size_t m = 0; m < count; ++m)
         lengths[m] = static_cast<double>(sums[m]) * span / steps / k;
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void
+normalise(const std::int32_t* sums, std::size_t count, double span, double steps, double k, double* lengths)
+{
+    normaliseSums(sums, count, span, steps, k, lengths);
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void
+normalise(const double* sums, std::size_t count, double span, double steps, double k, double* lengths)
+{
+    normaliseSums(sums, count, span, steps, k, lengths);
 }
 
 // Lm for m = 0 .. k − 1: the curve's length normalised by

@@ -11,8 +11,8 @@
 #include "imaging/qzr_sector_map.h"
 #include "tests/imaging/qzr_analysis_pictures.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "imaging/qzr_parameter_options.h"
 #include "imaging/qzr_sector_map.h"
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 #include "tests/imaging/qzr_analysis_pictures.h"
 #include "tests/imaging/sector_angles.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -548,8 +548,6 @@ TEST(QZRSectorParameters, ColourPixelsAreMadeGreyFirst)
     EXPECT_FALSE(empty.ComputeSectorParameters(&map, options));
 }
 
-} // namespace
-
 // Where the widths of a sector or of the image repeat with some period, as
 // when all of them are equal, the Higuchi curve of that period has no length
 // and no logarithm: the fit fails, and Fractality and its error stay 0, as
@@ -615,3 +613,5 @@ TEST(QZRSectorParameters, FractalityOfACurveWithoutLengthIsZero)
         }
     }
 }
+
+} // namespace
