@@ -91,6 +91,17 @@ zvkQZRIsoline filled(std::uint16_t fanSize, std::uint16_t first, std::uint16_t e
     return isoline;
 }
 
+// Uneven widths whose optional shape values are all defined, as a sample.
+const std::vector<int> unevenWidths = {3, 5, 4, 9, 1, 7, 2, 6, 8, 5, 4, 3};
+
+zvkDataSample unevenSample()
+{
+    zvkDataSample sample;
+    for (const int width : unevenWidths)
+        sample.Add(width);
+    return sample;
+}
+
 TEST(QZRIsolineShape, AnEvenBandRoundTheWholeFan)
 {
     constexpr int n = 2560;
@@ -137,12 +148,10 @@ TEST(QZRIsolineShape, Cases)
 
 TEST(QZRIsolineShape, OptionalValuesOnlyWhenAskedAndUsed)
 {
-    const std::vector<int> widths = {3, 5, 4, 9, 1, 7, 2, 6, 8, 5, 4, 3};
+    const std::vector<int>& widths = unevenWidths;
     const std::vector<int> inner(widths.size(), 20);
     const auto n = static_cast<std::uint16_t>(widths.size());
-    zvkDataSample sample;
-    for (const int width : widths)
-        sample.Add(width);
+    const zvkDataSample sample = unevenSample();
     double dimension = 0;
     double error = 0;
     ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error));
@@ -191,10 +200,8 @@ TEST(QZRIsolineShape, OptionalValuesOnlyWhenAskedAndUsed)
 // before reads the same values, and a new Init drops them.
 TEST(QZRIsolineShape, OptionalValuesReadLaterAreThoseOfTheComputation)
 {
-    const std::vector<int> widths = {3, 5, 4, 9, 1, 7, 2, 6, 8, 5, 4, 3};
-    zvkDataSample sample;
-    for (const int width : widths)
-        sample.Add(width);
+    const std::vector<int>& widths = unevenWidths;
+    const zvkDataSample sample = unevenSample();
     double dimension = 0;
     double error = 0;
     ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error));
