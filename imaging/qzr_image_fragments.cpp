@@ -1,11 +1,16 @@
 // The glow fragments: one pass over the picture labels the 8-connected
 // patches of glow pixels with two row buffers, merging the smaller patch
 // into the larger where two meet; then the large enough ones are kept in
-// order of size.
+// order of size. While scanning a patch is only its runs; the histogram of
+// its values is counted once it is kept, from the glow image, which holds
+// the corrected value of every glow pixel.
 #include "imaging/qzr_image.h"
+
+#include "imaging/glow_scan.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory_resource>
 
 namespace {
 
@@ -35,27 +40,6 @@ void limitValues(std::uint8_t* values, int count, std::uint8_t limit)
         values[x] = std::min(values[x], limit);
 }
 
-// The first column from x on, before end, whose value is above threshold;
-// end when there is none. Most of a picture is no glow: it is passed over in
-// blocks.
-int nextAbove(const std::uint8_t* values, int x, int end, std::uint8_t threshold)
-{
-    using Block = std::uint8_t __attribute__((vector_size(16)));
-    const Block limit = Block{} + threshold;
-    for (; x + static_cast<int>(sizeof(Block)) <= end; x += static_cast<int>(sizeof(Block))) {
-        Block block;
-        std::memcpy(&block, values + x, sizeof block);
-        const auto above = block > limit;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &above, sizeof halves);
-        if ((halves[0] | halves[1]) != 0)
-            break;
-    }
-    while (x < end && values[x] <= threshold)
-        ++x;
-    return x;
-}
-
 } // namespace
 
 class zvkQZRImage::FragmentSearch {
@@ -65,8 +49,9 @@ public:
     zvkQZRCoordinateSums Run();
 
 private:
-    // A cell names a fragment by its place in m_made.
+    // A cell names a patch by its place in m_made.
     using Cell = std::int32_t;
+    using Patch = zvkQZRPixelRunsIn<std::pmr::vector<zvkQZRRun>>;
     static constexpr Cell Empty = -1;
 
     const std::uint8_t* pixelRow(int row) const { return m_pixels + (m_height - 1 - row) * m_pixelStride; }
@@ -77,13 +62,15 @@ private:
     // The glow image's row: the corrected values, limited to the threshold
     // outside the columns first..last.
     void correctRow(int row, int first, int last) const;
-    Cell newFragment(int x, int y, std::uint8_t value);
+    Cell newPatch(int x, int y);
     // The smaller of the two is absorbed by the other (the left one survives
     // equal counts); the survivor's cell.
     Cell MergeFragments(Cell left, Cell up, int column);
     void RelabelRowCells(int column, Cell survivor, Cell absorbed);
     zvkQZRCoordinateSums FinishFragments();
-    void PaintFragment(const zvkQZRFragment& fragment, std::uint8_t label);
+    void PaintFragment(const Patch& patch, std::uint8_t label);
+    // The histogram of the patch's values in the glow image.
+    zvkQZRImageHistogram countValues(const Patch& patch) const;
 
     zvkQZRImage& m_image;
     const int m_width;
@@ -98,9 +85,12 @@ private:
     // Cells of the previous and of the current row, one spare at the end.
     std::vector<Cell> m_previous;
     std::vector<Cell> m_current;
-    // Every fragment made, in the order made; null once absorbed. The
+    // The patches' runs, taken piece by piece and given back all at once.
+    std::pmr::monotonic_buffer_resource m_runMemory;
+    // Every patch made, in the order made, and whether it was absorbed. The
     // working list is the others, the latest first.
-    std::vector<std::shared_ptr<zvkQZRFragment>> m_made;
+    std::vector<Patch> m_made;
+    std::vector<bool> m_absorbed;
 };
 
 zvkQZRImage::FragmentSearch::FragmentSearch(zvkQZRImage& image)
@@ -157,40 +147,35 @@ void zvkQZRImage::FragmentSearch::scanRow(int row)
     Cell* const current = m_current.data();
     int x = first;
     while (true) {
-        x = nextAbove(value, x, last + 1, threshold);
+        x = zvkNextAbove(value, x, last + 1, threshold);
         if (x > last)
             break;
         // The first pixel of a run: its left neighbour is no glow, and the
-        // up-left and up cells, when both set, name the same fragment.
+        // up-left and up cells, when both set, name the same patch.
         Cell cell = x > 0 ? previous[x - 1] : Empty;
         if (cell == Empty)
             cell = previous[x];
-        zvkQZRFragment* fragment = nullptr;
-        if (cell == Empty) {
-            cell = newFragment(x, row, value[x]);
-            fragment = m_made.back().get();
-        } else {
-            fragment = m_made[static_cast<std::size_t>(cell)].get();
-            fragment->AddPixel(x, row, value[x]);
-        }
+        if (cell == Empty)
+            cell = newPatch(x, row);
+        else
+            m_made[static_cast<std::size_t>(cell)].AddRun(row, x, x);
         current[x] = cell;
 
-        // The run's pixels go to its fragment in batches, each handed over
+        // The run's pixels go to its patch in batches, each handed over
         // before a merge, which must see the counts of the pixels before it.
         int batch = x + 1;
         for (++x; x <= last && value[x] > threshold; ++x) {
             const Cell up = previous[x];
             if (up != Empty && up != cell) {
                 if (batch < x)
-                    fragment->AddPixels(row, batch, x - 1, value);
+                    m_made[static_cast<std::size_t>(cell)].AddRun(row, batch, x - 1);
                 batch = x;
                 cell = MergeFragments(cell, up, x);
-                fragment = m_made[static_cast<std::size_t>(cell)].get();
             }
             current[x] = cell;
         }
         if (batch < x)
-            fragment->AddPixels(row, batch, x - 1, value);
+            m_made[static_cast<std::size_t>(cell)].AddRun(row, batch, x - 1);
         // The pixel after the run is no glow, yet it joins the run's
         // fragment and the one above it: they touch at its corner.
         if (x < m_width) {
@@ -201,22 +186,22 @@ void zvkQZRImage::FragmentSearch::scanRow(int row)
     }
 }
 
-zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::newFragment(int x, int y, std::uint8_t value)
+zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::newPatch(int x, int y)
 {
-    m_made.push_back(std::make_shared<zvkQZRFragment>(x, y, value));
+    m_made.emplace_back(x, y, &m_runMemory);
+    m_absorbed.push_back(false);
     return static_cast<Cell>(m_made.size() - 1);
 }
 
 zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::MergeFragments(Cell left, Cell up, int column)
 {
-    const zvkQZRFragment& leftFragment = *m_made[static_cast<std::size_t>(left)];
-    const zvkQZRFragment& upFragment = *m_made[static_cast<std::size_t>(up)];
-    const bool upSurvives = upFragment.pixelCount > leftFragment.pixelCount;
+    const bool upSurvives = m_made[static_cast<std::size_t>(up)].pixelCount >
+                            m_made[static_cast<std::size_t>(left)].pixelCount;
     const Cell survivor = upSurvives ? up : left;
     const Cell absorbed = upSurvives ? left : up;
     RelabelRowCells(column, survivor, absorbed);
-    m_made[static_cast<std::size_t>(survivor)]->Absorb(*m_made[static_cast<std::size_t>(absorbed)]);
-    m_made[static_cast<std::size_t>(absorbed)].reset();
+    m_made[static_cast<std::size_t>(survivor)].Absorb(m_made[static_cast<std::size_t>(absorbed)]);
+    m_absorbed[static_cast<std::size_t>(absorbed)] = true;
     return survivor;
 }
 
@@ -224,7 +209,7 @@ void zvkQZRImage::FragmentSearch::RelabelRowCells(int column, Cell survivor, Cel
 {
     // The absorbed fragment's cells are its own pixels of the two rows, all
     // inside its bounding box.
-    const zvkQZRBox& box = m_made[static_cast<std::size_t>(absorbed)]->box;
+    const zvkQZRBox& box = m_made[static_cast<std::size_t>(absorbed)].box;
     const auto relabel = [&](std::vector<Cell>& cells, int end) {
         for (int x = box.left; x <= end; ++x) {
             Cell& cell = cells[static_cast<std::size_t>(x)];
@@ -245,35 +230,37 @@ zvkQZRCoordinateSums zvkQZRImage::FragmentSearch::FinishFragments()
     image.m_labelImage.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), NoLabel);
 
     const std::uint32_t minimalArea = image.m_attributes.GetNoiseFilter().minimalFragmentArea;
-    std::vector<std::shared_ptr<zvkQZRFragment>> working;
-    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) {
-        if (!*made)
+    // The working list: the patches left, the latest made first.
+    std::vector<std::size_t> working;
+    for (std::size_t made = m_made.size(); made-- > 0;) {
+        if (m_absorbed[made])
             continue;
-        if ((*made)->pixelCount < minimalArea)
-            PaintFragment(**made, NoLabel);
+        if (m_made[made].pixelCount < minimalArea)
+            PaintFragment(m_made[made], NoLabel);
         else
-            working.push_back(std::move(*made));
+            working.push_back(made);
     }
-    m_made.clear();
     std::stable_sort(working.begin(), working.end(),
-                     [](const auto& a, const auto& b) { return a->pixelCount > b->pixelCount; });
+                     [this](std::size_t a, std::size_t b) { return m_made[a].pixelCount > m_made[b].pixelCount; });
 
-    for (std::shared_ptr<zvkQZRFragment>& fragment : working) {
+    for (const std::size_t made : working) {
+        const Patch& patch = m_made[made];
         if (image.m_keptFragments.size() == MostFragments) {
-            PaintFragment(*fragment, NoLabel);
+            PaintFragment(patch, NoLabel);
             continue;
         }
-        PaintFragment(*fragment, static_cast<std::uint8_t>(image.m_keptFragments.size()));
-        sums.x += fragment->sumX;
-        sums.y += fragment->sumY;
-        image.m_glowPixelCount += fragment->pixelCount;
+        PaintFragment(patch, static_cast<std::uint8_t>(image.m_keptFragments.size()));
+        sums.x += patch.sumX;
+        sums.y += patch.sumY;
+        image.m_glowPixelCount += patch.pixelCount;
         zvkQZRBox& rectangle = image.m_minRectangle;
-        rectangle.left = std::min(rectangle.left, fragment->box.left);
-        rectangle.top = std::min(rectangle.top, fragment->box.top);
-        rectangle.right = std::max(rectangle.right, fragment->box.right);
-        rectangle.bottom = std::max(rectangle.bottom, fragment->box.bottom);
-        image.m_glowHistogram.AddCounts(fragment->histogram);
-        image.m_keptFragments.push_back(std::move(fragment));
+        rectangle.left = std::min(rectangle.left, patch.box.left);
+        rectangle.top = std::min(rectangle.top, patch.box.top);
+        rectangle.right = std::max(rectangle.right, patch.box.right);
+        rectangle.bottom = std::max(rectangle.bottom, patch.box.bottom);
+        const zvkQZRImageHistogram values = countValues(patch);
+        image.m_glowHistogram.AddCounts(values);
+        image.m_keptFragments.push_back(std::make_shared<zvkQZRFragment>(patch, values));
     }
     if (image.m_keptFragments.empty()) {
         // Around the middle, within pictures of fewer than four pixels too.
@@ -283,9 +270,9 @@ zvkQZRCoordinateSums zvkQZRImage::FragmentSearch::FinishFragments()
     return sums;
 }
 
-void zvkQZRImage::FragmentSearch::PaintFragment(const zvkQZRFragment& fragment, std::uint8_t label)
+void zvkQZRImage::FragmentSearch::PaintFragment(const Patch& patch, std::uint8_t label)
 {
-    for (const zvkQZRRun& run : fragment.runs) {
+    for (const zvkQZRRun& run : patch.runs) {
         const std::size_t count = static_cast<std::size_t>(run.last - run.first + 1);
         if (label == NoLabel) {
             std::fill_n(glowRow(run.row) + run.first, count, m_threshold);
@@ -295,6 +282,17 @@ void zvkQZRImage::FragmentSearch::PaintFragment(const zvkQZRFragment& fragment, 
             std::fill_n(m_image.m_labelImage.begin() + static_cast<std::ptrdiff_t>(start), count, label);
         }
     }
+}
+
+zvkQZRImageHistogram zvkQZRImage::FragmentSearch::countValues(const Patch& patch) const
+{
+    zvkQZRImageHistogram histogram;
+    for (const zvkQZRRun& run : patch.runs) {
+        const std::uint8_t* values = glowRow(run.row);
+        for (int x = run.first; x <= run.last; ++x)
+            histogram.IncrementCount(values[x]);
+    }
+    return histogram;
 }
 
 zvkQZRCoordinateSums zvkQZRImage::FindFragments()

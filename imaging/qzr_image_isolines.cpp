@@ -1,26 +1,24 @@
 // The isoline walk: a fan of 4 × width rays from the centre, each walked
 // pixel by pixel over the glow image from where it leaves the glow's
 // bounding rectangle back to the centre, offering every pixel to the noise
-// isoline, the mean isoline and the isoline of the ray's sector.
+// isoline, the mean isoline and the isoline of the ray's sector. Of the
+// pixels offered only the farthest and the nearest above a level count, so
+// where the ray nears the centre pixel by pixel it is walked from both ends
+// up to them.
 #include "imaging/qzr_image.h"
 
 #include "foundation/rounding.h"
 #include "imaging/numeric_geometry.h"
 #include "imaging/qzr_ray_fan.h"
+#include "imaging/qzr_sector_lookup.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// A pixel of a ray above the lowest level of its records, in the order
-// visited.
-struct RayPixel {
-    zvkPoint point;
-    int value;
-};
 
 // What one ray counts for one record: of its pixels above the level, the
 // nearest and the farthest by whole distance from the centre (the integer
@@ -55,13 +53,31 @@ std::uint8_t meanIsolineLevel(const zvkQZRImageHistogram& glowHistogram)
     return level;
 }
 
+// A pixel of a digital straight line: one step along the major axis per
+// pixel, the minor axis following. After i major steps the line has taken
+// c = (2m·i + M) / (2M) minor ones (M and m the major and minor spans),
+// which is what the decision value 2m − M, growing by 2m and shrinking by 2M
+// at each minor step, gives; the remainder (2m·i + M) mod 2M tells the next
+// minor step in either direction, so the line can be entered anywhere and
+// walked both ways.
+struct LinePoint {
+    int major;
+    int minor;
+    const std::uint8_t* pixel;
+    std::int64_t remainder;
+};
+
 class RayWalk {
 public:
-    // area: a rectangle of the picture.
-    RayWalk(const zvkImage& glow, const zvkPoint& centre, const zvkQZRBox& area, int lowestLevel)
-        : m_centre(centre), m_area(area), m_lowestLevel(lowestLevel), m_stride(glow.GetStride()),
-          m_top(glow.GetBits() + static_cast<std::ptrdiff_t>(glow.GetHeight() - 1) * glow.GetStride()),
-          m_pixels(static_cast<std::size_t>(std::max(area.right - area.left, area.bottom - area.top)) + 1)
+    static constexpr int levelCount = 2;
+
+    // area: a rectangle of the picture. A pixel counts for a level when its
+    // value is above it.
+    RayWalk(const zvkImage& glow, const zvkPoint& centre, const zvkQZRBox& area,
+            const std::array<int, levelCount>& levels)
+        : m_centre(centre), m_area(area), m_levels(levels), m_lowestLevel(std::min(levels[0], levels[1])),
+          m_stride(glow.GetStride()),
+          m_top(glow.GetBits() + static_cast<std::ptrdiff_t>(glow.GetHeight() - 1) * glow.GetStride())
     {
         const std::int64_t farX = std::max(std::abs(std::int64_t{area.left} - centre.x),
                                            std::abs(std::int64_t{area.right} - centre.x));
@@ -75,11 +91,11 @@ public:
     }
 
     // Walks the pixels of the segment from the centre to the far end that
-    // lie in the area, from its far end inwards, and keeps those above the
-    // lowest level. False when none of the segment lies in the area.
+    // lie in the area, from its far end inwards, and finds for each level
+    // what the ray counts. False when none of the segment lies in the area.
     bool Walk(int farX, int farY)
     {
-        m_count = 0;
+        m_found = {};
         int startX = 0;
         int startY = 0;
         int endX = 0;
@@ -87,25 +103,32 @@ public:
         if (!zvkClipLine(m_centre.x, m_centre.y, farX, farY, m_area.left, m_area.top, m_area.right, m_area.bottom,
                          &startX, &startY, &endX, &endY))
             return false;
-        // Both ends lie on the segment from the centre, and the walk steps
-        // each coordinate towards the centre without passing it: every pixel
-        // is nearer than the one before.
-        m_approaching = between(startX, endX, m_centre.x) && between(startY, endY, m_centre.y);
         const std::int64_t spanX = std::abs(std::int64_t{startX} - endX);
         const std::int64_t spanY = std::abs(std::int64_t{startY} - endY);
         // A segment in the area from a centre in the area starts at it.
         const bool fromCentre = m_centreInArea && startX == m_centre.x && startY == m_centre.y;
         if (spanX >= spanY)
-            line<true>(endX, endY, startX, startY, fromCentre ? pixelsOutsideDarkMiddle(spanX, spanY) : spanX + 1);
+            setLine<true>(endX, endY, startX, startY, fromCentre ? pixelsOutsideDarkMiddle(spanX, spanY) : spanX + 1);
         else
-            line<false>(endY, endX, startY, startX, fromCentre ? pixelsOutsideDarkMiddle(spanY, spanX) : spanY + 1);
+            setLine<false>(endY, endX, startY, startX, fromCentre ? pixelsOutsideDarkMiddle(spanY, spanX) : spanY + 1);
+        // Both ends lie on the segment from the centre, and the walk steps
+        // each coordinate towards the centre without passing it: every pixel
+        // is nearer than the one before.
+        if (between(startX, endX, m_centre.x) && between(startY, endY, m_centre.y))
+            findApproaching();
+        else
+            findAnyOrder();
         return true;
     }
 
-    // False when no pixel of the last walk is above the level.
-    bool Count(int level, RayCount& count) const
+    // What the last walk counted for level i; false when no pixel of it is
+    // above the level.
+    bool Count(int i, RayCount& count) const
     {
-        return m_approaching ? countApproaching(level, count) : countAnyOrder(level, count);
+        if (!m_found[static_cast<std::size_t>(i)])
+            return false;
+        count = m_counts[static_cast<std::size_t>(i)];
+        return true;
     }
 
 private:
@@ -203,104 +226,179 @@ private:
         return m_exactSquares ? squared >= std::int64_t{distance} * distance : wholeDistance(squared) >= distance;
     }
 
-    // Every pixel nearer than the one before: the first pixel above the
-    // level is the farthest, the last the nearest, and the nearest whole
-    // distance begins at the first pixel that is nearer than one more.
-    bool countApproaching(int level, RayCount& count) const
+    // The digital straight line from (major, minor) to (toMajor, toMinor),
+    // both included (x the major axis on a tie), of which the first pixels
+    // are walked.
+    template <bool alongX> void setLine(int major, int minor, int toMajor, int toMinor, std::int64_t pixels)
     {
-        const RayPixel* pixels = m_pixels.data();
-        std::size_t first = 0;
-        while (first < m_count && pixels[first].value <= level)
-            ++first;
-        if (first == m_count)
-            return false;
-        std::size_t last = m_count - 1;
-        while (pixels[last].value <= level)
-            --last;
-        count.outer = pixels[first].point;
-        count.outerDistance = wholeDistance(squaredDistance(count.outer));
-        count.inner = pixels[last].point;
-        count.innerDistance = wholeDistance(squaredDistance(count.inner));
-        for (std::size_t i = last; i-- > first;) {
-            if (atLeast(squaredDistance(pixels[i].point), count.innerDistance + 1))
-                break;
-            if (pixels[i].value > level)
-                count.inner = pixels[i].point;
+        m_alongX = alongX;
+        m_pixels = pixels;
+        m_majorStep = toMajor >= major ? 1 : -1;
+        m_minorStep = toMinor >= minor ? 1 : -1;
+        m_twiceMajorSpan = 2 * std::abs(std::int64_t{toMajor} - major);
+        m_twiceMinorSpan = 2 * std::abs(std::int64_t{toMinor} - minor);
+        // Rows are stored bottom-up: a step down the picture is a step back.
+        const std::ptrdiff_t rowStep = -static_cast<std::ptrdiff_t>(m_stride);
+        m_majorPixelStep = alongX ? m_majorStep : m_majorStep * rowStep;
+        m_bothPixelStep = m_majorPixelStep + (alongX ? m_minorStep * rowStep : m_minorStep);
+        const std::uint8_t* pixel =
+            m_top + static_cast<std::ptrdiff_t>(alongX ? minor : major) * rowStep + (alongX ? major : minor);
+        m_first = {major, minor, pixel, m_twiceMajorSpan / 2};
+    }
+
+    zvkPoint pointOf(const LinePoint& at) const
+    {
+        return m_alongX ? zvkPoint(at.major, at.minor) : zvkPoint(at.minor, at.major);
+    }
+
+    // The shallow or steep pattern of the minor steps is one the branch
+    // predictor learns; masks in place of the branch would make every step
+    // wait for the last.
+    void forward(LinePoint& at) const
+    {
+        at.remainder += m_twiceMinorSpan;
+        if (at.remainder >= m_twiceMajorSpan) {
+            at.remainder -= m_twiceMajorSpan;
+            at.pixel += m_bothPixelStep;
+            at.minor += m_minorStep;
+        } else {
+            at.pixel += m_majorPixelStep;
         }
-        return true;
+        at.major += m_majorStep;
+    }
+
+    void back(LinePoint& at) const
+    {
+        at.remainder -= m_twiceMinorSpan;
+        if (at.remainder < 0) {
+            at.remainder += m_twiceMajorSpan;
+            at.pixel -= m_bothPixelStep;
+            at.minor -= m_minorStep;
+        } else {
+            at.pixel -= m_majorPixelStep;
+        }
+        at.major -= m_majorStep;
+    }
+
+    // The pixel after i steps.
+    LinePoint pointAt(std::int64_t i) const
+    {
+        if (m_twiceMajorSpan == 0)
+            return m_first;
+        const std::int64_t numerator = m_twiceMinorSpan * i + m_twiceMajorSpan / 2;
+        const std::int64_t minorSteps = numerator / m_twiceMajorSpan;
+        return {m_first.major + static_cast<int>(i) * m_majorStep,
+                m_first.minor + static_cast<int>(minorSteps) * m_minorStep,
+                m_first.pixel + static_cast<std::ptrdiff_t>(i) * m_majorPixelStep +
+                    static_cast<std::ptrdiff_t>(minorSteps) * (m_bothPixelStep - m_majorPixelStep),
+                numerator % m_twiceMajorSpan};
+    }
+
+    // Every pixel nearer than the one before: for a level, the first pixel
+    // above it is the farthest and the last the nearest. Only the pixels
+    // outside the glow band are walked: inwards from the far end to the
+    // first pixel above each level, and outwards from the near end to the
+    // last. The nearest whole distance begins at the first pixel that is
+    // nearer than one more, so the walk out from the last goes on until the
+    // distance grows by one.
+    void findApproaching()
+    {
+        if (m_pixels == 0)
+            return;
+        // The levels from the lower to the higher: the lower's pixels lie
+        // outside the higher's on both ends.
+        const std::size_t lower = m_levels[0] <= m_levels[1] ? 0 : 1;
+        const std::size_t higher = 1 - lower;
+        std::array<LinePoint, levelCount> outer{};
+        std::array<std::int64_t, levelCount> outerStep{};
+        LinePoint at = m_first;
+        std::int64_t i = 0;
+        for (const std::size_t level : {lower, higher}) {
+            const int threshold = m_levels[level];
+            while (*at.pixel <= threshold && i + 1 < m_pixels) {
+                forward(at);
+                ++i;
+            }
+            if (*at.pixel <= threshold)
+                break;
+            m_found[level] = true;
+            outer[level] = at;
+            outerStep[level] = i;
+        }
+        if (!m_found[lower])
+            return;
+        std::array<LinePoint, levelCount> inner{};
+        std::array<std::int64_t, levelCount> innerStep{};
+        at = pointAt(m_pixels - 1);
+        i = m_pixels - 1;
+        for (const std::size_t level : {lower, higher}) {
+            if (!m_found[level])
+                break;
+            // Found at the latest where the walk inwards found it.
+            const int threshold = m_levels[level];
+            while (*at.pixel <= threshold) {
+                back(at);
+                --i;
+            }
+            inner[level] = at;
+            innerStep[level] = i;
+        }
+        for (std::size_t level = 0; level < levelCount; ++level) {
+            if (!m_found[level])
+                continue;
+            RayCount& count = m_counts[level];
+            count.outer = pointOf(outer[level]);
+            count.outerDistance = wholeDistance(squaredDistance(count.outer));
+            count.inner = pointOf(inner[level]);
+            count.innerDistance = wholeDistance(squaredDistance(count.inner));
+            LinePoint out = inner[level];
+            for (std::int64_t step = innerStep[level]; step-- > outerStep[level];) {
+                back(out);
+                const zvkPoint point = pointOf(out);
+                if (atLeast(squaredDistance(point), count.innerDistance + 1))
+                    break;
+                if (*out.pixel > m_levels[level])
+                    count.inner = point;
+            }
+        }
     }
 
     // The pixels offered one by one.
-    bool countAnyOrder(int level, RayCount& count) const
+    void findAnyOrder()
     {
-        count.innerDistance = INT_MAX;
-        count.outerDistance = -1;
-        for (std::size_t i = 0; i < m_count; ++i) {
-            const RayPixel& pixel = m_pixels[i];
-            if (pixel.value <= level)
+        for (RayCount& count : m_counts) {
+            count.innerDistance = INT_MAX;
+            count.outerDistance = -1;
+        }
+        LinePoint at = m_first;
+        for (std::int64_t left = m_pixels; left > 0; --left) {
+            if (left < m_pixels)
+                forward(at);
+            const int value = *at.pixel;
+            if (value <= m_lowestLevel)
                 continue;
-            const int distance = wholeDistance(squaredDistance(pixel.point));
-            if (distance < count.innerDistance) {
-                count.innerDistance = distance;
-                count.inner = pixel.point;
-            }
-            if (distance > count.outerDistance) {
-                count.outerDistance = distance;
-                count.outer = pixel.point;
+            const zvkPoint point = pointOf(at);
+            const int distance = wholeDistance(squaredDistance(point));
+            for (std::size_t level = 0; level < levelCount; ++level) {
+                if (value <= m_levels[level])
+                    continue;
+                RayCount& count = m_counts[level];
+                m_found[level] = true;
+                if (distance < count.innerDistance) {
+                    count.innerDistance = distance;
+                    count.inner = point;
+                }
+                if (distance > count.outerDistance) {
+                    count.outerDistance = distance;
+                    count.outer = point;
+                }
             }
         }
-        return count.outerDistance >= 0;
-    }
-
-    // The digital straight line from (major, minor) to (toMajor, toMinor),
-    // both included: one pixel per step along the major axis (x on a tie),
-    // the minor axis following by the integer decision value.
-    // Only the first pixels of the line are visited.
-    template <bool alongX> void line(int major, int minor, int toMajor, int toMinor, std::int64_t pixels)
-    {
-        m_count = 0;
-        if (pixels == 0)
-            return;
-        const int majorStep = toMajor >= major ? 1 : -1;
-        const int minorStep = toMinor >= minor ? 1 : -1;
-        const std::int64_t majorSpan = std::abs(std::int64_t{toMajor} - major);
-        const std::int64_t minorSpan = std::abs(std::int64_t{toMinor} - minor);
-        // Rows are stored bottom-up: a step down the picture is a step back.
-        const std::ptrdiff_t rowStep = -static_cast<std::ptrdiff_t>(m_stride);
-        const std::ptrdiff_t majorPixelStep = alongX ? majorStep : majorStep * rowStep;
-        const std::ptrdiff_t bothPixelStep = majorPixelStep + (alongX ? minorStep * rowStep : minorStep);
-        const std::uint8_t* pixel = m_top + static_cast<std::ptrdiff_t>(alongX ? minor : major) * rowStep +
-                                    (alongX ? major : minor);
-        std::int64_t decision = 2 * minorSpan - majorSpan;
-        const std::int64_t withMinorStep = 2 * minorSpan - 2 * majorSpan;
-        const std::int64_t withoutMinorStep = 2 * minorSpan;
-        const int lowest = m_lowestLevel;
-        RayPixel* const kept = m_pixels.data();
-        std::size_t count = 0;
-        for (std::int64_t left = pixels - 1;; --left) {
-            const int value = *pixel;
-            if (value > lowest)
-                kept[count++] = {alongX ? zvkPoint(major, minor) : zvkPoint(minor, major), value};
-            if (left == 0)
-                break;
-            // Shallow and steep lines keep to a pattern that the branch
-            // predictor learns; masks in place of the branch would make every
-            // step wait for the last.
-            if (decision >= 0) {
-                decision += withMinorStep;
-                pixel += bothPixelStep;
-                minor += minorStep;
-            } else {
-                decision += withoutMinorStep;
-                pixel += majorPixelStep;
-            }
-            major += majorStep;
-        }
-        m_count = count;
     }
 
     zvkPoint m_centre;
     zvkQZRBox m_area;
+    std::array<int, levelCount> m_levels;
     int m_lowestLevel;
     int m_stride;
     const std::uint8_t* m_top;
@@ -310,11 +408,21 @@ private:
     // lowest level, the smallest squared distance from the centre; -1 when
     // there is none.
     std::int64_t m_nearestSquared = -1;
-    // The kept pixels of the last walk: as many as a segment in the area
-    // can have.
-    std::vector<RayPixel> m_pixels;
-    std::size_t m_count = 0;
-    bool m_approaching = false;
+
+    // The line of the last walk and how many of its pixels are walked.
+    bool m_alongX = true;
+    std::int64_t m_pixels = 0;
+    int m_majorStep = 1;
+    int m_minorStep = 1;
+    std::int64_t m_twiceMajorSpan = 0;
+    std::int64_t m_twiceMinorSpan = 0;
+    std::ptrdiff_t m_majorPixelStep = 0;
+    std::ptrdiff_t m_bothPixelStep = 0;
+    LinePoint m_first{};
+
+    // What the last walk counted per level.
+    std::array<bool, levelCount> m_found{};
+    std::array<RayCount, levelCount> m_counts{};
 };
 
 } // namespace
@@ -365,25 +473,26 @@ void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size
 
     const std::uint32_t fanSize = m_meanIsoline.GetFanSize();
     const std::shared_ptr<const zvkQZRRayFan> fan = zvkQZRRayFan::ForSize(fanSize);
-    const int noiseLevel = m_noiseIsoline.GetLevel();
-    const int meanLevel = m_meanIsoline.GetLevel();
-    RayWalk walk(m_glowImage, centre, area, std::min(noiseLevel, meanLevel));
+    // Level 0 is the noise isoline's, level 1 the mean isoline's.
+    RayWalk walk(m_glowImage, centre, area, {m_noiseIsoline.GetLevel(), m_meanIsoline.GetLevel()});
+    const zvkQZRSectorLookup sectors(sectorScheme);
     RayCount count;
     for (std::uint32_t k = 0; k < fanSize; ++k) {
         const int farX = centre.x + static_cast<int>(zvkRound64(rayLength * fan->Sin(k)));
         const int farY = centre.y - static_cast<int>(zvkRound64(rayLength * fan->Cos(k)));
         if (!walk.Walk(farX, farY))
             continue;
-        if (walk.Count(noiseLevel, count))
+        if (walk.Count(0, count))
             count.Store(m_noiseIsoline, static_cast<std::int32_t>(k));
-        if (!walk.Count(meanLevel, count))
+        if (!walk.Count(1, count))
             continue;
         count.Store(m_meanIsoline, static_cast<std::int32_t>(k));
         if (sectorCount == 0)
             continue;
         // A sector's isoline has the mean isoline's level: the ray counts
         // the same pixels for it.
-        const std::int32_t s = sectorScheme.FindSector(zvkQZRRayFan::Angle(k, fanSize));
+        // The ray's angle lies in [0, 2π) already.
+        const std::int32_t s = sectors.Find(zvkQZRRayFan::Angle(k, fanSize));
         if (s < 0 || static_cast<std::size_t>(s) >= sectorCount)
             continue;
         zvkQZRIsoline& sectorIsoline = m_sectorResults[static_cast<std::size_t>(s)].isoline;

@@ -3,6 +3,7 @@
 #include "imaging/qzr_image.h"
 
 #include "imaging/ellipse_sector.h"
+#include "imaging/glow_scan.h"
 #include "imaging/qzr_parameter_options.h"
 #include "imaging/qzr_sector_map.h"
 
@@ -26,7 +27,8 @@ const char* const resultLayout[] = {
     "IsolineLength", "FragmentsNumber",  "NormalizedArea",  "AverageRadius",     "Fractality",
 };
 
-// Writes result frames for one set of options, read once.
+// Writes result frames for one set of options, read once: the slot names
+// are taken apart into paths once, not once for every frame.
 class ResultWriter {
 public:
     explicit ResultWriter(const zvkQZRParameterOptions& options)
@@ -34,33 +36,37 @@ public:
     {
         for (const char* parameter : resultLayout)
             if (options.IsUsed(parameter))
-                m_used.push_back(parameter);
+                m_used.push_back({parameter, parameter});
     }
 
-    // The frame emptied, then one slot per used parameter.
+    // The frame emptied, then one slot per used parameter: a frame named
+    // "Frame" holding the parameter's result keys.
     void Write(zvkFrame& frame, const ResultSources& sources) const
     {
         frame.Clear();
         const zvkQZRIsoline& isoline = sources.isoline;
-        for (const std::string& parameter : m_used) {
-            if (parameter == "Entropy") {
-                zvkFrame entropy("Frame");
-                entropy.SetDouble("Entropy", isoline.GetEntropy(), "");
+        for (const Parameter& parameter : m_used) {
+            zvkFrame values("Frame");
+            if (parameter.name == "Entropy") {
+                values.SetDouble(m_entropy, isoline.GetEntropy(), "");
                 if (m_entropyIntervals)
-                    entropy.SetDouble("EntropyIntervals", isoline.GetEntropyIntervals(), "");
-                frame.SetFrame("Entropy", entropy, "");
-            } else if (parameter == "Fractality") {
-                zvkFrame fractality("Frame");
-                fractality.SetDouble("Fractality", isoline.GetFractality(), "");
-                fractality.SetDouble("FractalityError", isoline.GetFractalityError(), "");
-                frame.SetFrame("Fractality", fractality, "");
+                    values.SetDouble(m_entropyIntervalsPath, isoline.GetEntropyIntervals(), "");
+            } else if (parameter.name == "Fractality") {
+                values.SetDouble(m_fractality, isoline.GetFractality(), "");
+                values.SetDouble(m_fractalityError, isoline.GetFractalityError(), "");
             } else {
-                frame.SetDouble(parameter + ">" + parameter, value(parameter, sources), "");
+                values.SetDouble(parameter.path, value(parameter.name, sources), "");
             }
+            frame.SetFrame(parameter.path, values, "");
         }
     }
 
 private:
+    struct Parameter {
+        std::string name;
+        zvkSlotPath path;
+    };
+
     static double value(const std::string& parameter, const ResultSources& sources)
     {
         const zvkQZRIsoline& isoline = sources.isoline;
@@ -83,8 +89,12 @@ private:
         return isoline.GetAverageRadius();
     }
 
-    std::vector<std::string> m_used;
+    std::vector<Parameter> m_used;
     bool m_entropyIntervals;
+    const zvkSlotPath m_entropy{"Entropy"};
+    const zvkSlotPath m_entropyIntervalsPath{"EntropyIntervals"};
+    const zvkSlotPath m_fractality{"Fractality"};
+    const zvkSlotPath m_fractalityError{"FractalityError"};
 };
 
 } // namespace
@@ -135,7 +145,10 @@ void zvkQZRImage::countSectorGlow(const zvkQZRSectorMap& sectorMap)
     if (m_glowImage.GetWidth() != width || m_glowImage.GetHeight() != height || m_glowImage.GetBitCount() != 8 ||
         m_labelImage.size() != pixels || sectorMap.GetWidth() != width || sectorMap.GetHeight() != height)
         return;
-    const std::uint32_t noiseLevel = GetNoiseLevel();
+    // Values above the noise level are glow; a level of 255 leaves none.
+    if (GetNoiseLevel() >= 255)
+        return;
+    const auto noiseLevel = static_cast<std::uint8_t>(GetNoiseLevel());
     const std::size_t sectorCount = m_sectorResults.size();
     const std::uint8_t* storedTop = GetBits() + static_cast<std::ptrdiff_t>(height - 1) * GetStride();
     const std::uint8_t* glowTop =
@@ -147,9 +160,8 @@ void zvkQZRImage::countSectorGlow(const zvkQZRSectorMap& sectorMap)
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         const std::int16_t* cells = sectorMap.GetCells().data() + rowStart;
         const std::uint8_t* labels = m_labelImage.data() + rowStart;
-        for (int x = 0; x < width; ++x) {
-            if (glow[x] <= noiseLevel)
-                continue;
+        for (int x = zvkNextAbove(glow, 0, width, noiseLevel); x < width;
+             x = zvkNextAbove(glow, x + 1, width, noiseLevel)) {
             const std::int16_t sector = cells[x];
             if (sector < 0 || static_cast<std::size_t>(sector) >= sectorCount)
                 continue;

@@ -20,10 +20,10 @@ void zvkQZRIsoline::Clear()
 
 void zvkQZRIsoline::clearValues()
 {
-    m_isolineLength = m_meanIsolineRadius = m_normRMSIsolineRadius = m_formCoefficient = 0;
-    m_entropy = 0;
-    m_entropyIntervals = 0;
-    m_fractality = m_fractalityError = m_averageRadius = m_maximalDistance = 0;
+    m_isolineLength = m_meanIsolineRadius = m_normRMSIsolineRadius = 0;
+    m_optional = {};
+    m_optionalToCome = false;
+    m_averageRadius = m_maximalDistance = 0;
 }
 
 void zvkQZRIsoline::Init(std::uint8_t level, std::uint16_t firstRay, std::uint16_t endRay, std::uint16_t fanSize,
@@ -142,10 +142,15 @@ void zvkQZRIsoline::ComputeShape(const void* optionalValues, const zvkQZRParamet
     m_normRMSIsolineRadius = m_widths.GetStdDeviation() / m_meanIsolineRadius;
     m_isolineLength = widthProfileLength();
 
-    m_formCoefficient = m_entropy = m_fractality = m_fractalityError = 0;
-    m_entropyIntervals = 0;
-    if (optionalValues)
-        computeOptionalValues(options);
+    m_optional = {};
+    if (!optionalValues)
+        return;
+    m_optionalChoice.formCoefficient = options.IsUsed("FormCoefficient");
+    m_optionalChoice.entropy = options.IsUsed("Entropy");
+    m_optionalChoice.specifiedIntervals = options.UsesSpecifiedIntervals();
+    m_optionalChoice.intervalCount = options.GetIntervalCount();
+    m_optionalChoice.fractality = options.IsUsed("Fractality");
+    m_optionalToCome = true;
 }
 
 double zvkQZRIsoline::widthProfileLength() const
@@ -181,29 +186,36 @@ double zvkQZRIsoline::widthProfileLength() const
     return length;
 }
 
-void zvkQZRIsoline::computeOptionalValues(const zvkQZRParameterOptions& options)
+const zvkQZRIsoline::OptionalValues& zvkQZRIsoline::optionalValues() const
 {
+    if (!m_optionalToCome)
+        return m_optional;
+    m_optionalToCome = false;
+    // Read only: the statistics the entropy needs are those ComputeShape
+    // left in the sample.
+    zvkDataSample widths = m_widths;
     const double n = GetEntryCount();
-    if (options.IsUsed("FormCoefficient"))
-        m_formCoefficient = m_isolineLength / (m_meanIsolineRadius * n * zvkTwoPi / m_fanSize);
-    if (options.IsUsed("Entropy")) {
-        if (options.UsesSpecifiedIntervals()) {
+    if (m_optionalChoice.formCoefficient)
+        m_optional.formCoefficient = m_isolineLength / (m_meanIsolineRadius * n * zvkTwoPi / m_fanSize);
+    if (m_optionalChoice.entropy) {
+        if (m_optionalChoice.specifiedIntervals) {
             // A count of 0 asks for the search; a negative one too (only the
             // parameter dialog sets it, from 2 up).
-            const std::int32_t count = options.GetIntervalCount();
-            m_entropy = m_widths.ComputeEntropy(count > 0 ? static_cast<std::uint32_t>(count) : 0);
+            const std::int32_t count = m_optionalChoice.intervalCount;
+            m_optional.entropy = widths.ComputeEntropy(count > 0 ? static_cast<std::uint32_t>(count) : 0);
         } else {
             std::uint32_t count = 0;
-            m_entropy = m_widths.ComputeMaxEntropy(&count);
-            m_entropyIntervals = static_cast<std::int32_t>(count);
+            m_optional.entropy = widths.ComputeMaxEntropy(&count);
+            m_optional.entropyIntervals = static_cast<std::int32_t>(count);
         }
     }
-    if (options.IsUsed("Fractality")) {
+    if (m_optionalChoice.fractality) {
         double dimension = 0;
         double error = 0;
-        if (m_widths.ComputeFractalDimension(dimension, error)) {
-            m_fractality = dimension;
-            m_fractalityError = error;
+        if (widths.ComputeFractalDimension(dimension, error)) {
+            m_optional.fractality = dimension;
+            m_optional.fractalityError = error;
         }
     }
+    return m_optional;
 }

@@ -44,7 +44,9 @@ public:
 
     // The shape values. The optional ones (form coefficient, entropy,
     // fractality) only with optionalValues, and only those the options use;
-    // the pointer is only tested for presence. Once per Init.
+    // the pointer is only tested for presence. Once per Init. The optional
+    // values are worked out when first read: the fractal dimension is
+    // costly, and the noise isoline's, for one, is never read.
     void ComputeShape(const void* optionalValues, const zvkQZRParameterOptions& options);
 
     std::uint8_t GetLevel() const { return m_level; }
@@ -62,18 +64,36 @@ public:
     double GetIsolineLength() const { return m_isolineLength; }
     double GetMeanIsolineRadius() const { return m_meanIsolineRadius; }
     double GetNormRMSIsolineRadius() const { return m_normRMSIsolineRadius; }
-    double GetFormCoefficient() const { return m_formCoefficient; }
-    double GetEntropy() const { return m_entropy; }
-    std::int32_t GetEntropyIntervals() const { return m_entropyIntervals; }
-    double GetFractality() const { return m_fractality; }
-    double GetFractalityError() const { return m_fractalityError; }
+    double GetFormCoefficient() const { return optionalValues().formCoefficient; }
+    double GetEntropy() const { return optionalValues().entropy; }
+    std::int32_t GetEntropyIntervals() const { return optionalValues().entropyIntervals; }
+    double GetFractality() const { return optionalValues().fractality; }
+    double GetFractalityError() const { return optionalValues().fractalityError; }
     double GetAverageRadius() const { return m_averageRadius; }
 
 private:
+    // Which optional values the options of the last ComputeShape asked for.
+    struct OptionalChoice {
+        bool formCoefficient = false;
+        bool entropy = false;
+        // The entropy over intervalCount intervals, else the search's.
+        bool specifiedIntervals = false;
+        std::int32_t intervalCount = 0;
+        bool fractality = false;
+    };
+    struct OptionalValues {
+        double formCoefficient = 0;
+        double entropy = 0;
+        std::int32_t entropyIntervals = 0;
+        double fractality = 0;
+        double fractalityError = 0;
+    };
+
     void clearValues();
     // Length of the open polyline of the widths laid out round the centre.
     double widthProfileLength() const;
-    void computeOptionalValues(const zvkQZRParameterOptions& options);
+    // The optional values, worked out first when they are still to come.
+    const OptionalValues& optionalValues() const;
 
     std::vector<double> m_innerDistances;
     std::vector<double> m_outerDistances;
@@ -87,11 +107,10 @@ private:
     double m_isolineLength = 0;
     double m_meanIsolineRadius = 0;
     double m_normRMSIsolineRadius = 0;
-    double m_formCoefficient = 0;
-    double m_entropy = 0;
-    std::int32_t m_entropyIntervals = 0;
-    double m_fractality = 0;
-    double m_fractalityError = 0;
+    // Worked out from the widths when first read.
+    mutable OptionalValues m_optional;
+    mutable bool m_optionalToCome = false;
+    OptionalChoice m_optionalChoice;
     double m_averageRadius = 0;
     double m_maximalDistance = 0;
 };

@@ -9,95 +9,14 @@
 // worked out for the first of them.
 #include "imaging/qzr_sector_map.h"
 
+#include "imaging/qzr_sector_lookup.h"
 #include "imaging/qzr_sector_set.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 namespace {
-
-// The first sector holding an angle already in [0, 2π], as the sector set's
-// own lookup finds it, by a binary search among the sectors' ends. Every
-// angle strictly between two neighbouring ends compares alike with all of
-// them, so the ends cut the angles into places (the ends themselves and the
-// arcs between and beyond them) that each have one first sector. Each
-// sector holds a range of places (two for one that wraps through 0); one
-// sweep over the places finds the first of the sectors holding each.
-class SectorLookup {
-public:
-    explicit SectorLookup(const zvkQZRSectorSet& scheme)
-    {
-        for (std::uint32_t i = 0; i < scheme.GetCount(); ++i) {
-            for (const double end : {scheme.GetSector(i).start, scheme.GetSector(i).end})
-                if (!std::isnan(end))
-                    m_ends.push_back(end);
-        }
-        std::sort(m_ends.begin(), m_ends.end());
-        m_ends.erase(std::unique(m_ends.begin(), m_ends.end()), m_ends.end());
-
-        // Place 2j + 1 is end j, place 2j the arc below it, the last place
-        // the arc above the last end.
-        const std::size_t places = 2 * m_ends.size() + 1;
-        const auto placeOf = [this](double end) {
-            return 2 * static_cast<std::size_t>(std::lower_bound(m_ends.begin(), m_ends.end(), end) - m_ends.begin()) +
-                   1;
-        };
-        struct Range {
-            std::size_t first;
-            std::size_t end;
-            std::int32_t sector;
-        };
-        std::vector<Range> ranges;
-        const auto hold = [&ranges](std::size_t first, std::size_t end, std::uint32_t sector) {
-            if (first < end)
-                ranges.push_back({first, end, static_cast<std::int32_t>(sector)});
-        };
-        // As zvkQZRSector::Contains decides: a sector whose start is not
-        // below or at its end wraps, and a NaN end holds no angle.
-        for (std::uint32_t i = 0; i < scheme.GetCount(); ++i) {
-            const zvkQZRSector& sector = scheme.GetSector(i);
-            if (sector.start <= sector.end) {
-                hold(placeOf(sector.start), placeOf(sector.end), i);
-                continue;
-            }
-            if (!std::isnan(sector.start))
-                hold(placeOf(sector.start), places, i);
-            if (!std::isnan(sector.end))
-                hold(0, placeOf(sector.end), i);
-        }
-        std::vector<Range> byEnd = ranges;
-        std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
-        std::sort(byEnd.begin(), byEnd.end(), [](const Range& a, const Range& b) { return a.end < b.end; });
-        std::set<std::int32_t> holding;
-        std::size_t opened = 0;
-        std::size_t closed = 0;
-        m_first.resize(places);
-        for (std::size_t place = 0; place < places; ++place) {
-            for (; closed < byEnd.size() && byEnd[closed].end == place; ++closed)
-                holding.erase(byEnd[closed].sector);
-            for (; opened < ranges.size() && ranges[opened].first == place; ++opened)
-                holding.insert(ranges[opened].sector);
-            m_first[place] = holding.empty() ? -1 : *holding.begin();
-        }
-    }
-
-    std::int32_t Find(double angle) const
-    {
-        if (std::isnan(angle))
-            return -1;
-        const auto above = std::upper_bound(m_ends.begin(), m_ends.end(), angle);
-        const auto arc = static_cast<std::size_t>(above - m_ends.begin());
-        if (arc > 0 && m_ends[arc - 1] == angle)
-            return m_first[2 * arc - 1];
-        return m_first[2 * arc];
-    }
-
-private:
-    std::vector<double> m_ends;
-    std::vector<std::int32_t> m_first;
-};
 
 // Directions whose pixels are worked out one by one: within this angle of
 // an edge the rounding of the arc tangent (some 1e-15) could decide.
@@ -105,11 +24,6 @@ constexpr double edgeMargin = 1e-9;
 // With the centre this far from the picture the margin stops telling apart
 // the pixels of a row; such maps are worked out pixel by pixel.
 constexpr double farthestCentre = 1e6;
-
-struct Columns {
-    int first;
-    int last;
-};
 
 } // namespace
 
@@ -127,7 +41,7 @@ void zvkQZRSectorMap::Build()
     const zvkPoint centre = m_attributes.GetCentre();
     const double orientation = m_attributes.GetAngle();
     const zvkQZRSectorSet& scheme = m_attributes.GetSectorSet();
-    const SectorLookup lookup(scheme);
+    const zvkQZRSectorLookup lookup(scheme);
     const auto cellOf = [&](int x, int y) {
         const double angle = zvkNormalizeAngle(std::atan2(static_cast<double>(std::int64_t{x} - centre.x),
                                                           static_cast<double>(std::int64_t{centre.y} - y)));
@@ -164,7 +78,15 @@ void zvkQZRSectorMap::Build()
     const double farthest = std::hypot(farX, farY);
     const bool pixelByPixel = farthest > farthestCentre;
 
-    std::vector<Columns> nearEdges;
+    // Per row, where each edge crosses it: the cell may change there, and
+    // the columns within the margin of the crossing are worked out one by
+    // one.
+    struct Crossing {
+        double column;
+        int firstNear;
+        int lastNear;
+    };
+    std::vector<Crossing> crossings;
     for (int y = 0; y < m_height; ++y) {
         std::int16_t* row = m_cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
         // On the centre's row the directions are exactly left and right.
@@ -174,39 +96,37 @@ void zvkQZRSectorMap::Build()
                 row[x] = cellOf(x, y);
             continue;
         }
-        // Where each edge crosses the row, and the columns whose direction
-        // lies within the margin of it: a pixel off the edge by the distance
-        // d along the row is off it by at least d·|cos| / (its distance from
-        // the centre). An edge pointing away from the row lies more than the
-        // margin away from each of its pixels.
-        nearEdges.clear();
+        // A pixel off the edge by the distance d along the row is off it by
+        // at least d·|cos| / (its distance from the centre). An edge pointing
+        // away from the row lies more than the margin away from each of its
+        // pixels.
+        crossings.clear();
         for (const Edge& edge : edges) {
             const double along = up / edge.cos;
             if (!(along > 0) || !std::isfinite(along))
                 continue;
-            const double crossing = centre.x + along * edge.sin;
+            const double column = centre.x + along * edge.sin;
             const double reach = edgeMargin * farthest / std::fabs(edge.cos) + 1e-6;
-            const double first = std::floor(crossing - reach);
-            const double last = std::ceil(crossing + reach);
-            if (!(last >= 0 && first <= m_width - 1))
+            if (!(column + reach >= 0 && column - reach <= m_width - 1))
                 continue;
-            nearEdges.push_back({static_cast<int>(std::max(first, 0.0)),
-                                 static_cast<int>(std::min(last, static_cast<double>(m_width - 1)))});
+            crossings.push_back({column, static_cast<int>(std::max(std::ceil(column - reach), 0.0)),
+                                 static_cast<int>(std::min(std::floor(column + reach), m_width - 1.0))});
         }
-        std::sort(nearEdges.begin(), nearEdges.end(),
-                  [](const Columns& a, const Columns& b) { return a.first < b.first; });
+        std::sort(crossings.begin(), crossings.end(),
+                  [](const Crossing& a, const Crossing& b) { return a.column < b.column; });
+        // Between two crossings the columns clearly inside one arc between
+        // the edges take the cell of the first of them.
         int x = 0;
-        std::size_t next = 0;
-        while (x < m_width) {
-            if (next < nearEdges.size() && nearEdges[next].first <= x) {
-                for (; x <= nearEdges[next].last; ++x)
-                    row[x] = cellOf(x, y);
-                ++next;
-                continue;
+        for (const Crossing& crossing : crossings) {
+            const int runEnd = std::min(crossing.firstNear, static_cast<int>(std::floor(crossing.column)) + 1);
+            if (x < runEnd) {
+                std::fill(row + x, row + runEnd, cellOf(x, y));
+                x = runEnd;
             }
-            const int runEnd = next < nearEdges.size() ? nearEdges[next].first : m_width;
-            std::fill(row + x, row + runEnd, cellOf(x, y));
-            x = runEnd;
+            for (; x <= crossing.lastNear; ++x)
+                row[x] = cellOf(x, y);
         }
+        if (x < m_width)
+            std::fill(row + x, row + m_width, cellOf(x, y));
     }
 }

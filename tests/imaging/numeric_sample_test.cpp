@@ -184,35 +184,81 @@ TEST(DataSample, FractalDimensionOfAStraightLineIsOne)
     EXPECT_GT(error, 0);
 }
 
+// A curve without length for some k (values that repeat with period k, or
+// are all equal) has no logarithm, and neither has a sample holding a value
+// that is not finite: the fit fails and the outputs stay as they were.
+TEST(DataSample, FractalDimensionFailsWithoutALogarithm)
+{
+    const auto sample = [](std::uint32_t n, auto value) {
+        zvkDataSample values;
+        for (std::uint32_t i = 0; i < n; ++i)
+            values.Add(value(i));
+        return values;
+    };
+    const struct {
+        const char* name;
+        zvkDataSample values;
+    } cases[] = {
+        {"all equal", zvkDataSample(32, 4.0)},
+        {"period 3", sample(40, [](std::uint32_t i) { return i % 3 * 1.5; })},
+        {"a NaN", sample(40, [](std::uint32_t i) { return i == 17 ? std::nan("") : i * 2.0; })},
+        {"an infinity", sample(40, [](std::uint32_t i) { return i == 3 ? HUGE_VAL : i * 2.0; })},
+    };
+    for (const auto& c : cases) {
+        double dimension = 7, error = 7;
+        EXPECT_FALSE(c.values.ComputeFractalDimension(dimension, error)) << c.name;
+        EXPECT_EQ(dimension, 7) << c.name;
+        EXPECT_EQ(error, 7) << c.name;
+    }
+}
+
 // The dimension's sums are the formula's, curve after curve, each summed in
-// rising order: the faster evaluation must give the same bits.
+// rising order: the faster evaluation must give the same bits, for fractions
+// and for whole values such as isoline widths (summed apart as integers).
 TEST(DataSample, FractalDimensionKeepsTheOrderOfEverySum)
 {
     std::mt19937 random(11);
-    for (std::size_t n : {6u, 7u, 9u, 10u, 33u, 257u, 1280u}) {
-        std::vector<double> values(n);
+    const struct {
+        std::size_t n;
+        bool whole;
+        std::uint32_t spread;
+    } cases[] = {
+        {6, false, 100000},  {7, false, 100000},  {9, false, 100000}, {10, false, 100000},
+        {33, false, 100000}, {257, false, 100000}, {1280, false, 100000}, {6, true, 3},
+        {41, true, 50},      {1280, true, 400},  {2561, true, 1000}, {300, true, 1u << 31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << (c.whole ? " whole" : " fractions"));
+        std::vector<double> values(c.n);
         zvkDataSample sample;
         for (double& value : values) {
-            value = static_cast<double>(random() % 100000) / 7.0;
+            const auto drawn = static_cast<double>(random() % c.spread);
+            value = c.whole ? drawn - c.spread / 2 : drawn / 7.0;
             sample.Add(value);
         }
         zvkDataSample curve;
-        for (std::size_t k = 1; k < n / 2; ++k) {
+        for (std::size_t k = 1; k < c.n / 2; ++k) {
             double lengths = 0;
             for (std::size_t m = 0; m < k; ++m) {
                 double length = 0;
-                for (std::size_t j = 1; m + j * k <= n - 1; ++j)
+                for (std::size_t j = 1; m + j * k <= c.n - 1; ++j)
                     length += std::fabs(values[m + j * k] - values[m + (j - 1) * k]);
-                const double steps = static_cast<double>((n - 1 - m) / k * k);
-                lengths += length * static_cast<double>(n - 1) / steps / static_cast<double>(k);
+                const double steps = static_cast<double>((c.n - 1 - m) / k * k);
+                lengths += length * static_cast<double>(c.n - 1) / steps / static_cast<double>(k);
             }
             curve.Add(-std::log(lengths / static_cast<double>(k)));
         }
         const std::vector<double> line = curve.FitPolynomial(1, 0, 2, 1.0);
-        ASSERT_EQ(line.size(), 2u) << n;
+        ASSERT_EQ(line.size(), 2u);
+        double squares = 0;
+        for (std::uint32_t i = 1; i <= curve.GetCount(); ++i) {
+            const double deviation = curve[i - 1] - (line[0] + line[1] * std::log(static_cast<double>(i)));
+            squares += deviation * deviation;
+        }
         double dimension = 0, error = 0;
-        ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error)) << n;
-        EXPECT_EQ(dimension, line[1]) << n;
+        ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error));
+        EXPECT_EQ(dimension, line[1]);
+        EXPECT_EQ(error, std::sqrt(squares / (curve.GetCount() - 1)));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -90,6 +91,17 @@ zvkQZRIsoline filled(std::uint16_t fanSize, std::uint16_t first, std::uint16_t e
     return isoline;
 }
 
+// Uneven widths whose optional shape values are all defined, as a sample.
+const std::vector<int> unevenWidths = {3, 5, 4, 9, 1, 7, 2, 6, 8, 5, 4, 3};
+
+zvkDataSample unevenSample()
+{
+    zvkDataSample sample;
+    for (const int width : unevenWidths)
+        sample.Add(width);
+    return sample;
+}
+
 TEST(QZRIsolineShape, AnEvenBandRoundTheWholeFan)
 {
     constexpr int n = 2560;
@@ -136,12 +148,10 @@ TEST(QZRIsolineShape, Cases)
 
 TEST(QZRIsolineShape, OptionalValuesOnlyWhenAskedAndUsed)
 {
-    const std::vector<int> widths = {3, 5, 4, 9, 1, 7, 2, 6, 8, 5, 4, 3};
+    const std::vector<int>& widths = unevenWidths;
     const std::vector<int> inner(widths.size(), 20);
     const auto n = static_cast<std::uint16_t>(widths.size());
-    zvkDataSample sample;
-    for (const int width : widths)
-        sample.Add(width);
+    const zvkDataSample sample = unevenSample();
     double dimension = 0;
     double error = 0;
     ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error));
@@ -183,6 +193,38 @@ TEST(QZRIsolineShape, OptionalValuesOnlyWhenAskedAndUsed)
     isoline.ComputeShape(optional, options);
     EXPECT_DOUBLE_EQ(isoline.GetEntropy(), zvkDataSample(sample).ComputeMaxEntropy());
     EXPECT_EQ(isoline.GetEntropyIntervals(), 0);
+}
+
+// The optional values are worked out when first read, from what the
+// computation saw: options changed afterwards do not count, a copy taken
+// before reads the same values, and a new Init drops them.
+TEST(QZRIsolineShape, OptionalValuesReadLaterAreThoseOfTheComputation)
+{
+    const std::vector<int>& widths = unevenWidths;
+    const zvkDataSample sample = unevenSample();
+    double dimension = 0;
+    double error = 0;
+    ASSERT_TRUE(sample.ComputeFractalDimension(dimension, error));
+
+    zvkQZRParameterOptions options;
+    zvkQZRIsoline isoline = filled(48, 40, 4, std::vector<int>(widths.size(), 20), widths);
+    isoline.ComputeShape(optional, options);
+    const zvkQZRIsoline copy = isoline;
+    options.SetUsed(6, false);
+    options.SetEntropyType(zvkQZRParameterOptions::MaximumEntropySearch);
+    for (const zvkQZRIsoline* record : {&std::as_const(isoline), &copy}) {
+        EXPECT_EQ(record->GetFractality(), dimension);
+        EXPECT_EQ(record->GetFractalityError(), error);
+        EXPECT_EQ(record->GetEntropy(), zvkDataSample(sample).ComputeEntropy(10));
+        EXPECT_EQ(record->GetEntropyIntervals(), 0);
+    }
+
+    zvkQZRIsoline unread = filled(48, 40, 4, std::vector<int>(widths.size(), 20), widths);
+    unread.ComputeShape(optional, options);
+    unread.Init(50, 0, 12, 12, 0, 0);
+    EXPECT_EQ(unread.GetFractality(), 0);
+    EXPECT_EQ(unread.GetEntropy(), 0);
+    EXPECT_EQ(unread.GetFormCoefficient(), 0);
 }
 
 } // namespace

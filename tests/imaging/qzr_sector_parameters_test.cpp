@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <numeric>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -543,6 +546,72 @@ TEST(QZRSectorParameters, ColourPixelsAreMadeGreyFirst)
     zvkQZRImage empty;
     const zvkQZRSectorMap map(0, 0, empty.GetAttributes());
     EXPECT_FALSE(empty.ComputeSectorParameters(&map, options));
+}
+
+// Where the widths of a sector or of the image repeat with some period, as
+// when all of them are equal, the Higuchi curve of that period has no length
+// and no logarithm: the fit fails, and Fractality and its error stay 0, as
+// for any failed fit, instead of reaching the frames as NaN.
+TEST(QZRSectorParameters, FractalityOfACurveWithoutLengthIsZero)
+{
+    const auto moved = [](int x, int y) {
+        StillDescription description = StandardStill(320, 240);
+        description.centreOffsetX = x;
+        description.centreOffsetY = y;
+        return GenerateStill(description);
+    };
+    // White where the art has '#', black elsewhere.
+    const auto picture = [](const std::vector<std::string>& art) {
+        StillPicture still;
+        still.width = static_cast<int>(art.front().size());
+        still.height = static_cast<int>(art.size());
+        for (const std::string& line : art)
+            for (const char c : line)
+                still.pixels.push_back(c == '#' ? 255 : 0);
+        return still;
+    };
+    constexpr int imageFrame = -1;
+    const struct {
+        const char* name;
+        StillPicture still;
+        int method;
+        // Fragments this small are kept.
+        std::uint32_t minimalArea;
+        int failedFrame;
+    } cases[] = {
+        {"off-centre glow, centre of gravity", moved(30, -70), 0, 30, 0},
+        {"off-centre glow, inner contour", moved(30, -70), 2, 30, 39},
+        {"off-centre glow, outer contour", moved(30, -70), 3, 30, 0},
+        {"glow touching the border, inner contour", moved(0, -70), 2, 30, 39},
+        {"glow in a corner, outer contour", moved(-150, -110), 3, 30, 38},
+        {"all white 3x3", picture({"###", "###", "###"}), 0, 1, imageFrame},
+        {"5x4 with a 3x3 glow", picture({".###.", ".###.", ".###.", "....."}), 0, 1, imageFrame},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zvkQZRImage image;
+        zvkQZRNoiseFilterParameters filter;
+        filter.minimalFragmentArea = c.minimalArea;
+        image.SetNoiseFilter(filter);
+        image.SetCenteringMethod({c.method, 0, 0});
+        const std::vector<std::uint8_t> dib = PackedDib(c.still);
+        image.FromPackedDIB(dib.data(), dib.size(), false);
+        computeParameters(image, divided(40));
+        ASSERT_EQ(image.GetSectorResults().size(), 40u);
+        for (int frame = imageFrame; frame < 40; ++frame) {
+            const zvkFrame& values = frame == imageFrame
+                                         ? image.GetResultFrame()
+                                         : image.GetSectorResults()[static_cast<std::size_t>(frame)].resultFrame;
+            const double fractality = values.GetDouble("Fractality>Fractality", -1);
+            const double error = values.GetDouble("Fractality>FractalityError", -1);
+            EXPECT_TRUE(std::isfinite(fractality)) << frame;
+            EXPECT_TRUE(std::isfinite(error)) << frame;
+            if (frame == c.failedFrame) {
+                EXPECT_EQ(fractality, 0) << frame;
+                EXPECT_EQ(error, 0) << frame;
+            }
+        }
+    }
 }
 
 } // namespace

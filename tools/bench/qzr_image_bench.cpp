@@ -1,5 +1,6 @@
 // The QZR image: loading a still (and its two reads apart), the grey
 // conversion, the processing pass and its steps, and turning and saving.
+#include "tools/bench/analysis_stills.h"
 #include "tools/bench/bench_stills.h"
 #include "tools/bench/stages.h"
 
@@ -14,12 +15,17 @@
 
 namespace {
 
-zvkQZRImage loadedStill(const BenchSize& size)
+zvkQZRImage loadedStill(const std::filesystem::path& path)
 {
     zvkQZRImage image;
-    if (!image.LoadFromFile(BenchStillFile(size).string()))
-        throw std::runtime_error("cannot load " + BenchStillFile(size).string());
+    if (!image.LoadFromFile(path.string()))
+        throw std::runtime_error("cannot load " + path.string());
     return image;
+}
+
+zvkQZRImage loadedStill(const BenchSize& size)
+{
+    return loadedStill(BenchStillFile(size));
 }
 
 void loadFromFile(benchmark::State& state, const BenchSize& size)
@@ -82,14 +88,23 @@ void brightnessCorrection(benchmark::State& state, const BenchSize& size)
 
 // The pass as a load runs it: the program's centering method (the inner
 // contour's middle) from an unset centre, three cycles.
-void processWhole(benchmark::State& state, const BenchSize& size)
+void processWhole(benchmark::State& state, zvkQZRImage image)
 {
-    zvkQZRImage image = loadedStill(size);
     image.SetCenteringMethod(zvkQZRCenteringMethodParameters::GetProgramDefault());
     for (auto _ : state) {
         image.GetAttributes().SetCentre(-1, -1, 0);
         image.Process(true);
     }
+}
+
+void processWholeStandard(benchmark::State& state, const BenchSize& size)
+{
+    processWhole(state, loadedStill(size));
+}
+
+void processWholeSpecked(benchmark::State& state, const BenchSize& size)
+{
+    processWhole(state, loadedStill(SpeckedStillFile(size)));
 }
 
 // One full cycle about a centre already found.
@@ -100,11 +115,20 @@ void processCentreKept(benchmark::State& state, const BenchSize& size)
         image.Process(true);
 }
 
-void findFragments(benchmark::State& state, const BenchSize& size)
+void findFragments(benchmark::State& state, zvkQZRImage image)
 {
-    zvkQZRImage image = loadedStill(size);
     for (auto _ : state)
         benchmark::DoNotOptimize(image.FindFragments());
+}
+
+void findFragmentsStandard(benchmark::State& state, const BenchSize& size)
+{
+    findFragments(state, loadedStill(size));
+}
+
+void findFragmentsSpecked(benchmark::State& state, const BenchSize& size)
+{
+    findFragments(state, loadedStill(SpeckedStillFile(size)));
 }
 
 void isolines(benchmark::State& state, const BenchSize& size)
@@ -176,13 +200,15 @@ void RegisterQzrImageStages()
     RegisterPerSize("LoadConvertToGrey", convertToGrey);
     RegisterPerSize("LoadFromPackedDIB", fromPackedDib);
     RegisterPerSize("ProcessBrightnessCorrection", brightnessCorrection);
-    RegisterPerSize("ProcessFindFragments", findFragments);
-    RegisterPerSize("ProcessIsolines", isolines);
+    RegisterPerAnalysisSize("ProcessFindFragments", findFragmentsStandard);
+    RegisterPerAnalysisSize("ProcessFindFragmentsSpecked", findFragmentsSpecked);
+    RegisterPerAnalysisSize("ProcessIsolines", isolines);
     RegisterPerSize("ProcessContours", contours);
     RegisterPerSize("ProcessColouring", colouring);
     RegisterPerSize("ProcessEllipse", ellipse);
     RegisterPerSize("ProcessCentreKept", processCentreKept);
-    RegisterPerSize("ProcessWhole", processWhole);
+    RegisterPerAnalysisSize("ProcessWhole", processWholeStandard);
+    RegisterPerAnalysisSize("ProcessWholeSpecked", processWholeSpecked);
     RegisterPerSize("Rotate180", rotate180);
     RegisterPerSize("Rotate180Save", rotate180Save);
 }
