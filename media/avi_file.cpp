@@ -13,6 +13,10 @@
 namespace {
 
 constexpr std::int64_t largestCount = std::numeric_limits<std::int32_t>::max();
+// Every frame takes at least its chunk header, and an entry in the index
+// when the file has one.
+constexpr std::uint64_t chunkHeaderSize = 8;
+constexpr std::uint64_t indexEntrySize = 16;
 
 // length·scale·1000 / rate milliseconds, rounded; 0 when rate is 0. The
 // product needs more than 64 bits.
@@ -72,6 +76,7 @@ void zvkAVIFile::Reset()
     m_streamRead = false;
     m_format = {};
     m_frames = {};
+    m_lookup.Clear();
 }
 
 bool zvkAVIFile::Acquire()
@@ -94,20 +99,25 @@ void zvkAVIFile::Release()
 
 zvkAVIFrame zvkAVIFile::GetFrame(std::int32_t index)
 {
-    if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(m_frameCount))
+    if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(m_frameCount) || !Acquire())
         return {};
-    // Frames that have no chunk at all cannot be read: a header may claim
-    // far more frames than the file holds.
-    const std::int64_t last = std::min<std::int64_t>(m_frameCount, static_cast<std::int64_t>(m_frames.size())) - 1;
-    for (std::int64_t i = std::min<std::int64_t>(index, last); i >= 0; --i) {
-        if (zvkAVIFrame frame = GetFrameAt(static_cast<std::int32_t>(i)); !frame.IsEmpty())
-            return frame;
-    }
-    for (std::int64_t i = index + 1; i <= last; ++i) {
-        if (zvkAVIFrame frame = GetFrameAt(static_cast<std::int32_t>(i)); !frame.IsEmpty())
-            return frame;
-    }
-    return {};
+    // One hold for the whole search, so that the file is not opened again
+    // for every frame tried.
+    zvkAVIFrame frame;
+    for (std::int32_t i = m_lookup.AtOrBefore(index); i >= 0 && frame.IsEmpty(); i = m_lookup.AtOrBefore(i - 1))
+        frame = tryFrame(i);
+    for (std::int32_t i = m_lookup.AtOrAfter(index + 1); i < m_frameCount && frame.IsEmpty(); i = m_lookup.AtOrAfter(i + 1))
+        frame = tryFrame(i);
+    Release();
+    return frame;
+}
+
+zvkAVIFrame zvkAVIFile::tryFrame(std::int32_t index)
+{
+    zvkAVIFrame frame = GetFrameAt(index);
+    if (frame.IsEmpty())
+        m_lookup.MarkUnreadable(index);
+    return frame;
 }
 
 bool zvkAVIFile::Open()
@@ -137,6 +147,11 @@ bool zvkAVIFile::readStream()
     const std::uint64_t duration = streamDuration(stream.length, stream.scale, stream.rate);
     if (stream.length == 0 || stream.length > largestCount || duration == 0 || duration > largestCount)
         return false;
+    // A frame count that the file cannot hold is damage, not a video of
+    // that many frames.
+    const std::uint64_t leastFrameSize = chunkHeaderSize + (stream.indexed ? indexEntrySize : 0);
+    if (stream.length > m_fileSize / leastFrameSize)
+        return false;
     const std::int64_t frameRate = zvkRound64(static_cast<double>(stream.length) * 1000 / static_cast<double>(duration));
     if (frameRate > largestCount)
         return false;
@@ -145,6 +160,11 @@ bool zvkAVIFile::readStream()
     m_frameRate = static_cast<std::int32_t>(frameRate);
     m_framePeriod = static_cast<std::int32_t>(zvkRound64(static_cast<double>(duration) / static_cast<double>(stream.length)));
     m_frames = std::move(stream.frames);
+    // A frame without a whole chunk of one frame's size cannot be read.
+    m_lookup.Assign(m_frameCount, [this](std::int32_t i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        return at < m_frames.size() && m_frames[at].present && m_frames[at].size == m_format.storedSize;
+    });
     m_streamRead = true;
     return true;
 }
@@ -177,7 +197,7 @@ zvkAVIFrame zvkAVIFile::GetFrameAt(std::int32_t index)
 
 bool zvkAVIFile::readFrame(std::size_t index)
 {
-    if (index >= m_frames.size() || m_frames[index].size != m_format.storedSize)
+    if (index >= m_frames.size())
         return false;
     const zvkAviFrameChunk& stored = m_frames[index];
     zvkRiffReader riff(m_file, m_fileSize);
