@@ -129,11 +129,21 @@ bool zvkAVIFile::Open()
     if (!zvkFileExists(m_path) || (m_openMode == 1 && !zvkIsWritable(m_path)) || !m_file.OpenRegular(m_path))
         return false;
     if ((!m_streamRead && !readStream()) || !m_buffer.Resize(m_format.header.size() + m_format.imageSize) ||
-        (m_format.grey && !m_greyFrame.Resize(m_format.storedSize))) {
+        (m_format.grey && !m_greyFrame.Resize(m_format.storedSize)) || (m_format.compressed && !openDecoder())) {
         Close();
         return false;
     }
     std::copy(m_format.header.begin(), m_format.header.end(), m_buffer.GetData());
+    return true;
+}
+
+bool zvkAVIFile::openDecoder()
+{
+    std::unique_ptr<zvkAviCodec> codec = zvkAviCodec::Open(m_format);
+    if (!codec)
+        return false;
+    m_decoder = std::make_unique<zvkAviFrameDecoder>(
+        std::move(codec), m_frames, [this](const zvkAviFrameChunk& stored, std::uint8_t* data) { return readChunk(stored, data); });
     return true;
 }
 
@@ -160,19 +170,25 @@ bool zvkAVIFile::readStream()
     m_frameRate = static_cast<std::int32_t>(frameRate);
     m_framePeriod = static_cast<std::int32_t>(zvkRound64(static_cast<double>(duration) / static_cast<double>(stream.length)));
     m_frames = std::move(stream.frames);
-    // A frame without a whole chunk of one frame's size cannot be read.
-    m_lookup.Assign(m_frameCount, [this](std::int32_t i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        return at < m_frames.size() && m_frames[at].present && m_frames[at].size == m_format.storedSize;
-    });
+    m_lookup.Assign(m_frameCount, [this](std::int32_t i) { return mayBeRead(i); });
     m_streamRead = true;
     return true;
+}
+
+bool zvkAVIFile::mayBeRead(std::int32_t index) const
+{
+    const std::size_t at = static_cast<std::size_t>(index);
+    if (at >= m_frames.size() || !m_frames[at].HoldsData())
+        return false;
+    // Frames stored as they are handed out have one size.
+    return m_format.compressed || m_frames[at].size == m_format.storedSize;
 }
 
 void zvkAVIFile::Close()
 {
     if (!m_file.IsOpen())
         return;
+    m_decoder.reset();
     m_file.Close();
     m_buffer.Resize(0);
     m_greyFrame.Resize(0);
@@ -189,26 +205,32 @@ zvkAVIFrame zvkAVIFile::GetFrameAt(std::int32_t index)
     if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(m_frameCount) || !Acquire())
         return {};
     zvkAVIFrame frame;
-    if (readFrame(static_cast<std::size_t>(index)))
+    const bool read = m_decoder ? m_decoder->Decode(index, m_buffer.GetData() + m_format.header.size())
+                                : readFrame(index);
+    if (read)
         frame = zvkAVIFrame(*this, m_buffer.GetData(), m_buffer.GetCount());
     Release();
     return frame;
 }
 
-bool zvkAVIFile::readFrame(std::size_t index)
+bool zvkAVIFile::readFrame(std::int32_t index)
 {
-    if (index >= m_frames.size())
-        return false;
-    const zvkAviFrameChunk& stored = m_frames[index];
-    zvkRiffReader riff(m_file, m_fileSize);
-    zvkRiffChunk chunk;
-    if (!riff.ReadChunk(stored.position, m_fileSize, chunk) || chunk.id != stored.id || chunk.size != stored.size)
+    // The buffer holds one frame of the stored size.
+    if (!mayBeRead(index))
         return false;
     std::uint8_t* rows = m_buffer.GetData() + m_format.header.size();
     if (!m_format.grey)
-        return riff.ReadAt(chunk.dataStart, rows, m_format.storedSize);
-    if (!riff.ReadAt(chunk.dataStart, m_greyFrame.GetData(), m_format.storedSize))
+        return readChunk(m_frames[static_cast<std::size_t>(index)], rows);
+    if (!readChunk(m_frames[static_cast<std::size_t>(index)], m_greyFrame.GetData()))
         return false;
     zvkExpandGreyFrame(m_format, m_greyFrame.GetData(), rows);
     return true;
+}
+
+bool zvkAVIFile::readChunk(const zvkAviFrameChunk& stored, std::uint8_t* data)
+{
+    zvkRiffReader riff(m_file, m_fileSize);
+    zvkRiffChunk chunk;
+    return riff.ReadChunk(stored.position, m_fileSize, chunk) && chunk.id == stored.id && chunk.size == stored.size &&
+           riff.ReadAt(chunk.dataStart, data, stored.size);
 }

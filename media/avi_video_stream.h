@@ -19,6 +19,9 @@ struct zvkAviFrameChunk
     bool present = true;
     // The index flags it a key frame, from which decoding can start.
     bool key = false;
+
+    // An empty chunk stands for a dropped frame.
+    bool HoldsData() const { return present && size > 0; }
 };
 
 struct zvkAviVideoStream

@@ -7,35 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace {
-
-// Read calls made by this process so far.
-std::uint64_t readCalls()
-{
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    std::uint64_t value = 0;
-    while (io >> name >> value) {
-        if (name == "syscr:")
-            return value;
-    }
-    ADD_FAILURE() << "no read count in /proc/self/io";
-    return 0;
-}
-
-// Read calls that work makes, not counting those of the counting itself.
-template <typename Work>
-std::uint64_t readCallsOf(Work work)
-{
-    const std::uint64_t first = readCalls();
-    const std::uint64_t counting = readCalls() - first;
-    const std::uint64_t before = readCalls();
-    work();
-    return readCalls() - before - counting;
-}
 
 // count frames of one 24-bit pixel; frame i starts with byte i % 256.
 TestAvi onePixelFrames(int count)
