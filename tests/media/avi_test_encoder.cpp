@@ -83,7 +83,8 @@ RgbFrames glowFrames(int width, int height, int count)
     for (int n = 0; n < count; ++n) {
         std::string rows(static_cast<std::size_t>(width) * height * 3, '\0');
         const double centreX = width / 4.0 + 1.5 * n;
-        const double centreY = height / 2.0;
+        // Above the middle, so that rows turned over show.
+        const double centreY = height / 3.0;
         const double radius = height / 4.0;
         const double background = 20 + (n * 37) % 60;
         for (int y = 0; y < height; ++y) {

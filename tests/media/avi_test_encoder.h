@@ -32,9 +32,10 @@ struct EncodedAvi
 // Frames as 24-bit rows, blue first, top line first, unpadded.
 using RgbFrames = std::vector<std::string>;
 
-// count frames of a glow spot that moves to the right on a background whose
-// brightness changes from frame to frame, so that each frame differs from
-// its neighbours.
+// count frames of a glow spot, its centre at a quarter of the width and a
+// third of the height, that moves 1.5 pixels to the right a frame, on a
+// background whose brightness changes from frame to frame, so that each
+// frame differs from its neighbours.
 RgbFrames glowFrames(int width, int height, int count);
 
 // The file's bytes; throws std::runtime_error when libavcodec or libavformat
