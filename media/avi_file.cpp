@@ -106,7 +106,7 @@ zvkAVIFrame zvkAVIFile::GetFrame(std::int32_t index)
     zvkAVIFrame frame;
     for (std::int32_t i = m_lookup.AtOrBefore(index); i >= 0 && frame.IsEmpty(); i = m_lookup.AtOrBefore(i - 1))
         frame = tryFrame(i);
-    for (std::int32_t i = m_lookup.AtOrAfter(index + 1); i < m_frameCount && frame.IsEmpty(); i = m_lookup.AtOrAfter(i + 1))
+    for (std::int32_t i = m_lookup.AtOrAfter(index + 1); i >= 0 && frame.IsEmpty(); i = m_lookup.AtOrAfter(i + 1))
         frame = tryFrame(i);
     Release();
     return frame;
@@ -170,7 +170,9 @@ bool zvkAVIFile::readStream()
     m_frameRate = static_cast<std::int32_t>(frameRate);
     m_framePeriod = static_cast<std::int32_t>(zvkRound64(static_cast<double>(duration) / static_cast<double>(stream.length)));
     m_frames = std::move(stream.frames);
-    m_lookup.Assign(m_frameCount, [this](std::int32_t i) { return mayBeRead(i); });
+    // No more chunks than frames are found; frames beyond them are never
+    // tried.
+    m_lookup.Assign(static_cast<std::int32_t>(m_frames.size()), [this](std::int32_t i) { return mayBeRead(i); });
     m_streamRead = true;
     return true;
 }

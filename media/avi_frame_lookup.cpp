@@ -39,8 +39,8 @@ std::int32_t zvkAviFrameLookup::AtOrBefore(std::int32_t index)
 
 std::int32_t zvkAviFrameLookup::AtOrAfter(std::int32_t index)
 {
-    const std::int32_t count = static_cast<std::int32_t>(m_above.size());
-    return std::min(follow(m_above, std::max(index, 0)), count);
+    const std::int32_t found = follow(m_above, std::max(index, 0));
+    return inside(m_above, found) ? found : -1;
 }
 
 void zvkAviFrameLookup::MarkUnreadable(std::int32_t index)

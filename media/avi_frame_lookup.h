@@ -9,7 +9,8 @@
 class zvkAviFrameLookup
 {
 public:
-    // count frames, of which those that mayBeRead answers true for are tried.
+    // count frames, of which those that mayBeRead answers true for are
+    // tried; frames from count on never are.
     template <typename MayBeRead>
     void Assign(std::int32_t count, MayBeRead mayBeRead)
     {
@@ -25,8 +26,7 @@ public:
 
     // The last frame at or before index still to be tried; -1 for none.
     std::int32_t AtOrBefore(std::int32_t index);
-    // The first frame at or after index still to be tried; the frame count
-    // for none.
+    // The first frame at or after index still to be tried; -1 for none.
     std::int32_t AtOrAfter(std::int32_t index);
     // The frame, still to be tried, is never tried again.
     void MarkUnreadable(std::int32_t index);

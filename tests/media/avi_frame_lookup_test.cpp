@@ -23,6 +23,8 @@ TEST(AviFrameLookup, FindsTheNearestFrameStillToBeTried)
             std::int32_t after = i < 0 ? 0 : i;
             while (after < count && !tried[after])
                 ++after;
+            if (after == count)
+                after = -1;
             ASSERT_EQ(lookup.AtOrBefore(i), before) << "round " << round << ", frame " << i;
             ASSERT_EQ(lookup.AtOrAfter(i), after) << "round " << round << ", frame " << i;
         }
