@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -22,6 +23,19 @@ inline std::string frameBytesFrom(const zvkAVIFrame& frame, std::size_t offset)
     if (frame.IsEmpty() || offset > frame.GetSize())
         return {};
     return std::string(reinterpret_cast<const char*>(frame.GetData()) + offset, frame.GetSize() - offset);
+}
+
+// How many descriptors of this process have the file open.
+inline int openCount(const std::string& file)
+{
+    const std::filesystem::path target = std::filesystem::canonical(file);
+    int count = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == target && !error)
+            ++count;
+    }
+    return count;
 }
 
 // Read calls made by this process so far.
