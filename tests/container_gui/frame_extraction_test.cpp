@@ -5,7 +5,7 @@
 #include "imaging/image_with_trailer.h"
 #include "imaging/qzr_image.h"
 #include "media/avi_file.h"
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"

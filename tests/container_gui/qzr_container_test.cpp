@@ -9,7 +9,7 @@
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
 #include "tests/container_gui/item_area_focus.h"
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"

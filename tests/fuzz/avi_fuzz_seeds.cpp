@@ -3,7 +3,7 @@
 // of the test writer in every layout it knows, and small MJPEG and MPEG-4
 // videos (with B-frames) encoded here by libavcodec, which lead the fuzzer
 // into the decoding path.
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"

@@ -1,4 +1,4 @@
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"

@@ -1,7 +1,7 @@
 // Compressed videos, made at test time by libavcodec and libavformat from
 // generated frames, read back through the decoder path.
 #include "imaging/dib_bytes.h"
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "foundation/language.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/views/video_test_files.h"

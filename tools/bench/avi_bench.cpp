@@ -8,7 +8,7 @@
 #include "tools/bench/stages.h"
 
 #include "media/avi_file.h"
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "views/qzr_video_window.h"
 
 #include <benchmark/benchmark.h>

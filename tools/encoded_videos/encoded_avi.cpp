@@ -1,4 +1,4 @@
-#include "tests/media/avi_test_encoder.h"
+#include "tools/encoded_videos/encoded_avi.h"
 
 #include <cmath>
 #include <cstring>
@@ -105,7 +105,7 @@ RgbFrames glowFrames(int width, int height, int count)
 std::string encodeAvi(const EncodedAvi& avi, const RgbFrames& frames)
 {
     av_log_set_level(AV_LOG_QUIET);
-    std::string path = (std::filesystem::temp_directory_path() / "avi_test_encoder_XXXXXX").string();
+    std::string path = (std::filesystem::temp_directory_path() / "encoded_avi_XXXXXX").string();
     const int handle = mkstemp(path.data());
     check(handle != -1, "making a temporary file");
     ::close(handle);

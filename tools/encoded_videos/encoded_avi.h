@@ -1,5 +1,6 @@
 #pragma once
-// Test-only maker of compressed videos: generated frames encoded by
+// Maker of the compressed videos of the tests, the fuzz seeds and the
+// benchmark: generated frames encoded by
 // libavcodec and written into an AVI file by libavformat's muxer, laid out as
 // FFmpeg writes captures (index with key-frame flags, B-frames in decoding
 // order).
