@@ -13,6 +13,10 @@
 namespace {
 
 constexpr std::int64_t largestCount = std::numeric_limits<std::int32_t>::max();
+// Every frame takes at least its chunk header, and an entry in the index
+// when the file has one.
+constexpr std::uint64_t chunkHeaderSize = 8;
+constexpr std::uint64_t indexEntrySize = 16;
 
 // length·scale·1000 / rate milliseconds, rounded; 0 when rate is 0. The
 // product needs more than 64 bits.
@@ -72,6 +76,7 @@ void zvkAVIFile::Reset()
     m_streamRead = false;
     m_format = {};
     m_frames = {};
+    m_lookup.Clear();
 }
 
 bool zvkAVIFile::Acquire()
@@ -94,20 +99,25 @@ void zvkAVIFile::Release()
 
 zvkAVIFrame zvkAVIFile::GetFrame(std::int32_t index)
 {
-    if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(m_frameCount))
+    if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(m_frameCount) || !Acquire())
         return {};
-    // Frames that have no chunk at all cannot be read: a header may claim
-    // far more frames than the file holds.
-    const std::int64_t last = std::min<std::int64_t>(m_frameCount, static_cast<std::int64_t>(m_frames.size())) - 1;
-    for (std::int64_t i = std::min<std::int64_t>(index, last); i >= 0; --i) {
-        if (zvkAVIFrame frame = GetFrameAt(static_cast<std::int32_t>(i)); !frame.IsEmpty())
-            return frame;
-    }
-    for (std::int64_t i = index + 1; i <= last; ++i) {
-        if (zvkAVIFrame frame = GetFrameAt(static_cast<std::int32_t>(i)); !frame.IsEmpty())
-            return frame;
-    }
-    return {};
+    // One hold for the whole search, so that the file is not opened again
+    // for every frame tried.
+    zvkAVIFrame frame;
+    for (std::int32_t i = m_lookup.AtOrBefore(index); i >= 0 && frame.IsEmpty(); i = m_lookup.AtOrBefore(i - 1))
+        frame = tryFrame(i);
+    for (std::int32_t i = m_lookup.AtOrAfter(index + 1); i >= 0 && frame.IsEmpty(); i = m_lookup.AtOrAfter(i + 1))
+        frame = tryFrame(i);
+    Release();
+    return frame;
+}
+
+zvkAVIFrame zvkAVIFile::tryFrame(std::int32_t index)
+{
+    zvkAVIFrame frame = GetFrameAt(index);
+    if (frame.IsEmpty())
+        m_lookup.MarkUnreadable(index);
+    return frame;
 }
 
 bool zvkAVIFile::Open()
@@ -119,11 +129,21 @@ bool zvkAVIFile::Open()
     if (!zvkFileExists(m_path) || (m_openMode == 1 && !zvkIsWritable(m_path)) || !m_file.OpenRegular(m_path))
         return false;
     if ((!m_streamRead && !readStream()) || !m_buffer.Resize(m_format.header.size() + m_format.imageSize) ||
-        (m_format.grey && !m_greyFrame.Resize(m_format.storedSize))) {
+        (m_format.grey && !m_greyFrame.Resize(m_format.storedSize)) || (m_format.compressed && !openDecoder())) {
         Close();
         return false;
     }
     std::copy(m_format.header.begin(), m_format.header.end(), m_buffer.GetData());
+    return true;
+}
+
+bool zvkAVIFile::openDecoder()
+{
+    std::unique_ptr<zvkAviCodec> codec = zvkAviCodec::Open(m_format);
+    if (!codec)
+        return false;
+    m_decoder = std::make_unique<zvkAviFrameDecoder>(
+        std::move(codec), m_frames, [this](const zvkAviFrameChunk& stored, std::uint8_t* data) { return readChunk(stored, data); });
     return true;
 }
 
@@ -137,6 +157,11 @@ bool zvkAVIFile::readStream()
     const std::uint64_t duration = streamDuration(stream.length, stream.scale, stream.rate);
     if (stream.length == 0 || stream.length > largestCount || duration == 0 || duration > largestCount)
         return false;
+    // A frame count that the file cannot hold is damage, not a video of
+    // that many frames.
+    const std::uint64_t leastFrameSize = chunkHeaderSize + (stream.indexed ? indexEntrySize : 0);
+    if (stream.length > m_fileSize / leastFrameSize)
+        return false;
     const std::int64_t frameRate = zvkRound64(static_cast<double>(stream.length) * 1000 / static_cast<double>(duration));
     if (frameRate > largestCount)
         return false;
@@ -145,14 +170,27 @@ bool zvkAVIFile::readStream()
     m_frameRate = static_cast<std::int32_t>(frameRate);
     m_framePeriod = static_cast<std::int32_t>(zvkRound64(static_cast<double>(duration) / static_cast<double>(stream.length)));
     m_frames = std::move(stream.frames);
+    // No more chunks than frames are found; frames beyond them are never
+    // tried.
+    m_lookup.Assign(static_cast<std::int32_t>(m_frames.size()), [this](std::int32_t i) { return mayBeRead(i); });
     m_streamRead = true;
     return true;
+}
+
+bool zvkAVIFile::mayBeRead(std::int32_t index) const
+{
+    const std::size_t at = static_cast<std::size_t>(index);
+    if (at >= m_frames.size() || !m_frames[at].HoldsData())
+        return false;
+    // Frames stored as they are handed out have one size.
+    return m_format.compressed || m_frames[at].size == m_format.storedSize;
 }
 
 void zvkAVIFile::Close()
 {
     if (!m_file.IsOpen())
         return;
+    m_decoder.reset();
     m_file.Close();
     m_buffer.Resize(0);
     m_greyFrame.Resize(0);
@@ -169,26 +207,32 @@ zvkAVIFrame zvkAVIFile::GetFrameAt(std::int32_t index)
     if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(m_frameCount) || !Acquire())
         return {};
     zvkAVIFrame frame;
-    if (readFrame(static_cast<std::size_t>(index)))
+    const bool read = m_decoder ? m_decoder->Decode(index, m_buffer.GetData() + m_format.header.size())
+                                : readFrame(index);
+    if (read)
         frame = zvkAVIFrame(*this, m_buffer.GetData(), m_buffer.GetCount());
     Release();
     return frame;
 }
 
-bool zvkAVIFile::readFrame(std::size_t index)
+bool zvkAVIFile::readFrame(std::int32_t index)
 {
-    if (index >= m_frames.size() || m_frames[index].size != m_format.storedSize)
-        return false;
-    const zvkAviFrameChunk& stored = m_frames[index];
-    zvkRiffReader riff(m_file, m_fileSize);
-    zvkRiffChunk chunk;
-    if (!riff.ReadChunk(stored.position, m_fileSize, chunk) || chunk.id != stored.id || chunk.size != stored.size)
+    // The buffer holds one frame of the stored size.
+    if (!mayBeRead(index))
         return false;
     std::uint8_t* rows = m_buffer.GetData() + m_format.header.size();
     if (!m_format.grey)
-        return riff.ReadAt(chunk.dataStart, rows, m_format.storedSize);
-    if (!riff.ReadAt(chunk.dataStart, m_greyFrame.GetData(), m_format.storedSize))
+        return readChunk(m_frames[static_cast<std::size_t>(index)], rows);
+    if (!readChunk(m_frames[static_cast<std::size_t>(index)], m_greyFrame.GetData()))
         return false;
     zvkExpandGreyFrame(m_format, m_greyFrame.GetData(), rows);
     return true;
+}
+
+bool zvkAVIFile::readChunk(const zvkAviFrameChunk& stored, std::uint8_t* data)
+{
+    zvkRiffReader riff(m_file, m_fileSize);
+    zvkRiffChunk chunk;
+    return riff.ReadChunk(stored.position, m_fileSize, chunk) && chunk.id == stored.id && chunk.size == stored.size &&
+           riff.ReadAt(chunk.dataStart, data, stored.size);
 }

@@ -1,17 +1,22 @@
 #pragma once
 // Reader of the videos of dynamic QZR images: AVI files whose first video
 // stream holds uncompressed DIB frames (8-bit with palette, 16-, 24- or 32-bit,
-// bit fields) or 8-bit grey frames. The headers and the index are read once;
-// frames are then read by their offsets into one buffer of the reader's own.
+// bit fields), 8-bit grey frames or compressed frames that libavcodec decodes.
+// The headers and the index are read once into memory; frames are then looked
+// up there and read by their offsets, or decoded from their packets, into one
+// buffer of the reader's own.
 // With auto-close the file is open only while holds exist, so that many
 // videos can be listed and shown without many open files.
 #include "media/avi_frame.h"
+#include "media/avi_frame_decoder.h"
 #include "media/avi_frame_format.h"
+#include "media/avi_frame_lookup.h"
 #include "media/avi_video_stream.h"
 #include "foundation/buffer.h"
 #include "foundation/file.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +32,9 @@ public:
     // a file that could be written (a read-only one is refused); any other
     // mode reads. Auto-close off keeps the file open until Reset. False, and
     // the reader empty again, when the file is missing, is no AVI file with
-    // a readable video stream, or has no frames or no duration.
+    // a readable video stream, has no frames or no duration, counts more
+    // frames than it could hold, or is compressed in a way that no decoder
+    // knows.
     bool SetFile(const std::string& path, int openMode = 0, bool autoClose = true);
     // Back to empty: file closed, every property cleared.
     void Reset();
@@ -38,7 +45,7 @@ public:
     void Release();
     // The frame nearest to index that can be read, earlier ones first; the
     // empty handle for an index outside 0 to frame count - 1 or when no frame
-    // can be read.
+    // can be read. A frame found unreadable is passed over from then on.
     zvkAVIFrame GetFrame(std::int32_t index);
 
     bool IsFileSet() const { return m_fileSet; }
@@ -65,10 +72,19 @@ private:
     void Close();
     void CloseIfUnused();
     zvkAVIFrame GetFrameAt(std::int32_t index);
+    // GetFrameAt; a frame that cannot be read is never tried again.
+    zvkAVIFrame tryFrame(std::int32_t index);
 
     // The headers and the index, on the first opening only.
     bool readStream();
-    bool readFrame(std::size_t index);
+    // The decoder of a compressed stream; false when none can be opened.
+    bool openDecoder();
+    // Whether the frame's chunk is one that can be tried at all.
+    bool mayBeRead(std::int32_t index) const;
+    bool readFrame(std::int32_t index);
+    // The chunk's data, when its header in the file is the one the index
+    // names.
+    bool readChunk(const zvkAviFrameChunk& stored, std::uint8_t* data);
 
     std::string m_path;
     std::string m_fileName;
@@ -87,8 +103,11 @@ private:
     bool m_streamRead = false;
     zvkAviFrameFormat m_format;
     std::vector<zvkAviFrameChunk> m_frames;
+    zvkAviFrameLookup m_lookup;
     // The frame header followed by room for one frame's rows.
     zvkBuffer<std::uint8_t> m_buffer;
     // A grey frame as stored, before it becomes 24-bit rows.
     zvkBuffer<std::uint8_t> m_greyFrame;
+    // Frames of a compressed stream, while the file is open.
+    std::unique_ptr<zvkAviFrameDecoder> m_decoder;
 };

@@ -10,6 +10,7 @@
 namespace {
 
 // Offsets of the info header's fields.
+constexpr std::size_t heightField = 8;
 constexpr std::size_t bitCountField = 14;
 constexpr std::size_t compressionField = 16;
 constexpr std::size_t imageSizeField = 20;
@@ -53,6 +54,7 @@ bool frameSize(std::uint64_t rowSize, std::uint64_t rows, std::uint64_t& size)
 
 bool zvkReadAviFrameFormat(std::span<const std::uint8_t> format, std::uint64_t fileSize, zvkAviFrameFormat& frame)
 {
+    frame = {};
     if (format.size() > zvkAviMaximumFormatSize)
         return false;
     zvkBinaryReader reader(format);
@@ -62,7 +64,9 @@ bool zvkReadAviFrameFormat(std::span<const std::uint8_t> format, std::uint64_t f
         return false;
     const bool grey = isGrey(info.compression);
     const bool bitFields = info.compression == zvkCompressionBitFields;
-    if (!grey && (!isReadableBitCount(info.compression, info.bitCount) ||
+    const bool plain = info.compression == zvkCompressionPlain || bitFields;
+    const bool compressed = !plain && !grey;
+    if (plain && (!isReadableBitCount(info.compression, info.bitCount) ||
                   info.colorsUsed > (std::uint64_t{1} << info.bitCount)))
         return false;
     if (bitFields && format.size() < zvkBitmapInfoHeader::byteSize + zvkBitFieldMasksSize)
@@ -72,11 +76,13 @@ bool zvkReadAviFrameFormat(std::span<const std::uint8_t> format, std::uint64_t f
     const std::uint64_t rows = rowCount(info.height);
     std::uint64_t storedSize = 0;
     std::uint64_t imageSize = 0;
-    if (!frameSize(grey ? width : paddedRowSize(width, info.bitCount), rows, storedSize) ||
-        !frameSize(paddedRowSize(width, grey ? 24 : info.bitCount), rows, imageSize) || storedSize > fileSize)
+    if (!frameSize(paddedRowSize(width, plain ? info.bitCount : 24), rows, imageSize))
+        return false;
+    if (!compressed && (!frameSize(grey ? width : paddedRowSize(width, info.bitCount), rows, storedSize) ||
+                        storedSize > fileSize))
         return false;
 
-    const std::size_t tableEntries = !grey && info.bitCount <= 8 ? std::size_t{1} << info.bitCount : 0;
+    const std::size_t tableEntries = plain && info.bitCount <= 8 ? std::size_t{1} << info.bitCount : 0;
     frame.header.assign(zvkBitmapInfoHeader::byteSize + (bitFields ? zvkBitFieldMasksSize : 0) + 4 * tableEntries, 0);
     std::uint8_t* header = frame.header.data();
     std::memcpy(header, format.data(), zvkBitmapInfoHeader::byteSize);
@@ -94,18 +100,26 @@ bool zvkReadAviFrameFormat(std::span<const std::uint8_t> format, std::uint64_t f
         if (info.colorsUsed != 0)
             zvkStoreU32(header + colorsUsedField, static_cast<std::uint32_t>(tableEntries));
     }
-    if (grey) {
+    if (!plain) {
         zvkStoreU16(header + bitCountField, 24);
         zvkStoreU32(header + compressionField, zvkCompressionPlain);
         zvkStoreU32(header + imageSizeField, 0);
         zvkStoreU32(header + colorsUsedField, 0);
         zvkStoreU32(header + colorsImportantField, 0);
     }
+    if (compressed) {
+        // Decoded rows are handed out bottom line first.
+        zvkStoreU32(header + heightField, static_cast<std::uint32_t>(rows));
+        frame.extraData.assign(format.begin() + zvkBitmapInfoHeader::byteSize, format.end());
+    }
     frame.width = info.width;
     frame.height = info.height;
     frame.storedSize = static_cast<std::uint32_t>(storedSize);
     frame.imageSize = static_cast<std::uint32_t>(imageSize);
     frame.grey = grey;
+    frame.compressed = compressed;
+    frame.compression = info.compression;
+    frame.bitCount = info.bitCount;
     return true;
 }
 

@@ -25,6 +25,7 @@ constexpr std::uint32_t indexId = zvkFourCC('i', 'd', 'x', '1');
 // start, length: the fields up to the frame count.
 constexpr std::size_t streamHeaderSize = 36;
 constexpr std::size_t indexEntrySize = 16;
+constexpr std::uint32_t keyFrameFlag = 0x10;
 constexpr std::size_t indexEntriesPerRead = 4096;
 
 // Calls visit with each chunk that starts within [start, end) until it
@@ -187,8 +188,12 @@ void readIndex(zvkRiffReader& riff, const zvkRiffChunk& index, const zvkRiffChun
             if (first == 0 && i == 0 && !isChunkAt(riff, movies, moviesBase + offset, id) &&
                 isChunkAt(riff, movies, offset, id))
                 base = 0;
-            if (ids.Match(id))
-                stream.frames.push_back({base + offset, id, size});
+            if (!ids.Match(id))
+                continue;
+            const std::uint64_t position = base + offset;
+            const bool present = position >= movies.dataStart && position <= movies.dataEnd &&
+                                 movies.dataEnd - position >= 8 + std::uint64_t{size};
+            stream.frames.push_back({position, id, size, present, (flags & keyFrameFlag) != 0});
         }
     }
 }
@@ -208,7 +213,7 @@ bool scanMovies(zvkRiffReader& riff, std::uint64_t start, std::uint64_t end, int
             return nestingFits;
         }
         if (!chunk.list && ids.Match(chunk.id))
-            stream.frames.push_back({chunk.position, chunk.id, chunk.size});
+            stream.frames.push_back({chunk.position, chunk.id, chunk.size, chunk.IsWhole(), false});
         return true;
     });
     return nestingFits;
@@ -225,6 +230,7 @@ bool zvkReadAviVideoStream(zvkRiffReader& riff, zvkAviVideoStream& stream)
     if (!top.hasMovies)
         return true;
     if (top.hasIndex) {
+        stream.indexed = true;
         readIndex(riff, top.index, top.movies, stream);
         return true;
     }

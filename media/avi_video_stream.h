@@ -14,6 +14,14 @@ struct zvkAviFrameChunk
     // "##db" or "##dc", ## the stream's number.
     std::uint32_t id = 0;
     std::uint32_t size = 0;
+    // Whether the chunk lies within the "movi" list: an index entry that
+    // points elsewhere names no frame.
+    bool present = true;
+    // The index flags it a key frame, from which decoding can start.
+    bool key = false;
+
+    // An empty chunk stands for a dropped frame.
+    bool HoldsData() const { return present && size > 0; }
 };
 
 struct zvkAviVideoStream
@@ -31,6 +39,8 @@ struct zvkAviVideoStream
     // its first entry shows) or, without an index, from a walk through
     // "movi". A frame without a chunk here cannot be read.
     std::vector<zvkAviFrameChunk> frames;
+    // The frames come from an index, which holds an entry for each.
+    bool indexed = false;
 };
 
 // Lists nest at most this deep; a file that nests its frames deeper is

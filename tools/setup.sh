@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libwxgtk3.2-dev libboost-date-time-dev libsqlite3-dev libcairo2-dev
-  libgtk-3-dev libx11-dev libgtest-dev libbenchmark-dev xvfb xauth locales
+  libgtk-3-dev libx11-dev libavcodec-dev libavformat-dev libswscale-dev
+  libavutil-dev libgtest-dev libbenchmark-dev xvfb xauth locales
   poppler-utils desktop-file-utils wx3.2-i18n
 )
 locales=(

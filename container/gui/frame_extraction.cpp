@@ -121,6 +121,9 @@ public:
         }
 
         const std::string trailer = videoTrailer(path);
+        // The frames are read one after the other: the file, and the decoder
+        // of a compressed video, stay open meanwhile (until the reader goes).
+        video.Acquire();
         for (std::uint64_t j = static_cast<std::uint64_t>(first) + 1; j <= static_cast<std::uint64_t>(last) + 1;) {
             const std::string framePath = zvkFramePath(path, first, last, j);
             const zvkImage picture = greyFrame(video, j - 1);

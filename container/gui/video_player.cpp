@@ -79,6 +79,12 @@ void zvkVideoPlayer::setMode(int mode)
 {
     if (mode == m_mode)
         return;
+    // Playing reads the frames one after the other: the file, and the
+    // decoder of a compressed video, stay open meanwhile.
+    if (mode == zvkVIDEO_MODE_PLAYING)
+        m_video.Acquire();
+    else if (m_mode == zvkVIDEO_MODE_PLAYING)
+        m_video.Release();
     m_mode = mode;
     notify(zvkEVT_VIDEO_PLAYER_MODE, mode);
 }

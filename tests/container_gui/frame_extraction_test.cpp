@@ -2,7 +2,10 @@
 // writer, a recording progress sink and scripted answers to the error
 // questions; where the disk must fail, a disk whose steps fail on request.
 #include "container/gui/frame_extraction.h"
+#include "imaging/image_with_trailer.h"
 #include "imaging/qzr_image.h"
+#include "media/avi_file.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
@@ -493,4 +496,33 @@ TEST_F(FrameExtraction, AFailedWriteLeavesTheOldFileAndNoFrameWithoutTrailer)
     EXPECT_EQ(readFileBytes(first), "old frame");
     EXPECT_FALSE(fs::exists(second));
     EXPECT_EQ(writtenFiles(dir.path()), std::vector<std::string>{"v (frames)/frame0001.bmp"});
+}
+
+TEST_F(FrameExtraction, FramesOfACompressedVideoBecomeGreyStillsAsUncompressedOnesDo)
+{
+    // MPEG-4 with B-frames, its trailer behind it: each still is the reader's
+    // frame made grey, followed by the trailer.
+    constexpr int count = 14;
+    const fs::path path = dir / "c.avi";
+    writeFileBytes(path, encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .width = 32, .height = 16,
+                                    .keyInterval = 6, .bFrames = 2},
+                                   glowFrames(32, 16, count)) +
+                             trailer);
+    ASSERT_TRUE(extract({path.string()}, {}));
+    EXPECT_TRUE(recorder.questions.empty());
+
+    zvkAVIFile reader;
+    ASSERT_TRUE(reader.SetFile(path.string()));
+    const fs::path expected = dir / "expected.bmp";
+    for (int j = 1; j <= count; ++j) {
+        SCOPED_TRACE(j);
+        const zvkAVIFrame frame = reader.GetFrame(j - 1);
+        ASSERT_FALSE(frame.IsEmpty());
+        zvkImage grey(frame.GetData(), frame.GetSize());
+        grey.ConvertToGrey();
+        ASSERT_TRUE(zvkImageWithTrailer(grey, trailer).SaveToFile(expected.string()));
+        char name[32];
+        std::snprintf(name, sizeof name, "c (frames)/frame%04d.bmp", j);
+        EXPECT_TRUE(readFileBytes(dir / name) == readFileBytes(expected));
+    }
 }

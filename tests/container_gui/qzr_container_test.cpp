@@ -8,8 +8,9 @@
 #include "container/gui/container_status_line.h"
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
-#include "tests/media/avi_test_writer.h"
 #include "tests/container_gui/item_area_focus.h"
+#include "tools/encoded_videos/encoded_avi.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
@@ -590,4 +591,33 @@ TEST(QZRContainer, StatusLineMidProgressOverTheGallery)
         SaveShot(gallery.frame.get(), "container_status_line_progress");
     }
     EXPECT_EQ(gallery.counts(), "Total: 10");
+}
+
+// MJPEG captures of the ten fingers fill the gallery as uncompressed videos
+// do. The picture to look at shows all ten.
+TEST(QZRContainer, MjpegCapturesFillTheGalleryLikeOtherVideos)
+{
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (std::size_t finger = 0; finger < fingerNames.size(); ++finger) {
+        // Each finger's glow a little further on.
+        RgbFrames frames = glowFrames(160, 120, static_cast<int>(8 + 4 * finger));
+        frames.erase(frames.begin(), frames.end() - 8);
+        const std::filesystem::path path = (dir / fingerNames[finger]).replace_extension(".avi");
+        writeFileBytes(path, encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 160, .height = 120}, frames));
+        paths.push_back(path.string());
+    }
+    ModalRecorder modal;
+    Gallery gallery;
+    zvkQZRContainer& container = *gallery.container;
+    ASSERT_TRUE(container.SetFiles(paths));
+    EXPECT_TRUE(container.GetOptions().videoMode);
+    ASSERT_EQ(container.GetItemCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(container.GetItem(i)->HasImage()) << i;
+        EXPECT_EQ(container.GetItem(i)->GetImage().GetWidth(), 160) << i;
+    }
+    EXPECT_EQ(container.GetLoadedItemCount(), 10);
+    EXPECT_EQ(container.GetEndFrameLimit(), 7);
+    SaveShot(gallery.frame.get(), "container_mjpeg_videos");
 }

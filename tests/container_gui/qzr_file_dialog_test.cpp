@@ -8,6 +8,7 @@
 #include "container/gui/video_player.h"
 #include "foundation/modal_hook.h"
 #include "tests/container_gui/preview_files.h"
+#include "tests/media/avi_test_support.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/temp_dir.h"
 #include "uikit/quantity_text.h"
@@ -253,6 +254,26 @@ TEST_F(FilePreview, VideoPlaysToTheEndWithItsPropertiesListed)
     EXPECT_TRUE(ended);
     EXPECT_TRUE(startIconAtEnd);
     EXPECT_TRUE(framesOnAtEnd);
+}
+
+TEST_F(FilePreview, ThePlayingVideoStaysOpenUntilItStops)
+{
+    // So that each frame of a compressed video costs one more packet, not
+    // a decoder opened anew.
+    const std::string clip = (folder / "clip.avi").string();
+    std::vector<int> opened;
+    runWith(dialog, [&](zvkFileDialogWindow& window) {
+        select(window, "clip.avi");
+        ASSERT_TRUE(dialog.IsPlaying());
+        opened.push_back(openCount(clip));
+        click(dialog, dialog.GetPlayStopButton());
+        opened.push_back(openCount(clip));
+        click(dialog, dialog.GetPlayStopButton());
+        opened.push_back(openCount(clip));
+        select(window, "still.bmp");
+        opened.push_back(openCount(clip));
+    });
+    EXPECT_EQ(opened, (std::vector<int>{1, 0, 1, 0}));
 }
 
 TEST_F(FilePreview, FrameStepsStayWithinTheVideoAndWaitWhilePlaying)

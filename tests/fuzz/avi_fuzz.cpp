@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes taken as a video file must be opened or refused
-// cleanly, and every frame handed out must be a whole packed bitmap that the
-// picture reader can take.
+// cleanly, and every frame handed out, read directly or decoded, must be a
+// whole packed bitmap of the header's size that the picture reader can take.
 #include "media/avi_file.h"
 #include "imaging/image.h"
 

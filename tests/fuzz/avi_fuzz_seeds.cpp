@@ -1,6 +1,9 @@
 // Writes the seed inputs of the video fuzz target into the folder given as
-// the only argument: the videos made with ffmpeg that the tests use, and
-// videos of the test writer in every layout it knows.
+// the only argument: the videos made with ffmpeg that the tests use, videos
+// of the test writer in every layout it knows, and small MJPEG and MPEG-4
+// videos (with B-frames) encoded here by libavcodec, which lead the fuzzer
+// into the decoding path.
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
@@ -36,5 +39,13 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, avi] : seeds)
         writeFileBytes(folder / (std::string(name) + ".avi"), aviFile(avi));
+    const std::vector<std::pair<const char*, EncodedAvi>> encoded = {
+        {"mjpeg", {.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 16, .height = 8, .indexRoom = 300}},
+        {"mpeg4_b_frames",
+         {.encoder = "mpeg4", .pixelFormat = "yuv420p", .width = 16, .height = 16, .keyInterval = 3, .bFrames = 1,
+          .indexRoom = 300}},
+    };
+    for (const auto& [name, avi] : encoded)
+        writeFileBytes(folder / (std::string(name) + ".avi"), encodeAvi(avi, glowFrames(avi.width, avi.height, 4)));
     return 0;
 }

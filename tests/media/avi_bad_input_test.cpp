@@ -1,3 +1,4 @@
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
@@ -72,8 +73,9 @@ TEST(AviBadInput, FilesThatLieAreRefused)
         {"12 bits per pixel", video(packedDib({.bitCount = 12}))},
         {"bit fields of 24 bits", video(packedDib({.compression = 3, .masks = {0xFF0000, 0xFF00, 0xFF}}))},
         {"bit fields without masks", video(packedDib({.width = 2, .bitCount = 16, .compression = 3}))},
-        {"run-length frames", video(packedDib({.bitCount = 8, .compression = 1, .colors = patternColors(256)}))},
-        {"compressed frames", video(packedDib({.compression = 0x47504A4D}))},
+        {"compression that no decoder knows", video(packedDib({.compression = 0x39525A51}))},
+        {"compressed frames above 256 MiB as 24-bit rows",
+         video(packedDib({.width = 10000, .height = 10000, .compression = 0x47504A4D}))},
         {"frame larger than the file", video(packedDib({.width = 1000, .height = 1000}))},
         {"frame larger than 32 bits", video(packedDib({.width = 0x7FFFFFFF, .height = -0x7FFFFFFF, .bitCount = 32}))},
         {"no frames", timedVideo(0, 1, 25)},
@@ -143,6 +145,9 @@ TEST(AviBadInput, EveryCutOfAVideoIsReadCleanly)
                  .junk = true,
                  .recordDepth = 2,
                  .audioFirst = true}),
+        encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .width = 16, .height = 16, .keyInterval = 3, .bFrames = 1,
+                   .indexRoom = 300},
+                  glowFrames(16, 16, 5)),
     };
     for (const std::string& file : files) {
         zvkAVIFile reader;

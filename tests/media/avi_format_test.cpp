@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace std::string_literals;
 
 namespace {
@@ -143,10 +146,14 @@ TEST(AviFormat, TimingComesFromTheStreamHeader)
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
-        zvkAVIFile reader;
-        ASSERT_TRUE(reader.SetFile(writeVideo(
+        const std::string path = writeVideo(
             dir, "video.avi",
-            aviFile({.format = packedDib({}), .frames = {frameBytes(4, 0)}, .scale = c.scale, .rate = c.rate, .length = c.length}))));
+            aviFile({.format = packedDib({}), .frames = {frameBytes(4, 0)}, .scale = c.scale, .rate = c.rate, .length = c.length}));
+        // Room (sparse, behind the RIFF chunk) for a chunk header and an
+        // index entry per frame counted, so that the file could hold them.
+        std::filesystem::resize_file(path, std::max<std::uintmax_t>(std::filesystem::file_size(path), 24u * c.length));
+        zvkAVIFile reader;
+        ASSERT_TRUE(reader.SetFile(path));
         EXPECT_EQ(reader.GetFrameCount(), static_cast<std::int32_t>(c.length));
         EXPECT_EQ(reader.GetDuration(), c.duration);
         EXPECT_EQ(reader.GetFrameRate(), c.frameRate);

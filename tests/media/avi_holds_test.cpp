@@ -8,19 +8,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How many descriptors of this process have the file open.
-int openCount(const std::string& file)
-{
-    const fs::path target = fs::canonical(file);
-    int count = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
-        std::error_code error;
-        if (fs::read_symlink(entry.path(), error) == target && !error)
-            ++count;
-    }
-    return count;
-}
-
 std::string twoFrameVideo(const TempDir& dir)
 {
     return writeVideo(dir, "video.avi", aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1), frameBytes(4, 2)}}));

@@ -3,6 +3,7 @@
 #include "foundation/language.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/views/video_test_files.h"
@@ -503,3 +504,45 @@ TEST(VideoWindow, ScreenshotsWithControllerAndStrip)
 }
 
 } // namespace
+
+// An MJPEG capture, as cameras write them, with its trailer: shown frame by
+// frame and played through like an uncompressed one. The picture to look at
+// shows frame 7 of 12.
+TEST(VideoWindow, AnMjpegCaptureIsShownAndPlayedThrough)
+{
+    constexpr unsigned count = 12;
+    TempDir dir;
+    const std::string path = (dir / "mjpeg.avi").string();
+    writeFileBytes(path, encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 320, .height = 240},
+                                   glowFrames(320, 240, count)));
+    zvkQZRAttributes trailer;
+    trailer.SetOrientation(trailerOrientation);
+    ASSERT_TRUE(trailer.WriteToFile(path));
+
+    VideoFixture fixture;
+    zvkQZRVideoWindow& window = *fixture.window;
+    ASSERT_TRUE(window.LoadFile(path));
+    EXPECT_EQ(window.GetFrameCount(), count);
+    EXPECT_EQ(fixture.position()->GetText(), "#1 (12)");
+    ASSERT_EQ(window.GetImage().GetWidth(), 320);
+    EXPECT_EQ(window.GetImage().GetHeight(), 240);
+    EXPECT_DOUBLE_EQ(window.GetImage().GetAttributes().GetOrientation(), trailerOrientation);
+    // The glow round (80, 80) on a dark background, rows the right way up.
+    EXPECT_GT(fixture.grey(80, 80), fixture.grey(300, 80) + 100);
+    EXPECT_GT(fixture.grey(80, 80), fixture.grey(80, 160) + 100);
+
+    window.Play();
+    EXPECT_TRUE(WaitFor([&] { return !window.IsPlaying(); }, 60000));
+    EXPECT_EQ(window.GetCurrentFrame(), count - 1);
+    // Frame 12's glow stands 16.5 pixels further right.
+    EXPECT_GT(fixture.grey(135, 80), fixture.grey(30, 80) + 30);
+
+    // Seeking back as the slider does.
+    fixture.slider()->SetValue(7);
+    wxScrollEvent thumb(wxEVT_SCROLL_THUMBRELEASE, fixture.slider()->GetId());
+    thumb.SetEventObject(fixture.slider());
+    fixture.slider()->GetEventHandler()->ProcessEvent(thumb);
+    EXPECT_EQ(window.GetCurrentFrame(), 6u);
+    EXPECT_EQ(fixture.position()->GetText(), "#7 (12)");
+    EXPECT_TRUE(SaveShot(fixture.frame.get(), "video_window_mjpeg").IsOk());
+}
