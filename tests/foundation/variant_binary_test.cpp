@@ -2,7 +2,7 @@
 
 #include "foundation/text_conversion.h"
 #include "tests/foundation/decimal_point_text.h"
-#include "tests/foundation/variant_binary_writer.h"
+#include "tools/frame_writer/variant_binary_writer.h"
 
 #include <gtest/gtest.h>
 

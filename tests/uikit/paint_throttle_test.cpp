@@ -41,7 +41,7 @@ TEST(PaintThrottle, HeldWindowsPaintOnlyOnceTheIntervalHasPassedAndWhenTheJobEnd
         throttle.Hold(child.window);
         child.paints = 0;
         zvkRedrawWindow(child.window, true);
-        WaitFor([] { return false; }, 100);
+        Settle();
         throttle.Step();
         EXPECT_EQ(child.paints, 0);
         EXPECT_TRUE(child.window->IsFrozen());

@@ -7,7 +7,7 @@
 
 #include "foundation/frame.h"
 #include "media/finger_code.h"
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 
 #include <fstream>
 #include <stdexcept>
