@@ -19,7 +19,8 @@ public:
     // A null handle: the empty value of the handle type.
     explicit zvkCowHandle(std::nullptr_t) : m_block(nullptr) {}
 
-    zvkCowHandle(const zvkCowHandle& other) : m_block(nullptr) { take(other.m_block); }
+    // Cannot fail, so that containers of handles move their elements.
+    zvkCowHandle(const zvkCowHandle& other) noexcept : m_block(nullptr) { take(other.m_block); }
 
     // The other block is taken before the own one is released: the other
     // handle may live inside the block that the release deletes.

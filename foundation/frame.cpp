@@ -6,6 +6,21 @@ namespace {
 
 const char* const kindNames[] = {"Empty", "Variant", "Frame", "Error"};
 
+// What a new slot holds beside its content: a value slot's sub-frame, a
+// frame slot's value. Slots share these blocks until one is written, instead
+// of each making two blocks that nothing reads.
+const zvkFrame& emptySubFrame()
+{
+    static const zvkFrame frame("Frame");
+    return frame;
+}
+
+const zvkVariant& emptyValue()
+{
+    static const zvkVariant value;
+    return value;
+}
+
 } // namespace
 
 // Held by value, so that a frame given a part of itself as content takes it as
@@ -30,7 +45,7 @@ zvkFrame::zvkFrame(const std::string& name)
     m_data.Detach()->name = name;
 }
 
-zvkFrame::zvkFrame(const zvkFrame& other)
+zvkFrame::zvkFrame(const zvkFrame& other) noexcept
     : m_data(other.m_data)
 {
 }
@@ -133,6 +148,11 @@ void zvkFrame::AppendSlot(zvkFrameSlot slot)
     const auto position = static_cast<std::uint32_t>(data.slots.size());
     data.nameIndex.emplace(slot.name, position);
     data.slots.push_back(std::move(slot));
+}
+
+void zvkFrame::ReserveSlots(std::uint32_t count)
+{
+    Detach().slots.reserve(count);
 }
 
 void zvkFrame::RebuildIndex()
@@ -338,15 +358,9 @@ std::int32_t zvkFrame::Create(const zvkSlotPath& path, const Content& content, c
         std::uint32_t position = 0;
         if (FindSlot(name, position))
             return zvkFrameSlotExists;
-        zvkFrameSlot slot;
-        slot.name = name;
-        slot.label = label;
-        slot.kind = content.kind;
-        if (content.kind == zvkFrameSlotFrame)
-            slot.subFrame.m_data = content.frame.m_data;
-        else
-            slot.value = content.value;
-        AppendSlot(std::move(slot));
+        const bool isFrame = content.kind == zvkFrameSlotFrame;
+        AppendSlot({name, content.kind, isFrame ? emptyValue() : content.value,
+                    isFrame ? content.frame : emptySubFrame(), label});
         return zvkFrameDone;
     }
     default: {
@@ -356,7 +370,7 @@ std::int32_t zvkFrame::Create(const zvkSlotPath& path, const Content& content, c
         if (!Exists(first)) {
             if (first.GetKind() == zvkSlotPathElement::kIndex)
                 return zvkFrameBadPosition;
-            const std::int32_t code = Create(first, {zvkFrameSlotFrame, zvkVariant(), zvkFrame("Frame")}, label);
+            const std::int32_t code = Create(first, {zvkFrameSlotFrame, emptyValue(), emptySubFrame()}, label);
             if (code != zvkFrameDone)
                 return code;
         }
@@ -383,22 +397,22 @@ std::int32_t zvkFrame::Set(const zvkSlotPath& path, const Content& content)
 
 std::int32_t zvkFrame::SetValue(const zvkSlotPath& path, const zvkVariant& value)
 {
-    return Set(path, {zvkFrameSlotVariant, value, zvkFrame("Frame")});
+    return Set(path, {zvkFrameSlotVariant, value, emptySubFrame()});
 }
 
 std::int32_t zvkFrame::SetValue(const zvkSlotPath& path, const zvkVariant& value, const std::string& label)
 {
-    return Create(path, {zvkFrameSlotVariant, value, zvkFrame("Frame")}, label);
+    return Create(path, {zvkFrameSlotVariant, value, emptySubFrame()}, label);
 }
 
 std::int32_t zvkFrame::SetFrame(const zvkSlotPath& path, const zvkFrame& frame)
 {
-    return Set(path, {zvkFrameSlotFrame, zvkVariant(), Storable(frame)});
+    return Set(path, {zvkFrameSlotFrame, emptyValue(), Storable(frame)});
 }
 
 std::int32_t zvkFrame::SetFrame(const zvkSlotPath& path, const zvkFrame& frame, const std::string& label)
 {
-    return Create(path, {zvkFrameSlotFrame, zvkVariant(), Storable(frame)}, label);
+    return Create(path, {zvkFrameSlotFrame, emptyValue(), Storable(frame)}, label);
 }
 
 std::int32_t zvkFrame::SetBool(const zvkSlotPath& path, bool value)

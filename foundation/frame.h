@@ -59,7 +59,8 @@ public:
 
     explicit zvkFrame(const std::string& name);
     // Shares the other's content; the load-progress callback is not copied.
-    zvkFrame(const zvkFrame& other);
+    // Cannot fail, so that a list of slots grows by moving them.
+    zvkFrame(const zvkFrame& other) noexcept;
     // Shares the other's content and keeps this frame's own callback.
     zvkFrame& operator=(const zvkFrame& other);
     ~zvkFrame();
@@ -146,6 +147,7 @@ private:
     Location<zvkFrame> MakePathPrivate(const zvkSlotPath& path);
     bool FindSlot(const std::string& name, std::uint32_t& position) const;
     void AppendSlot(zvkFrameSlot slot);
+    void ReserveSlots(std::uint32_t count);
     void RebuildIndex();
 
     // A slot's content as given to the setters.

@@ -135,6 +135,12 @@ bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32
     if (count == 0)
         return true; // the stored name is not taken: such a frame reads as "Frame"
     zvkFrame read(name.empty() ? "Frame" : name);
+    // Room for the slots the file can still hold: a slot record takes at
+    // least its name of one unit, the label's count, the kind and 4 bytes of
+    // content.
+    constexpr std::uint64_t smallestSlotRecord = 4 + 2 + 4 + 4 + 4;
+    const std::uint64_t room = input.GetRemaining() / smallestSlotRecord;
+    read.ReserveSlots(static_cast<std::uint32_t>(std::min<std::uint64_t>(count, room)));
 
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string slotName;

@@ -3,17 +3,37 @@
 // bytes left before any room is made for them.
 #include "foundation/variant.h"
 
-#include "foundation/bstr.h"
 #include "foundation/text_conversion.h"
 
 namespace {
 
+// The stored units as far as the first NUL, the whole text without one.
+std::u16string_view upToNul(std::u16string_view units)
+{
+    return units.substr(0, units.find(u'\0'));
+}
+
+// A stored text is what it reads as in narrow text, made wide again: it
+// ends at its first NUL, and a surrogate without its partner, which no
+// character is made of, stands as U+FFFD. That is done in place here,
+// without the two conversions.
 bool readText(zvkBinaryReader& input, OleValue& value)
 {
-    std::string text;
-    if (!zvkReadBinaryString(input, text))
+    std::uint32_t count;
+    std::u16string units;
+    if (!input.ReadU32(count) || !input.ReadUtf16(count, units))
         return false;
-    value = OleValue::Text(zvkAnsiToBSTR(text.c_str()));
+    units.resize(upToNul(units).size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0xD800 || unit > 0xDFFF)
+            continue;
+        if (unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+            ++i;
+        else
+            units[i] = u'\uFFFD';
+    }
+    value = OleValue::Text(std::move(units));
     return true;
 }
 
@@ -127,11 +147,13 @@ bool readValue(zvkBinaryReader& input, OleValue& value)
 
 bool zvkReadBinaryString(zvkBinaryReader& input, std::string& text)
 {
+    // Every name and label of a frame file passes here: the units are read
+    // into one buffer that keeps its room from text to text.
+    thread_local std::u16string units;
     std::uint32_t count;
-    std::u16string units;
     if (!input.ReadU32(count) || !input.ReadUtf16(count, units))
         return false;
-    text = zvkWideToNarrow(units.c_str());
+    text = zvkWideToNarrow(upToNul(units));
     return true;
 }
 

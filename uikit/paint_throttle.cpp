@@ -2,15 +2,23 @@
 
 #include <wx/window.h>
 
-zvkPaintThrottle::zvkPaintThrottle(wxWindow* window, std::chrono::steady_clock::duration interval)
-    : m_window(window), m_interval(interval), m_lastPaint(std::chrono::steady_clock::now())
+zvkPaintThrottle::zvkPaintThrottle(wxWindow* area, std::chrono::steady_clock::duration interval)
+    : m_area(area), m_interval(interval), m_lastPaint(std::chrono::steady_clock::now())
 {
-    m_window->Freeze();
 }
 
 zvkPaintThrottle::~zvkPaintThrottle()
 {
-    m_window->Thaw();
+    for (wxWindow* window : m_held) {
+        if (window)
+            window->Thaw();
+    }
+}
+
+void zvkPaintThrottle::Hold(wxWindow* window)
+{
+    window->Freeze();
+    m_held.emplace_back(window);
 }
 
 void zvkPaintThrottle::Step()
@@ -18,8 +26,16 @@ void zvkPaintThrottle::Step()
     const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     if (now - m_lastPaint < m_interval)
         return;
-    m_window->Thaw();
-    m_window->Update();
-    m_window->Freeze();
+    // Hidden windows cannot paint: they stay frozen.
+    std::vector<wxWindow*> shown;
+    for (wxWindow* window : m_held) {
+        if (window && window->IsShown())
+            shown.push_back(window);
+    }
+    for (wxWindow* window : shown)
+        window->Thaw();
+    m_area->Update();
+    for (wxWindow* window : shown)
+        window->Freeze();
     m_lastPaint = std::chrono::steady_clock::now();
 }

@@ -70,9 +70,12 @@ std::string zvkQZRContainerStatusLine::GetCountsText() const
 void zvkQZRContainerStatusLine::showCounts()
 {
     const std::string counts = GetCountsText();
+    if (counts == m_shownCounts)
+        return;
     const int widths[] = {-1, fieldWidthFor(counts)};
     m_statusBar->SetFieldsCount(2, widths);
     m_statusBar->SetStatusText(zvkToWxString(counts), 1);
+    m_shownCounts = counts;
 }
 
 void zvkQZRContainerStatusLine::SetCounts(int total, int selected)
@@ -129,6 +132,7 @@ void zvkQZRContainerStatusLine::StartProgress(int range, bool showCancel, const 
     if (showCancel)
         widths.push_back(m_cancelButton->GetBestSize().GetWidth());
     m_statusBar->SetFieldsCount(static_cast<int>(widths.size()), widths.data());
+    m_shownCounts.clear();
     for (int field = 0; field < m_statusBar->GetFieldsCount(); ++field)
         m_statusBar->SetStatusText(wxString(), field);
     if (!text.empty())
@@ -159,6 +163,7 @@ void zvkQZRContainerStatusLine::EndProgress()
 {
     const int oneField[] = {-1};
     m_statusBar->SetFieldsCount(1, oneField);
+    m_shownCounts.clear();
     m_cancelled = false;
     m_cancelButton->Hide();
     m_gauge->Hide();

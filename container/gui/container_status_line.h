@@ -60,6 +60,10 @@ private:
     bool m_showCancel = false;
     int m_total = 0;
     int m_selected = 0;
+    // The counts text in the status bar; empty while it shows other fields.
+    // The bar paints at once on every new text, so the same counts are not
+    // set again.
+    std::string m_shownCounts;
 
     wxDECLARE_EVENT_TABLE();
 };

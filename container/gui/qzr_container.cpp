@@ -105,13 +105,13 @@ int zvkQZRContainer::itemStyle() const
     return style;
 }
 
-zvkQZRDataWindow* zvkQZRContainer::createItem(wxWindowID id, const std::string& title)
+zvkQZRDataWindow* zvkQZRContainer::createItem(wxWindowID id, const std::string& title, const wxSize& size)
 {
     zvkQZRDataWindow* item = nullptr;
     if (m_options.videoMode)
-        item = new zvkQZRVideoWindow(m_itemArea, itemStyle(), title, id, outOfSight);
+        item = new zvkQZRVideoWindow(m_itemArea, itemStyle(), title, id, outOfSight, size);
     else
-        item = new zvkQZRImageWindow(m_itemArea, itemStyle(), title, id, outOfSight);
+        item = new zvkQZRImageWindow(m_itemArea, itemStyle(), title, id, outOfSight, size);
     item->SetOwnerContainer(this);
     return item;
 }

@@ -157,7 +157,7 @@ public:
 private:
     bool isListView() const { return m_attributes.GetViewScheme().isListView; }
     int itemStyle() const;
-    zvkQZRDataWindow* createItem(wxWindowID id, const std::string& title);
+    zvkQZRDataWindow* createItem(wxWindowID id, const std::string& title, const wxSize& size = wxDefaultSize);
     void rebuildReferenceItem();
     // The container's settings, before the file is loaded.
     void giveSettings(zvkQZRDataWindow* item) const;

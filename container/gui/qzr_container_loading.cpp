@@ -164,46 +164,51 @@ bool zvkQZRContainer::LoadFiles()
     updateGridArea();
     m_grid.LayoutForCells(count, zvkGridPreference::Larger);
     m_grid.SetFirstVisible(0);
-    // Items are laid out as they come; the gallery shows them at the screen's
-    // pace rather than file by file.
-    zvkPaintThrottle painting(m_itemArea);
+    const wxSize cell(m_grid.GetCellWidth(), m_grid.GetCellHeight());
+    bool cancelled = false;
+    {
+        // Items are laid out as they come; the gallery shows them at the
+        // screen's pace rather than file by file.
+        zvkPaintThrottle painting(m_itemArea);
+        for (int i = 0; i < count && !cancelled; ++i) {
+            const std::string& path = m_paths[static_cast<std::size_t>(i)];
+            // Made at its cell's size, an item is laid out once; placing it
+            // only moves it.
+            zvkQZRDataWindow* item = createItem(firstId + i, m_titles[static_cast<std::size_t>(i)], cell);
+            painting.Hold(item);
+            item->SetNumber(static_cast<unsigned>(i + 1));
+            item->SetToolTip(path);
+            giveSettings(item);
+            m_items.push_back(item);
+            m_savedTrailers.emplace_back();
+            loadItem(item, path);
+            if (m_grid.IsItemVisible(i)) {
+                placeItem(i);
+            } else {
+                // The view follows the loading. The items above the first row
+                // were hidden as they left the view.
+                const int first = m_grid.GetFirstVisible();
+                m_grid.SetFirstVisible(first + m_grid.GetColumns());
+                for (int placed = first; placed <= i; ++placed)
+                    placeItem(placed);
+            }
 
-    for (int i = 0; i < count; ++i) {
-        const std::string& path = m_paths[static_cast<std::size_t>(i)];
-        zvkQZRDataWindow* item = createItem(firstId + i, m_titles[static_cast<std::size_t>(i)]);
-        item->SetNumber(static_cast<unsigned>(i + 1));
-        item->SetToolTip(path);
-        giveSettings(item);
-        m_items.push_back(item);
-        m_savedTrailers.emplace_back();
-        loadItem(item, path);
-        if (m_grid.IsItemVisible(i)) {
-            placeItem(i);
-        } else {
-            // The view follows the loading. The items above the first row
-            // were hidden as they left the view.
-            const int first = m_grid.GetFirstVisible();
-            m_grid.SetFirstVisible(first + m_grid.GetColumns());
-            for (int placed = first; placed <= i; ++placed)
-                placeItem(placed);
-        }
-
-        wxCommandEvent loaded(zvkEVT_CONTAINER_LOADED, GetId());
-        loaded.SetEventObject(this);
-        loaded.SetInt(i);
-        GetEventHandler()->ProcessEvent(loaded);
-        progress.SetGauge(gauge, static_cast<unsigned>(i + 1));
-        m_statusLine->SetCounts(count, 0);
-        painting.Step();
-        if (progress.IsCancelled()) {
-            progress.Close();
-            m_loadingSlots = 0;
-            Clear(false);
-            return false;
+            wxCommandEvent loaded(zvkEVT_CONTAINER_LOADED, GetId());
+            loaded.SetEventObject(this);
+            loaded.SetInt(i);
+            GetEventHandler()->ProcessEvent(loaded);
+            progress.SetGauge(gauge, static_cast<unsigned>(i + 1));
+            m_statusLine->SetCounts(count, 0);
+            painting.Step();
+            cancelled = progress.IsCancelled();
         }
     }
     progress.Close();
     m_loadingSlots = 0;
+    if (cancelled) {
+        Clear(false);
+        return false;
+    }
     Arrange();
     return true;
 }

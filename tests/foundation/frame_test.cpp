@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -338,6 +339,38 @@ TEST(Frame, CopiesNeverSeeWritesAtAnyLevel)
     original.Clear();
     EXPECT_EQ(original.GetName(), "Root");
     EXPECT_EQ(describeFrame(copy), describeFrame(sample()));
+}
+
+// A value slot's sub-frame and a frame slot's value start empty in every
+// slot; what is written into one of them stays in that slot.
+TEST(Frame, TheEmptyPartsOfSlotsAreEachSlotsOwn)
+{
+    static_assert(std::is_nothrow_move_constructible_v<zvkFrameSlot>, "a growing list of slots moves them");
+    zvkFrame frame("Root");
+    frame.SetLong("a", 1);
+    frame.SetValue("b", zvkVariant(std::int32_t{2}), "");
+    frame.SetFrame("f", zvkFrame("F"));
+    frame.SetFrame("g", zvkFrame("G"), "");
+    ASSERT_EQ(frame.SetLong("a>x", 5), zvkFrameDone);
+    frame.GetFrame("b").SetName("Named");
+    frame.GetValue("f") = zvkVariant(std::int32_t{7});
+    frame.GetValue("g").SetString("text");
+
+    EXPECT_EQ(frame.GetLong("a>x", 0), 5);
+    EXPECT_EQ(frame.GetFrame("b").GetName(), "Named");
+    EXPECT_EQ(frame.GetValue("f").GetLong(0), 7);
+    EXPECT_EQ(frame.GetValue("g").GetString(""), "text");
+
+    zvkFrame fresh("Fresh");
+    fresh.SetLong("v", 3);
+    fresh.SetFrame("w", zvkFrame("W"), "");
+    fresh.SetValue("p>q", zvkVariant(std::int32_t{4}), "");
+    EXPECT_EQ(fresh.GetFrame("v").GetName(), "Frame");
+    EXPECT_EQ(fresh.GetFrame("v").GetSlotCount(), 0u);
+    EXPECT_TRUE(fresh.GetValue("w").IsEmpty());
+    EXPECT_TRUE(fresh.GetValue("p").IsEmpty());
+    EXPECT_EQ(describeFrame(fresh), "frame 'Fresh'\n  v [] Variant Long 3\n  w [] Frame\n    frame 'W'\n"
+                                    "  p [] Frame\n    frame 'Frame'\n      q [] Variant Long 4\n");
 }
 
 TEST(Frame, AFrameGivenToItself)

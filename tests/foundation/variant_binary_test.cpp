@@ -1,5 +1,6 @@
 #include "foundation/variant.h"
 
+#include "foundation/text_conversion.h"
 #include "tests/foundation/decimal_point_text.h"
 #include "tools/frame_writer/variant_binary_writer.h"
 
@@ -174,6 +175,52 @@ TEST(VariantBinary, SpecialEntries)
     ASSERT_TRUE(zvkReadBinaryString(reader, text));
     EXPECT_EQ(text, "\xD0\x96x");
     EXPECT_TRUE(reader.IsAtEnd());
+}
+
+// A stored text reads as its narrow form made wide again, whether it is a
+// value, an element of a text array or a name: it ends at its first NUL, and
+// a surrogate without its partner becomes U+FFFD.
+TEST(VariantBinary, StoredTextsReadAsTheirNarrowFormMadeWide)
+{
+    const std::u16string stored[] = {
+        u"",
+        u"FileSets",
+        std::u16string(u"ab\0cd", 5),
+        std::u16string(u"\0x", 2),
+        u"\u0416\u00E9 \u20AC",
+        u"\U0001F600!",
+        u"\uFFFD\uFEFFx",
+        {0xD83D},                 // a high surrogate at the end
+        {0xDE00, u'a'},           // a low surrogate alone
+        {u'a', 0xD83D, u'b'},     // a high surrogate before no low one
+        {0xDE00, 0xD83D},         // the pair in the wrong order
+        {0xD83D, 0xD83D, 0xDE00}, // a high surrogate before a pair
+        {0xD83D, 0, 0xDE00},      // a high surrogate before the NUL
+    };
+    for (const std::u16string& units : stored) {
+        const std::string narrow = zvkWideToNarrow(units.c_str());
+        const std::u16string wide = zvkNarrowToWide(narrow);
+        const std::string shown = ::testing::PrintToString(std::vector<int>(units.begin(), units.end()));
+
+        Bytes text{12, 0, 0, 0};
+        appendBinaryString(text, units);
+        zvkVariant value;
+        ASSERT_TRUE(read(text, value)) << shown;
+        EXPECT_EQ(value.GetString("d"), narrow) << shown;
+
+        Bytes array{15, 0, 0, 0, 8, 0, 0, 0, 1, 0, 0, 0};
+        appendBinaryString(array, units);
+        ASSERT_TRUE(read(array, value)) << shown;
+        EXPECT_EQ(value.GetArrayBSTR(0, std::nullopt), OleString(wide)) << shown;
+
+        Bytes name;
+        appendBinaryString(name, units);
+        zvkBinaryReader reader(name);
+        std::string decoded;
+        ASSERT_TRUE(zvkReadBinaryString(reader, decoded)) << shown;
+        EXPECT_EQ(decoded, narrow) << shown;
+        EXPECT_TRUE(reader.IsAtEnd()) << shown;
+    }
 }
 
 TEST(VariantBinary, BadStreamsFailAndKeepTheValue)

@@ -57,14 +57,19 @@ const StillPicture& BenchStill(const BenchSize& size)
     return found->second;
 }
 
-const std::filesystem::path& BenchStillFile(const BenchSize& size)
+const std::filesystem::path& BenchTemporaryFolder()
 {
     static const BenchFolder folder;
+    return folder.Path();
+}
+
+const std::filesystem::path& BenchStillFile(const BenchSize& size)
+{
     static std::map<SizeKey, std::filesystem::path> files;
     auto found = files.find(keyOf(size));
     if (found == files.end()) {
-        const std::filesystem::path path =
-            folder.Path() / ("still-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".bmp");
+        const std::string name = "still-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".bmp";
+        const std::filesystem::path path = BenchTemporaryFolder() / name;
         if (!WriteStillFile(path, BenchStill(size), StandardAttributes()))
             throw std::runtime_error("cannot write " + path.string());
         found = files.emplace(keyOf(size), path).first;

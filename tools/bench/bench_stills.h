@@ -21,8 +21,11 @@ const std::vector<BenchSize>& BenchSizes();
 // Generated once per size and kept for the whole run.
 const StillPicture& BenchStill(const BenchSize& size);
 
-// The still with the standard attributes, written once per size into a
-// temporary folder that goes when the program ends.
+// A temporary folder for the files of the run; it goes when the program ends.
+const std::filesystem::path& BenchTemporaryFolder();
+
+// The still with the standard attributes, written once per size into the
+// temporary folder.
 const std::filesystem::path& BenchStillFile(const BenchSize& size);
 
 using BenchStage = void (*)(benchmark::State&, const BenchSize&);

@@ -8,3 +8,4 @@ void RegisterSectorParameterStages();
 void RegisterOverlayStages();
 void RegisterContainerStages();
 void RegisterAviStages();
+void RegisterSubjectFileStages();
