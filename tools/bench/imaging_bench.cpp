@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     RegisterSectorParameterStages();
     RegisterOverlayStages();
     RegisterContainerStages();
+    RegisterSubjectStages();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -7,3 +7,4 @@ void RegisterQzrImageStages();
 void RegisterSectorParameterStages();
 void RegisterOverlayStages();
 void RegisterContainerStages();
+void RegisterSubjectStages();
