@@ -65,9 +65,9 @@ zvkVariant storedStillNames(const char* set)
 zvkFrame captureOf(int subject, int number)
 {
     zvkFrame capture("Frame");
-    // Most captures keep their time; as in the samples, some leave it to
-    // the stills' trailers.
-    if ((subject * 3 + number) % 9 != 0)
+    // As in the samples, one subject in six has a capture that leaves its
+    // time to the stills' trailers: its last one, of ten stills.
+    if (!(subject % 6 == 5 && number == 3))
         capture.SetString("CaptureDateTime", "202403" + padded(1 + (subject + number) % 28, 2) + "T101500");
     capture.SetString("Remark", number == 1 ? "First visit." : "");
     // Every eleventh subject has its first capture set aside.
