@@ -69,10 +69,8 @@ zvkHeadband::zvkHeadband(const wxBitmap& bitmap)
       m_picture(
           new wxGenericStaticBitmap(m_frame, wxID_ANY, m_bitmap, wxPoint(0, 0), m_bitmap.GetSize(), 0, "staticBitmap"))
 {
-    m_picture->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-        m_painted = true;
-        event.Skip();
-    });
+    // Bound to a method of this handler, so that it goes with the splash.
+    m_picture->Bind(wxEVT_PAINT, &zvkHeadband::OnPicturePaint, this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_picture, 0, 0, 0);
     m_frame->SetSizer(sizer);
@@ -133,6 +131,12 @@ void zvkHeadband::paintNow()
         wxMilliSleep(1);
         loop->YieldFor(wxEVT_CATEGORY_UI);
     }
+}
+
+void zvkHeadband::OnPicturePaint(wxPaintEvent& event)
+{
+    m_painted = true;
+    event.Skip();
 }
 
 void zvkHeadband::halt()

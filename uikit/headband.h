@@ -13,6 +13,7 @@
 
 class wxFrame;
 class wxGenericStaticBitmap;
+class wxPaintEvent;
 class wxTimer;
 class wxTimerEvent;
 
@@ -54,6 +55,7 @@ private:
     // through until the picture was painted or a few seconds passed.
     void paintNow();
     void OnTick(wxTimerEvent& event);
+    void OnPicturePaint(wxPaintEvent& event);
 
     wxBitmap m_bitmap;
     wxFrame* m_frame;
