@@ -13,7 +13,7 @@
 #include "shell/subject_load_sink.h"
 #include "shell/subject_panel_page.h"
 #include "shell/subjects_panel.h"
-#include "tests/shell/subject_register_files.h"
+#include "tools/subject_register/subject_register_files.h"
 #include "tests/shell_gui/test_application.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test.h"
@@ -326,7 +326,8 @@ TEST_F(SubjectsAtScaleTest, DamagedSamplesAreToldInOneMessageOnceTheWindowShows)
     EXPECT_EQ(window->GetLoadPage()->GetSubjectList()->GetItemCount(), 3);
     window->Show();
     ASSERT_TRUE(WaitFor([&] { return !boxes.requests.empty(); }));
-    WaitFor([] { return false; }, 200);
+    // Whatever else the showing queued has run too.
+    Settle();
     ASSERT_EQ(boxes.requests.size(), 1u);
 
     std::string expected;

@@ -12,7 +12,7 @@
 #include "shell/load_page.h"
 #include "shell/meridane_application.h"
 #include "shell/rostrix_wizard.h"
-#include "tests/shell/subject_register_files.h"
+#include "tools/subject_register/subject_register_files.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/headband.h"

@@ -1,14 +1,14 @@
-#include "tests/shell/subject_register_files.h"
+#include "tools/subject_register/subject_register_files.h"
 
 #include "foundation/frame.h"
 #include "foundation/variant.h"
 #include "media/finger_code.h"
-#include "tests/foundation/frame_writer.h"
-#include "tests/support/file_bytes.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/frame_writer/frame_writer.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -113,7 +113,7 @@ std::vector<std::string> WriteSubjectRegisterFiles(const fs::path& folder, int c
         const fs::path group = folder / ("Group " + padded(subject / subjectsPerFolder, 3));
         fs::create_directories(group);
         const fs::path path = group / ("Subject " + padded(subject, 5) + ".yeb");
-        writeFileBytes(path, writeBinaryFrameFile(subjectOf(subject)));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << writeBinaryFrameFile(subjectOf(subject));
         paths.push_back(path.string());
     }
     std::sort(paths.begin(), paths.end());
