@@ -8,6 +8,12 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+constexpr std::chrono::milliseconds yieldInterval(50);
+
+} // namespace
+
 wxDirTraverserCancelable::wxDirTraverserCancelable(wxWindow* parent, std::vector<std::string>& foundPaths)
     : m_foundPaths(foundPaths), m_progress(std::make_shared<zvkProgressDialog>(parent, 0, 0))
 {
@@ -22,9 +28,18 @@ wxDirTraverserCancelable::~wxDirTraverserCancelable()
     m_progress->Close();
 }
 
+void wxDirTraverserCancelable::letEventsThrough()
+{
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (now - m_lastYield < yieldInterval)
+        return;
+    m_lastYield = now;
+    zvkYield();
+}
+
 wxDirTraverseResult wxDirTraverserCancelable::OnFile(const wxString& path)
 {
-    zvkYield();
+    letEventsThrough();
     const std::string file = zvkToStdString(path);
     // The extension is compared exactly: "x.YEB" is no subject file here.
     if (std::filesystem::path(file).extension() == ".yeb")
@@ -34,7 +49,7 @@ wxDirTraverseResult wxDirTraverserCancelable::OnFile(const wxString& path)
 
 wxDirTraverseResult wxDirTraverserCancelable::OnDir(const wxString& path)
 {
-    zvkYield();
+    letEventsThrough();
     if (m_progress->IsCancelled())
         return wxDIR_STOP;
     // A link back up the tree would make the walk endless.

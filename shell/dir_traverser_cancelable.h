@@ -4,6 +4,7 @@
 // walk keeps the window responsive and follows no symbolic link to a folder.
 #include <wx/dir.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ public:
     wxDirTraverseResult OnDir(const wxString& path) override;
 
 private:
+    // Lets the event loop run when it has not for a while: often enough for
+    // repaints and Cancel, seldom enough not to cost more than the walk.
+    void letEventsThrough();
+
     std::vector<std::string>& m_foundPaths;
     std::shared_ptr<zvkProgressDialog> m_progress;
+    std::chrono::steady_clock::time_point m_lastYield;
 };

@@ -6,12 +6,14 @@
 #include "shell/human_personal_data.h"
 #include "shell/list_client_data.h"
 #include "shell/list_column_widths.h"
+#include "shell/list_row_looks.h"
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_array.h"
 #include "shell/sample_folder.h"
 #include "shell/sibling_programs.h"
 #include "shell/subject_list_order.h"
+#include "shell/subject_load_sink.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
@@ -30,6 +32,7 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -317,53 +320,95 @@ wxSize zvkLoadPage::GetMinimumLayoutSize() const
 bool zvkLoadPage::LoadSubjectFile(const std::string& path)
 {
     zvkQZRCaptureStorageArray* array = GetStorageArray();
-    for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
-        const zvkYEBFileListClientData* data = rowData(m_subjectList, row);
-        if (data && data->filePath == path) {
-            zvkMessageBox(this,
-                          zvkTranslatedString("tr_ILoadPage", "FileAlreadyLoaded")
-                              .SetArg("filename", zvkMarkupEscape(path))
-                              .GetText(),
-                          zvkICON_WARNING);
-            return false;
-        }
+    if (ListedPaths().count(path) != 0) {
+        zvkMessageBox(this, zvkFileAlreadyLoadedText(path), zvkICON_WARNING);
+        return false;
     }
 
     if (!array)
         return false;
     auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
     if (!storage->Load("")) {
-        zvkMessageBox(this,
-                      zvkTranslatedString("tr_SubjectPanel", "FileReadError")
-                          .SetArg("filename", zvkMarkupEscape(path))
-                          .GetText(),
-                      zvkICON_ERROR);
+        zvkMessageBox(this, zvkFileReadErrorText(path), zvkICON_ERROR);
         return false;
     }
-    array->Add(storage);
+    AppendSubject(storage);
+    // The count follows every load, so it is right after the sample subjects
+    // are loaded at start-up, before any subject is shown.
+    UpdateLoadedFilesNumber();
+    return true;
+}
 
+std::size_t zvkLoadPage::LoadSubjectFiles(const std::vector<std::string>& paths, zvkSubjectLoadSink& sink,
+                                          const SubjectFilter& accept)
+{
+    zvkQZRCaptureStorageArray* array = GetStorageArray();
+    if (!array)
+        return 0;
+    std::unordered_set<std::string> listed = ListedPaths();
+    std::size_t tried = 0;
+    std::size_t read = 0;
+    std::size_t added = 0;
+    {
+        const zvkStorageArrayBatch batch(array);
+        const wxWindowUpdateLocker frozen(m_subjectList);
+        for (const std::string& path : paths) {
+            if (sink.IsCancelled())
+                break;
+            auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
+            ++tried;
+            const bool loaded = storage->Load("");
+            read += loaded ? 1 : 0;
+            if (!loaded)
+                sink.ReadFailed(path);
+            sink.Progress(tried, read);
+            if (!loaded || (accept && !accept(storage)))
+                continue;
+            if (!listed.insert(path).second) {
+                sink.AlreadyLoaded(path);
+                continue;
+            }
+            AppendSubject(storage);
+            ++added;
+        }
+    }
+    UpdateLoadedFilesNumber();
+    return added;
+}
+
+std::unordered_set<std::string> zvkLoadPage::ListedPaths() const
+{
+    std::unordered_set<std::string> paths;
+    for (long row = 0; row < m_subjectList->GetItemCount(); ++row)
+        if (const zvkYEBFileListClientData* data = rowData(m_subjectList, row))
+            paths.insert(data->filePath);
+    return paths;
+}
+
+void zvkLoadPage::AppendSubject(const std::shared_ptr<zvkQZRCaptureStorage>& storage)
+{
+    GetStorageArray()->Add(storage);
+
+    const std::string& path = storage->GetSubjectFilePath();
     const std::string name = zvkHumanPersonalData(storage).GetName();
     const std::string category = storage->GetDocument().GetString("AdditionalData>Category", "");
     std::string captureCount = std::to_string(static_cast<unsigned>(storage->CountCapturesWithImages()));
     captureCount += '/';
     captureCount += std::to_string(storage->GetCaptureCount());
 
-    const long row = m_subjectList->GetItemCount();
-    std::string number = std::to_string(row + 1);
-    number += '.';
-    m_subjectList->InsertItem(row, zvkToWxString(number), -1);
+    // The first column, no image and the row data in one change of the list.
+    wxListItem item;
+    item.SetId(m_subjectList->GetItemCount());
+    item.SetText(zvkToWxString(zvkRowNumberText(item.GetId())));
+    item.SetImage(-1);
+    item.SetData(new zvkYEBFileListClientData(path, name, category, captureCount));
+    const long row = m_subjectList->InsertItem(item);
     m_subjectList->SetItem(row, 1, zvkToWxString(path));
     m_subjectList->SetItem(row, 2, zvkToWxString(name));
     m_subjectList->SetItem(row, 3, zvkToWxString(captureCount));
     m_subjectList->SetItem(row, 4, zvkToWxString(category));
-    m_subjectList->SetItemPtrData(
-        row, reinterpret_cast<wxUIntPtr>(new zvkYEBFileListClientData(path, name, category, captureCount)));
 
     m_personalDataTab->AddCategory(category);
-    // The count follows every load, so it is right after the sample subjects
-    // are loaded at start-up, before any subject is shown.
-    UpdateLoadedFilesNumber();
-    return true;
 }
 
 void zvkLoadPage::SortSubjectList()
@@ -415,15 +460,11 @@ void zvkLoadPage::SortSubjectList()
 
 void zvkLoadPage::RenumberSubjectList()
 {
-    const wxColour background = GetBackgroundColour();
-    const int lift = 255 - std::max({background.Red(), background.Green(), background.Blue()});
-    const wxColour tint(background.Red() + lift, background.Green() + lift, background.Blue() + lift);
+    const wxColour tint = zvkBrightenedRowColour(GetBackgroundColour());
     for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
-        std::string number = std::to_string(row + 1);
-        number += '.';
-        m_subjectList->SetItemText(row, zvkToWxString(number));
-        m_subjectList->SetItemImage(row, -1);
-        m_subjectList->SetItemBackgroundColour(row, row % 2 == 0 ? *wxWHITE : tint);
+        zvkSetRowText(m_subjectList, row, zvkRowNumberText(row));
+        zvkSetRowImage(m_subjectList, row, -1);
+        zvkSetRowBackground(m_subjectList, row, row % 2 == 0 ? *wxWHITE : tint);
     }
 }
 

@@ -10,7 +10,11 @@
 #include <wx/event.h>
 #include <wx/listbase.h>
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class NotebookPage1;
@@ -21,7 +25,9 @@ class wxListView;
 class wxNotebook;
 class zvkAdvancedButton;
 class zvkChoiceCtrl;
+class zvkQZRCaptureStorage;
 class zvkStaticText;
+class zvkSubjectLoadSink;
 class zvkTextCtrl;
 class zvkWizard;
 
@@ -37,6 +43,16 @@ public:
     // sorted nor selected: callers sort once after a batch. False, after a
     // message box, when the path is listed already or cannot be read.
     bool LoadSubjectFile(const std::string& path);
+    // Loads the files as one batch (the sample subjects, a search, a folder):
+    // each file is read once and, when accept (if given) takes it and it is
+    // not listed yet, added to the register with its row appended. The list
+    // is filled frozen, the storage array's listeners catch up once at the
+    // end, and the count is shown then; the list is neither sorted nor
+    // selected. The sink hears of progress and failures and may cancel. The
+    // number of subjects added.
+    using SubjectFilter = std::function<bool(const std::shared_ptr<zvkQZRCaptureStorage>&)>;
+    std::size_t LoadSubjectFiles(const std::vector<std::string>& paths, zvkSubjectLoadSink& sink,
+                                 const SubjectFilter& accept = {});
     // Sorts the rows by the stored sort value and numbers them again.
     void SortSubjectList();
     // Numbers the rows and tints every second one.
@@ -86,6 +102,11 @@ private:
     // Selects the capture row and fills the processed-data list, once.
     void SelectCaptureRow(long row);
     void DeleteSubjectRows();
+    // The file paths of the rows.
+    std::unordered_set<std::string> ListedPaths() const;
+    // Adds the loaded storage to the array and appends its row, with its
+    // category offered on the personal-data tab.
+    void AppendSubject(const std::shared_ptr<zvkQZRCaptureStorage>& storage);
 
     void OnRemove(wxCommandEvent& event);
     void OnClear(wxCommandEvent& event);

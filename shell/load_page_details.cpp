@@ -40,7 +40,7 @@ void zvkLoadPage::ShowSelectedSubject()
 {
     ClearSubjectDetails();
     zvkQZRCaptureStorageArray* array = GetStorageArray();
-    if (!array || array->GetAllowedStorages().empty())
+    if (!array || array->GetCount() == 0)
         return;
     const std::shared_ptr<zvkQZRCaptureStorage> storage = array->GetSelected();
     if (!storage)

@@ -7,7 +7,9 @@
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/sample_folder.h"
+#include "shell/subject_load_sink.h"
 #include "shell/subject_search.h"
+#include "uikit/message_boxes.h"
 #include "uikit/progress_dialog.h"
 #include "uikit/wx_string.h"
 
@@ -17,6 +19,29 @@
 #include <wx/log.h>
 
 #include <memory>
+
+namespace {
+
+// The search's loading: the gauge counts the files read, Cancel stops before
+// the next file, a match that is listed already is warned about and a file
+// that cannot be read is passed over in silence.
+class SearchLoading : public zvkSubjectLoadSink {
+public:
+    SearchLoading(wxWindow* page, zvkProgressDialog& progress) : m_page(page), m_progress(progress) {}
+
+    bool IsCancelled() override { return m_progress.IsCancelled(); }
+    void Progress(std::size_t, std::size_t read) override { m_progress.SetLastGauge(static_cast<unsigned>(read)); }
+    void AlreadyLoaded(const std::string& path) override
+    {
+        zvkMessageBox(m_page, zvkFileAlreadyLoadedText(path), zvkICON_WARNING);
+    }
+
+private:
+    wxWindow* m_page;
+    zvkProgressDialog& m_progress;
+};
+
+} // namespace
 
 void zvkLoadPage::OnFind(wxCommandEvent&)
 {
@@ -52,17 +77,10 @@ void zvkLoadPage::OnFind(wxCommandEvent&)
     loading.Show(true);
 
     const zvkSubjectSearchCriteria criteria = dialog.GetCriteria();
-    unsigned read = 0;
-    for (const std::string& path : paths) {
-        if (loading.IsCancelled())
-            break;
-        auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
-        if (!storage->Load(""))
-            continue;
-        loading.SetLastGauge(++read);
-        if (zvkSubjectMatches(storage, criteria))
-            LoadSubjectFile(path);
-    }
+    SearchLoading sink(this, loading);
+    LoadSubjectFiles(paths, sink, [&criteria](const std::shared_ptr<zvkQZRCaptureStorage>& storage) {
+        return zvkSubjectMatches(storage, criteria);
+    });
 
     // The subject shown is the last one in sort order.
     SelectSubjectRow(m_subjectList->GetItemCount() - 1);

@@ -26,7 +26,21 @@ void zvkQZRCaptureStorageArray::Send(wxEventType type, const std::string& text)
         return;
     wxCommandEvent event(type);
     event.SetString(wxString::FromUTF8(text));
+    m_batchSentEvents = m_batchSentEvents || IsInBatch();
     SendEvent(event, true);
+}
+
+void zvkQZRCaptureStorageArray::BeginBatch()
+{
+    ++m_batchDepth;
+}
+
+void zvkQZRCaptureStorageArray::EndBatch()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_batchSentEvents)
+        return;
+    m_batchSentEvents = false;
+    Send(zvkEVT_STORAGE_BATCH_ENDED, "");
 }
 
 void zvkQZRCaptureStorageArray::Add(std::shared_ptr<zvkQZRCaptureStorage> storage)
@@ -155,19 +169,22 @@ void zvkQZRCaptureStorageArray::EnsureCurrentAllowed()
     }
 }
 
+// Asked at every change of the list: the walk needs no sorted copy, the
+// answer being the same in any order.
 bool zvkQZRCaptureStorageArray::HasAllowedCaptures() const
 {
-    const std::vector<zvkQZRCaptureStorageRef> list = GetAllowedStorages();
-    return std::any_of(list.begin(), list.end(), [](const zvkQZRCaptureStorageRef& entry) {
-        return entry.storage->GetAllowedCaptureCount() > 0;
+    return std::any_of(m_storages.begin(), m_storages.end(), [](const auto& entry) {
+        return entry.second->IsAllowed() && entry.second->GetAllowedCaptureCount() > 0;
     });
 }
 
 bool zvkQZRCaptureStorageArray::HasAllowedCapturesWithImages() const
 {
-    for (const zvkQZRCaptureStorageRef& entry : GetAllowedStorages()) {
-        for (const std::string& capture : entry.storage->GetAllowedCaptureNames()) {
-            if (entry.storage->GetCapture(capture).CountFilledFileSets() > 0)
+    for (const auto& [key, storage] : m_storages) {
+        if (!storage->IsAllowed())
+            continue;
+        for (const std::string& capture : storage->GetAllowedCaptureNames()) {
+            if (storage->GetCapture(capture).CountFilledFileSets() > 0)
                 return true;
         }
     }
@@ -281,4 +298,16 @@ void zvkQZRCaptureStorageArray::SetMute(bool muted)
 bool zvkQZRCaptureStorageArray::SaveAll(wxWindow*, int, bool, bool)
 {
     return true;
+}
+
+zvkStorageArrayBatch::zvkStorageArrayBatch(zvkQZRCaptureStorageArray* array) : m_array(array)
+{
+    if (m_array)
+        m_array->BeginBatch();
+}
+
+zvkStorageArrayBatch::~zvkStorageArrayBatch()
+{
+    if (m_array)
+        m_array->EndBatch();
 }

@@ -3,7 +3,10 @@
 // its path, with the current subject, questions about every allowed subject
 // and capture, and the processed flags of the sibling programs. Its listeners
 // hear of subjects added, removed, cleared and selected; the storages added
-// tell the same listeners of their own changes.
+// tell the same listeners of their own changes. Additions that belong
+// together (the sample subjects, a search's matches) form a batch: every
+// event is still sent as it happens, and the end of the batch is announced
+// once, so that views which waited rebuild once.
 #include "foundation/slot_path.h"
 #include "uikit/event_generator.h"
 
@@ -87,6 +90,12 @@ public:
     // registered.
     std::shared_ptr<zvkQZRCaptureProcessor> GetProcessor(const std::string& key = "");
 
+    // Batches nest; the outermost end sends zvkEVT_STORAGE_BATCH_ENDED when
+    // the batch sent any event.
+    void BeginBatch();
+    void EndBatch();
+    bool IsInBatch() const { return m_batchDepth > 0; }
+
     bool IsMuted() const { return m_muted; }
     // Every storage follows.
     void SetMute(bool muted);
@@ -107,4 +116,18 @@ private:
     std::map<std::string, std::shared_ptr<zvkQZRCaptureStorage>> m_storages;
     std::vector<std::shared_ptr<zvkQZRCaptureProcessor>> m_processors;
     bool m_muted = false;
+    int m_batchDepth = 0;
+    bool m_batchSentEvents = false;
+};
+
+// A batch for the life of the object; nothing without an array.
+class zvkStorageArrayBatch {
+public:
+    explicit zvkStorageArrayBatch(zvkQZRCaptureStorageArray* array);
+    ~zvkStorageArrayBatch();
+    zvkStorageArrayBatch(const zvkStorageArrayBatch&) = delete;
+    zvkStorageArrayBatch& operator=(const zvkStorageArrayBatch&) = delete;
+
+private:
+    zvkQZRCaptureStorageArray* m_array;
 };

@@ -9,8 +9,10 @@
 #include "shell/qzr_container_page.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/sample_folder.h"
+#include "shell/sample_subjects_progress.h"
 #include "shell/subject_panel_page.h"
 #include "shell/subject_file_listing.h"
+#include "uikit/message_boxes.h"
 #include "uikit/panel.h"
 #include "uikit/pictures.h"
 #include "uikit/wx_string.h"
@@ -71,6 +73,7 @@ RostrixWizard::RostrixWizard(wxWindow* parent)
     ShowPage(m_loadPage);
     keepRoomForTheLoadPage();
     loadSampleSubjects();
+    Bind(wxEVT_SHOW, &RostrixWizard::OnShown, this);
 }
 
 RostrixWizard::~RostrixWizard()
@@ -123,7 +126,26 @@ void RostrixWizard::keepRoomForTheLoadPage()
 
 void RostrixWizard::loadSampleSubjects()
 {
-    for (const std::string& path : zvkListSubjectFiles(zvkGetSampleFolder()))
-        m_loadPage->LoadSubjectFile(path);
+    const std::vector<std::string> paths = zvkListSubjectFiles(zvkGetSampleFolder());
+    zvkSampleLoadProgress progress(paths.size());
+    m_loadPage->LoadSubjectFiles(paths, progress);
     m_loadPage->SortSubjectList();
+    m_sampleFailures = progress.GetFailures();
+}
+
+void RostrixWizard::OnShown(wxShowEvent& event)
+{
+    event.Skip();
+    // After the window has painted itself, not on an empty desktop.
+    if (event.IsShown() && !m_sampleFailures.empty())
+        CallAfter(&RostrixWizard::reportSampleFailures);
+}
+
+void RostrixWizard::reportSampleFailures()
+{
+    if (m_sampleFailures.empty())
+        return;
+    const std::string message = zvkSampleFailuresMessage(m_sampleFailures);
+    m_sampleFailures.clear();
+    zvkMessageBox(this, message, zvkICON_ERROR);
 }

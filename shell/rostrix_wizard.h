@@ -5,6 +5,9 @@
 #include "foundation/reg_file.h"
 #include "shell/qzr_wizard.h"
 
+#include <string>
+#include <vector>
+
 class zvkLoadPage;
 
 class RostrixWizard : public zvkQZRWizard {
@@ -18,8 +21,14 @@ public:
 private:
     void dress();
     void keepRoomForTheLoadPage();
+    // Loads them as one batch, shown on the splash.
     void loadSampleSubjects();
+    // The sample files that could not be loaded, in one message once the
+    // window shows.
+    void OnShown(wxShowEvent& event);
+    void reportSampleFailures();
 
     zvkRegFile m_settings;
     zvkLoadPage* m_loadPage = nullptr;
+    std::vector<std::string> m_sampleFailures;
 };

@@ -35,3 +35,5 @@ wxDECLARE_EVENT(zvkEVT_SET_PROCESSED, zvkQZRCaptureProcessEvent);
 wxDECLARE_EVENT(zvkEVT_STORAGE_CHANGED, wxCommandEvent);         // the added capture's name
 wxDECLARE_EVENT(zvkEVT_STORAGE_CAPTURE_CHANGED, wxCommandEvent); // the capture's name
 wxDECLARE_EVENT(zvkEVT_STORAGE_LOADED, wxCommandEvent);          // the subject file path
+// A batch of changes ended (none): views that waited for it catch up.
+wxDECLARE_EVENT(zvkEVT_STORAGE_BATCH_ENDED, wxCommandEvent);

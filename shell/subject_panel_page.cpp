@@ -20,6 +20,7 @@ wxBEGIN_EVENT_TABLE(zvkSubjectPanelPage, zvkQZRCaptureStorageWizardPage)
     EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECT_REMOVED, zvkSubjectPanelPage::OnSubjectRemoved)
     EVT_COMMAND(wxID_ANY, zvkEVT_SUBJECTS_CLEARED, zvkSubjectPanelPage::OnSubjectsCleared)
     EVT_COMMAND(wxID_ANY, zvkEVT_STORAGE_LOADED, zvkSubjectPanelPage::OnStorageLoaded)
+    EVT_COMMAND(wxID_ANY, zvkEVT_STORAGE_BATCH_ENDED, zvkSubjectPanelPage::OnBatchEnded)
     EVT_COMMAND(wxID_ANY, zvkEVT_MENU_OPENING, zvkSubjectPanelPage::OnMenuOpening)
     EVT_MENU(wxID_ANY, zvkSubjectPanelPage::OnMenuCommand)
 wxEND_EVENT_TABLE()
@@ -80,8 +81,24 @@ void zvkSubjectPanelPage::UpdateNextButton()
 
 void zvkSubjectPanelPage::OnStorageChanged(wxCommandEvent&)
 {
+    zvkQZRCaptureStorageArray* array = GetStorageArray();
+    // Rebuilding the lists at every subject of a batch would cost the square
+    // of its size; the panel still makes each subject's choices as it comes.
+    if (array && array->IsInBatch()) {
+        m_panel->FollowArray(array);
+        m_catchUpAfterBatch = true;
+        return;
+    }
     UpdateNextButton();
-    m_panel->SetStorageArray(GetStorageArray());
+    m_panel->SetStorageArray(array);
+}
+
+void zvkSubjectPanelPage::OnBatchEnded(wxCommandEvent& event)
+{
+    if (!m_catchUpAfterBatch)
+        return;
+    m_catchUpAfterBatch = false;
+    OnStorageChanged(event);
 }
 
 // The lists stay as they are until the next change rebuilds them.

@@ -2,8 +2,9 @@
 // The main window's page of the loaded subjects: the subjects panel fills
 // it. The page keeps the main window's Next button enabled exactly when some
 // allowed subject has an allowed capture, has the panel rebuild its lists
-// when the list of subjects changes, adds the panel's commands to the action
-// menu and leaves with an allowed subject and capture current.
+// when the list of subjects changes (once at the end of a batch), adds the
+// panel's commands to the action menu and leaves with an allowed subject and
+// capture current.
 #include "shell/qzr_capture_storage_wizard_page.h"
 
 #include <wx/event.h>
@@ -33,10 +34,14 @@ private:
     void OnSubjectRemoved(wxCommandEvent& event);
     void OnSubjectsCleared(wxCommandEvent& event);
     void OnStorageLoaded(wxCommandEvent& event);
+    void OnBatchEnded(wxCommandEvent& event);
     void OnMenuOpening(wxCommandEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
 
     bool m_followsArray = true;
+    // A change came during a batch: the lists and the Next button wait for
+    // its end.
+    bool m_catchUpAfterBatch = false;
     zvkSubjectsPanel* m_panel = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -6,6 +6,7 @@
 #include "shell/capture_request_events.h"
 #include "shell/human_personal_data.h"
 #include "shell/list_client_data.h"
+#include "shell/list_row_looks.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_array.h"
 #include "shell/subjects_panel_rules.h"
@@ -63,6 +64,14 @@ int columnAt(const wxListView* list, int x)
             return column;
     }
     return -1;
+}
+
+// The position of the capture row a filled capture list selects: the current
+// capture's, else the first.
+std::size_t captureToSelect(const std::vector<std::string>& names, const std::string& current)
+{
+    const auto found = std::find(names.begin(), names.end(), current);
+    return found == names.end() ? 0 : static_cast<std::size_t>(found - names.begin());
 }
 
 // Clears the flag when the guarded command ends, also when it ends early.
@@ -261,6 +270,34 @@ void zvkSubjectsPanel::SetStorageArray(zvkQZRCaptureStorageArray* array)
     UpdateControls();
 }
 
+void zvkSubjectsPanel::FollowArray(zvkQZRCaptureStorageArray* array)
+{
+    if (m_busy)
+        return;
+    const BusyScope busy(m_busy);
+    m_storageArray = array;
+    if (!m_storageArray)
+        return;
+    const std::string key = SubjectToSelect();
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = m_storageArray->GetStorage(key);
+    if (!storage)
+        return;
+    ChooseSubject(key);
+    const std::vector<std::string> names = storage->GetCaptureNames();
+    for (const std::string& name : names)
+        FileSetStates(key, name);
+    if (!names.empty())
+        ChooseCapture(key, names[captureToSelect(names, storage->GetCurrentCaptureName())]);
+}
+
+std::string zvkSubjectsPanel::SubjectToSelect() const
+{
+    if (m_storageArray->GetSelected())
+        return m_storageArray->GetCurrentKey();
+    const std::vector<zvkQZRCaptureStorageRef> all = m_storageArray->GetAllStorages();
+    return all.empty() ? std::string() : all.front().key;
+}
+
 void zvkSubjectsPanel::RefreshSubjects()
 {
     if (!m_storageArray)
@@ -268,10 +305,11 @@ void zvkSubjectsPanel::RefreshSubjects()
     m_storageArray->SetMute(true);
     ClearList(m_subjectList);
     ClearList(m_captureList);
+    const std::string selected = SubjectToSelect();
     long current = 0;
     for (const zvkQZRCaptureStorageRef& entry : m_storageArray->GetAllStorages()) {
         const long row = AddSubjectRow(entry.key);
-        if (entry.key == m_storageArray->GetCurrentKey())
+        if (entry.key == selected)
             current = row;
     }
     DecorateRows(m_subjectList);
@@ -314,17 +352,14 @@ void zvkSubjectsPanel::LayoutColumns()
 
 void zvkSubjectsPanel::DecorateRows(wxListView* list)
 {
-    const wxColour background = GetBackgroundColour();
-    const int lift = 255 - std::max({background.Red(), background.Green(), background.Blue()});
-    const wxColour brightened(background.Red() + lift, background.Green() + lift, background.Blue() + lift);
+    const wxColour brightened = zvkBrightenedRowColour(GetBackgroundColour());
+    const wxFont bold = zvkGetBoldFont();
     for (long row = 0; row < list->GetItemCount(); ++row) {
-        std::string number = std::to_string(row + 1);
-        number += '.';
-        list->SetItemText(row, zvkToWxString(number));
+        zvkSetRowText(list, row, zvkRowNumberText(row));
         if (list->IsSelected(row))
-            list->SetItemFont(row, zvkGetBoldFont());
+            zvkSetRowFont(list, row, bold);
         else
-            list->SetItemBackgroundColour(row, row % 2 == 0 ? *wxWHITE : brightened);
+            zvkSetRowBackground(list, row, row % 2 == 0 ? *wxWHITE : brightened);
     }
 }
 
@@ -340,24 +375,30 @@ long zvkSubjectsPanel::AddSubjectRow(const std::string& key)
 {
     const std::shared_ptr<zvkQZRCaptureStorage> storage = m_storageArray->GetStorage(key);
     const zvkHumanPersonalData personal(storage);
-    const long row = m_subjectList->GetItemCount();
-    m_subjectList->InsertItem(row, "");
+    const long row = InsertRow(m_subjectList, new zvkCaptureStorageClientData(key, ""));
     m_subjectList->SetItem(row, 1, zvkToWxString(personal.GetName()));
     m_subjectList->SetItem(row, 2, zvkToWxString(panelText(personal.GetSex() == 0 ? "Male" : "Female")));
     m_subjectList->SetItem(row, 3, zvkToWxString(std::to_string(personal.GetAge())));
     m_subjectList->SetItem(row, 4, zvkToWxString(std::to_string(storage->GetCaptureCount())));
     m_subjectList->SetItem(row, 5, zvkToWxString(zvkLineBreaksToBlanks(personal.GetComment())));
-    m_subjectList->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(new zvkCaptureStorageClientData(key, "")));
     SetRowAllowed(m_subjectList, row, m_storageArray->IsSubjectAllowed(key));
     return row;
 }
 
 void zvkSubjectsPanel::AddCaptureRow(const std::string& key, const std::string& captureName)
 {
-    const long row = m_captureList->GetItemCount();
-    m_captureList->InsertItem(row, "");
-    m_captureList->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(new zvkCaptureStorageClientData(key, captureName)));
-    FillCaptureRow(row);
+    FillCaptureRow(InsertRow(m_captureList, new zvkCaptureStorageClientData(key, captureName)));
+}
+
+long zvkSubjectsPanel::InsertRow(wxListView* list, zvkCaptureStorageClientData* data)
+{
+    // Appended with its data and an allowed mark in one change of the list.
+    wxListItem item;
+    item.SetId(list->GetItemCount());
+    item.SetText("");
+    item.SetImage(AllowedImage);
+    item.SetData(data);
+    return list->InsertItem(item);
 }
 
 void zvkSubjectsPanel::FillCaptureRow(long row)
@@ -368,28 +409,37 @@ void zvkSubjectsPanel::FillCaptureRow(long row)
     if (!storage)
         return;
     const std::string& name = data->captureName;
-    const zvkQZRCapture capture = storage->GetCapture(name);
     m_captureList->SetItem(row, 1, zvkToWxString(storage->GetCaptureLabel(name)));
     m_captureList->SetItem(row, 2, zvkToWxString(zvkDateTimeToText(storage->GetCaptureDateTime(name))));
-    for (int position = 0; position < 2; ++position) {
-        std::string state;
-        if (position < capture.GetFileSetCount()) {
-            if (m_storageArray->IsProcessed(data->storageName, name, zvkSlotPath(position)))
-                state = panelText("IsProcessed");
-            else
-                state = panelText(capture.IsFileSetFilled(position) ? "IsLoaded" : "IsntLoaded");
-        }
-        m_captureList->SetItem(row, 3 + position, zvkToWxString(state));
-    }
-    m_captureList->SetItem(row, 5, zvkToWxString(zvkLineBreaksToBlanks(capture.GetRemark())));
+    const std::array<std::string, 2> states = FileSetStates(data->storageName, name);
+    for (int position = 0; position < 2; ++position)
+        m_captureList->SetItem(row, 3 + position, zvkToWxString(states[static_cast<std::size_t>(position)]));
+    m_captureList->SetItem(row, 5, zvkToWxString(zvkLineBreaksToBlanks(storage->GetCapture(name).GetRemark())));
     SetRowAllowed(m_captureList, row, storage->IsCaptureAllowed(name));
+}
+
+std::array<std::string, 2> zvkSubjectsPanel::FileSetStates(const std::string& key, const std::string& captureName)
+{
+    std::array<std::string, 2> states;
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = m_storageArray->GetStorage(key);
+    if (!storage)
+        return states;
+    const zvkQZRCapture capture = storage->GetCapture(captureName);
+    for (int position = 0; position < 2 && position < capture.GetFileSetCount(); ++position) {
+        std::string& state = states[static_cast<std::size_t>(position)];
+        if (m_storageArray->IsProcessed(key, captureName, zvkSlotPath(position)))
+            state = panelText("IsProcessed");
+        else
+            state = panelText(capture.IsFileSetFilled(position) ? "IsLoaded" : "IsntLoaded");
+    }
+    return states;
 }
 
 void zvkSubjectsPanel::SetRowAllowed(wxListView* list, long row, bool allowed)
 {
     if (zvkCaptureStorageClientData* data = rowData(list, row))
         data->allowed = allowed;
-    list->SetItemImage(row, allowed ? AllowedImage : NotAllowedImage);
+    zvkSetRowImage(list, row, allowed ? AllowedImage : NotAllowedImage);
 }
 
 long& zvkSubjectsPanel::StoredRow(const wxListView* list)
@@ -436,8 +486,9 @@ void zvkSubjectsPanel::RowSelected(wxListView* list, long row)
     if (!data)
         return;
     list->EnsureVisible(row);
+    const wxFont bold = zvkGetBoldFont();
     for (long other = 0; other < list->GetItemCount(); ++other)
-        list->SetItemFont(other, other == row ? zvkGetBoldFont() : list->GetFont());
+        zvkSetRowFont(list, other, other == row ? bold : list->GetFont());
 
     if (!m_storageArray)
         return;
@@ -449,31 +500,37 @@ void zvkSubjectsPanel::RowSelected(wxListView* list, long row)
         const std::string key = data->storageName;
         if (!m_storageArray->GetStorage(key))
             return;
-        if (m_storageArray->IsSubjectAllowed(key))
-            m_storageArray->Select(key);
+        ChooseSubject(key);
         FillCaptureList(key);
     } else {
         if (m_storedCaptureRow == -1)
             m_storedCaptureRow = row;
-        const std::shared_ptr<zvkQZRCaptureStorage> current = m_storageArray->GetSelected();
-        if (m_storageArray->IsSubjectAllowed(data->storageName) && current &&
-            current->IsCaptureAllowed(data->captureName))
-            current->SelectCapture(data->captureName);
+        ChooseCapture(data->storageName, data->captureName);
     }
     UpdateControls();
+}
+
+void zvkSubjectsPanel::ChooseSubject(const std::string& key)
+{
+    if (m_storageArray->IsSubjectAllowed(key))
+        m_storageArray->Select(key);
+}
+
+void zvkSubjectsPanel::ChooseCapture(const std::string& key, const std::string& captureName)
+{
+    const std::shared_ptr<zvkQZRCaptureStorage> current = m_storageArray->GetSelected();
+    if (m_storageArray->IsSubjectAllowed(key) && current && current->IsCaptureAllowed(captureName))
+        current->SelectCapture(captureName);
 }
 
 void zvkSubjectsPanel::FillCaptureList(const std::string& key)
 {
     const std::shared_ptr<zvkQZRCaptureStorage> storage = m_storageArray->GetStorage(key);
     ClearList(m_captureList);
-    long current = 0;
-    for (const std::string& name : storage->GetCaptureNames()) {
-        if (name == storage->GetCurrentCaptureName())
-            current = m_captureList->GetItemCount();
+    const std::vector<std::string> names = storage->GetCaptureNames();
+    for (const std::string& name : names)
         AddCaptureRow(key, name);
-    }
-    SelectRow(m_captureList, current);
+    SelectRow(m_captureList, static_cast<long>(captureToSelect(names, storage->GetCurrentCaptureName())));
 }
 
 void zvkSubjectsPanel::OnListClick(wxListView* list, const wxPoint& position)

@@ -8,6 +8,7 @@
 
 #include <wx/event.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ public:
     // Rebuilds both lists from the array, unless a command of the panel is
     // running (its own changes raise the array's events).
     void SetStorageArray(zvkQZRCaptureStorageArray* array);
+    // Follows the array while the lists wait for a rebuild (during a batch):
+    // the subject a rebuild would select makes the same choices (the
+    // current subject and its capture) and asks the same questions of the
+    // array, but no row changes. Nothing while a command of the panel runs.
+    void FollowArray(zvkQZRCaptureStorageArray* array);
     virtual void RefreshSubjects();
     // The edit buttons, which of list and placeholder shows, the rows'
     // numbers and colours and the column widths.
@@ -78,9 +84,22 @@ private:
     void LayoutColumns();
     void DecorateRows(wxListView* list);
     void ClearList(wxListView* list);
+    // The row is appended with its data, which it then owns.
+    long InsertRow(wxListView* list, zvkCaptureStorageClientData* data);
     long AddSubjectRow(const std::string& key);
     void AddCaptureRow(const std::string& key, const std::string& captureName);
     void FillCaptureRow(long row);
+    // The key of the subject row a rebuild selects: the current subject, else
+    // the first in name order; empty for an empty array.
+    std::string SubjectToSelect() const;
+    // A selected subject row makes an allowed subject current.
+    void ChooseSubject(const std::string& key);
+    // A selected capture row makes an allowed capture of an allowed subject
+    // the current subject's current capture.
+    void ChooseCapture(const std::string& key, const std::string& captureName);
+    // The state texts of the capture's first two file sets, asking the array
+    // whether each is processed; empty for sets the capture lacks.
+    std::array<std::string, 2> FileSetStates(const std::string& key, const std::string& captureName);
     void SetRowAllowed(wxListView* list, long row, bool allowed);
     void ShowListsOrPlaceholders();
     void ToggleMark(wxListView* list, long row);

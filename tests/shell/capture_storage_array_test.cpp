@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@ struct Received {
     std::string current;
     std::size_t storages;
     bool sentKeyRegistered;
+    bool inBatch = false;
 };
 
 class Recorder : public wxEvtHandler {
@@ -52,7 +55,7 @@ public:
     explicit Recorder(zvkQZRCaptureStorageArray& array) : m_array(array)
     {
         for (wxEventType type : {zvkEVT_SUBJECT_ADDED, zvkEVT_SUBJECT_REMOVED, zvkEVT_SUBJECTS_CLEARED,
-                                 zvkEVT_SUBJECT_SELECTED, zvkEVT_STORAGE_CHANGED})
+                                 zvkEVT_SUBJECT_SELECTED, zvkEVT_STORAGE_CHANGED, zvkEVT_STORAGE_BATCH_ENDED})
             Bind(wxEventTypeTag<wxCommandEvent>(type), &Recorder::OnEvent, this);
         m_array.AddListener(this);
     }
@@ -65,7 +68,8 @@ private:
     {
         const std::string text = event.GetString().utf8_string();
         received.push_back({event.GetEventType(), event.GetId(), text, m_array.GetCurrentKey(),
-                            m_array.GetStorageNames().size(), m_array.GetStorage(text) != nullptr});
+                            m_array.GetStorageNames().size(), m_array.GetStorage(text) != nullptr,
+                            m_array.IsInBatch()});
     }
 
     zvkQZRCaptureStorageArray& m_array;
@@ -161,6 +165,76 @@ TEST(CaptureStorageArray, MutedItChangesButTellsNobodyNorDoItsStorages)
     EXPECT_EQ(recorder.received[1].type, zvkEVT_SUBJECT_SELECTED);
     EXPECT_EQ(recorder.received[1].text, subjects.key("c"));
     EXPECT_FALSE(array.GetStorage(subjects.key("c"))->IsMuted());
+}
+
+TEST(CaptureStorageArray, ABatchTellsEveryChangeAsItComesAndItsEndOnce)
+{
+    Subjects subjects;
+    const std::string a = subjects.key("a"), b = subjects.key("b"), c = subjects.key("c");
+    struct Case {
+        const char* what;
+        std::function<void(zvkQZRCaptureStorageArray&)> run;
+        // Of each event received: its type and whether a batch was open.
+        std::vector<std::pair<wxEventType, bool>> expected;
+    } cases[] = {
+        {"nested batches end once, at the outer end",
+         [&](zvkQZRCaptureStorageArray& array) {
+             const zvkStorageArrayBatch outer(&array);
+             {
+                 const zvkStorageArrayBatch inner(&array);
+                 array.Add(subjects.load("a", "Ann"));
+                 array.Add(subjects.load("b", "Bob"));
+             }
+             array.Remove(a);
+         },
+         {{zvkEVT_SUBJECT_ADDED, true},
+          {zvkEVT_SUBJECT_ADDED, true},
+          {zvkEVT_SUBJECT_REMOVED, true},
+          {zvkEVT_STORAGE_BATCH_ENDED, false}}},
+        {"a batch that changed nothing says nothing",
+         [&](zvkQZRCaptureStorageArray& array) {
+             const zvkStorageArrayBatch batch(&array);
+             array.Remove(c);
+         },
+         {}},
+        {"a muted batch says nothing",
+         [&](zvkQZRCaptureStorageArray& array) {
+             array.SetMute(true);
+             {
+                 const zvkStorageArrayBatch batch(&array);
+                 array.Add(subjects.load("c", "Cid"));
+             }
+             array.SetMute(false);
+         },
+         {}},
+        {"an end without a batch is nothing",
+         [&](zvkQZRCaptureStorageArray& array) {
+             array.EndBatch();
+             array.Add(subjects.load("b", "Bob"));
+             const zvkStorageArrayBatch noArray(nullptr);
+         },
+         {{zvkEVT_SUBJECT_ADDED, false}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        zvkQZRCaptureStorageArray array(-1);
+        Recorder recorder(array);
+        test.run(array);
+        EXPECT_FALSE(array.IsInBatch());
+        std::vector<std::pair<wxEventType, bool>> got;
+        for (const Received& received : recorder.received)
+            got.emplace_back(received.type, received.inBatch);
+        EXPECT_EQ(got, test.expected);
+    }
+    // A batch changes what the array holds exactly as the same calls without one.
+    zvkQZRCaptureStorageArray batched(-1);
+    {
+        const zvkStorageArrayBatch batch(&batched);
+        batched.Add(subjects.load("b", "Bob"));
+        batched.Add(subjects.load("a", "Ann"));
+    }
+    EXPECT_EQ(batched.GetStorageNames(), (Keys{a, b}));
+    EXPECT_EQ(batched.GetCurrentKey(), a);
 }
 
 TEST(CaptureStorageArray, ListsSortByNameWithoutRegardToCase)

@@ -151,11 +151,39 @@ wxImage SaveShot(wxWindow* window, const std::string& name)
         }
     }
     cairo_surface_destroy(surface);
+    SaveScreenshot(image, name);
+    return image;
+}
 
+void SaveScreenshot(const wxImage& image, const std::string& name)
+{
     const std::filesystem::path folder = std::filesystem::path(ROSTRIX_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) << path;
+}
+
+wxImage GrabOnScreen(wxWindow* window)
+{
+    GdkWindow* drawn = gtk_widget_get_window(window->GetHandle());
+    if (!drawn || !gdk_window_is_viewable(drawn))
+        return {};
+    GdkPixbuf* pixels =
+        gdk_pixbuf_get_from_window(drawn, 0, 0, gdk_window_get_width(drawn), gdk_window_get_height(drawn));
+    if (!pixels)
+        return {};
+    const int width = gdk_pixbuf_get_width(pixels);
+    const int height = gdk_pixbuf_get_height(pixels);
+    const int channels = gdk_pixbuf_get_n_channels(pixels);
+    const int stride = gdk_pixbuf_get_rowstride(pixels);
+    const guchar* rows = gdk_pixbuf_read_pixels(pixels);
+    wxImage image(width, height, false);
+    for (int y = 0; y < height; ++y) {
+        const guchar* pixel = rows + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < width; ++x, pixel += channels)
+            image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
+    }
+    g_object_unref(pixels);
     return image;
 }
 

@@ -34,6 +34,14 @@ void ReleaseLeft(wxUIActionSimulator& simulator);
 // picture for pixel checks (empty when the window has not been laid out).
 wxImage SaveShot(wxWindow* window, const std::string& name);
 
+// What the screen shows of a shown top-level window at this moment, read
+// back from the display without letting the event loop run (so painting done
+// while a job holds the GUI thread can be checked); empty when the window is
+// not on the screen.
+wxImage GrabOnScreen(wxWindow* window);
+// Writes <build>/screenshots/<name>.png.
+void SaveScreenshot(const wxImage& image, const std::string& name);
+
 // Destroys a top-level window at once (not at the next idle time), so that no
 // window outlives its test.
 struct WindowDestroyer {

@@ -12,6 +12,8 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include <cstdlib>
+
 namespace {
 
 // A picture a start-up could show: a band of colour with the program's name.
@@ -33,6 +35,18 @@ void tick(zvkHeadband* splash)
 {
     wxTimerEvent event(*splash->GetTimer());
     splash->ProcessEvent(event);
+}
+
+bool near(const wxImage& image, wxPoint at, const wxColour& colour)
+{
+    const auto close = [](int a, int b) { return std::abs(a - b) <= 3; };
+    return close(image.GetRed(at.x, at.y), colour.Red()) && close(image.GetGreen(at.x, at.y), colour.Green()) &&
+           close(image.GetBlue(at.x, at.y), colour.Blue());
+}
+
+wxColour colourAt(const wxImage& image, wxPoint at)
+{
+    return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
 }
 
 } // namespace
@@ -146,5 +160,52 @@ TEST(Headband, AMessageDialogClosesIt)
     (new zvkHeadband(splashPicture()))->Show(0);
     ASSERT_NE(zvkHeadband::GetCurrent(), nullptr);
     ScopedWindow<zvkMessageDialog> dialog(new zvkMessageDialog(nullptr, "Notice", 0, "Caption"));
+    EXPECT_EQ(zvkHeadband::GetCurrent(), nullptr);
+}
+
+TEST(Headband, ShowPaintsThePictureOnTheScreenBeforeItReturns)
+{
+    const wxImage picture = splashPicture().ConvertToImage();
+    auto* splash = new zvkHeadband(splashPicture());
+    splash->Show(0);
+    // No event loop runs here, as in a start-up at work.
+    const wxImage screen = GrabOnScreen(splash->GetFrame());
+    ASSERT_TRUE(screen.IsOk());
+    SaveScreenshot(screen, "splash_on_screen");
+    const wxPoint origin = splash->GetFrame()->GetClientAreaOrigin();
+    for (const wxPoint at : {wxPoint(5, 5), wxPoint(300, 40), wxPoint(350, 170)})
+        EXPECT_TRUE(near(screen, origin + at, colourAt(picture, at))) << at.x << "," << at.y;
+    zvkHeadband::CloseCurrent();
+}
+
+TEST(Headband, ProgressIsDrawnOverTheFootAndHoldsTheCountdownUntilDone)
+{
+    const wxImage picture = splashPicture().ConvertToImage();
+    auto* splash = new zvkHeadband(splashPicture());
+    splash->Show(1000);
+    splash->ShowProgress("Loading 3 / 10", 3, 10);
+    EXPECT_EQ(splash->GetProgressDone(), 3u);
+    EXPECT_EQ(splash->GetProgressTotal(), 10u);
+
+    const wxImage screen = GrabOnScreen(splash->GetFrame());
+    ASSERT_TRUE(screen.IsOk());
+    SaveScreenshot(screen, "splash_progress");
+    // The bar spans the picture less 20 pixels a side, 7 high, 20 above the
+    // foot; three tenths of it are filled in the colour of its outline.
+    const wxPoint origin = splash->GetFrame()->GetClientAreaOrigin();
+    const wxColour outline = colourAt(screen, origin + wxPoint(200, 153));
+    const wxPoint filled(60, 156);
+    const wxPoint empty(250, 156);
+    EXPECT_TRUE(near(screen, origin + filled, outline));
+    EXPECT_FALSE(near(screen, origin + filled, colourAt(picture, filled)));
+    EXPECT_TRUE(near(screen, origin + empty, colourAt(picture, empty)));
+    EXPECT_TRUE(near(screen, origin + wxPoint(5, 5), colourAt(picture, wxPoint(5, 5))));
+
+    for (int i = 0; i < 30 && zvkHeadband::GetCurrent() == splash; ++i)
+        tick(splash);
+    EXPECT_EQ(zvkHeadband::GetCurrent(), splash) << "a start-up at work keeps its splash";
+    splash->ShowProgress("Loading 10 / 10", 10, 10);
+    for (int i = 0; i < 10 && zvkHeadband::GetCurrent() == splash; ++i)
+        tick(splash);
     EXPECT_EQ(zvkHeadband::GetCurrent(), nullptr);
 }

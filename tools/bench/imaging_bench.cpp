@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     RegisterContainerStages();
     RegisterAviStages();
     RegisterSubjectFileStages();
+    RegisterSubjectStages();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -9,3 +9,4 @@ void RegisterOverlayStages();
 void RegisterContainerStages();
 void RegisterAviStages();
 void RegisterSubjectFileStages();
+void RegisterSubjectStages();
