@@ -10,6 +10,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/compact_style.h"
 #include "uikit/date_time_ctrl.h"
 #include "uikit/fitting_panel.h"
 #include "uikit/fonts.h"
@@ -57,6 +58,7 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
 {
     SetBackgroundColour(background);
+    zvkUseCompactStyle(this);
 
     nameField = new zvkTextCtrl(this, wxID_ANY);
     nameField->SetLabel(subjectDataText("LblSubjectName"), labelWidth, wxLEFT);
@@ -163,6 +165,7 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
 {
     SetBackgroundColour(background);
+    zvkUseCompactStyle(this);
 
     captureList = new wxListView(this, zvkIds.CaptureList.GetId(), wxDefaultPosition, wxDefaultSize,
                                  wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator, "listCtrl");
@@ -171,6 +174,9 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
     captureList->AppendColumn(zvkToWxString(zvkTranslate("tr_SubjectPanel", "HdrQZRCaptureDate")),
                               wxLIST_FORMAT_CENTRE);
     captureList->AppendColumn(zvkToWxString(zvkTranslate("tr_SubjectPanel", "HdrRemark")), wxLIST_FORMAT_LEFT);
+    // The list scrolls; the room it would like for its rows must not widen
+    // or heighten the window.
+    captureList->SetMinSize(wxSize(100, 60));
 
     processedDataList = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, -1), 0, nullptr, wxLB_SINGLE,
                                       wxDefaultValidator, "listBox");

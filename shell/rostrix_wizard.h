@@ -17,7 +17,6 @@ public:
 
 private:
     void dress();
-    void keepRoomForTheLoadPage();
     void loadSampleSubjects();
 
     zvkRegFile m_settings;
