@@ -77,11 +77,13 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     birthDateCtrl->Enable(false);
 
     // The two share a row while it is wide enough; in a narrow window the
-    // birth date goes below the sex rather than squeezing the choice away.
+    // birth date goes below the sex rather than squeezing the choice away,
+    // without the gap that parts them on one row.
     sexChoice->SetMinSize(sexChoice->GetBestSize());
-    auto* sexAndBirthDate = new wxWrapSizer(wxHORIZONTAL, wxEXTEND_LAST_ON_EACH_LINE);
+    auto* sexAndBirthDate = new wxWrapSizer(wxHORIZONTAL, wxEXTEND_LAST_ON_EACH_LINE | wxREMOVE_LEADING_SPACES);
     sexAndBirthDate->Add(sexChoice->GetSizer(), 1, wxEXPAND);
-    sexAndBirthDate->Add(birthDateCtrl->GetSizer(), 0, wxEXPAND | wxLEFT, 10);
+    sexAndBirthDate->AddSpacer(10);
+    sexAndBirthDate->Add(birthDateCtrl->GetSizer(), 0, wxEXPAND);
 
     remarkField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::MultiLine);
     remarkField->SetLabel(loadPageText("LblRemark"), labelWidth, wxLEFT);

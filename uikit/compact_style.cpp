@@ -16,7 +16,7 @@ constexpr const char* compactRules = R"css(
 .zvk-compact notebook > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }
 .zvk-compact spinbutton { min-height: 0; }
 .zvk-compact spinbutton entry { min-width: 0; min-height: 0; padding: 0; }
-.zvk-compact spinbutton button { min-height: 0; min-width: 0; padding: 0; }
+.zvk-compact spinbutton button { min-height: 0; min-width: 0; padding: 0 1px; }
 )css";
 
 void installRulesOnce()
