@@ -8,7 +8,9 @@ namespace {
 constexpr const char* compactClass = "zvk-compact";
 
 // Only the widgets under a window that carries the class are touched; the
-// theme keeps its colours, borders and everything else.
+// theme keeps its colours, borders and everything else. A push button placed
+// straight in such a window (a picture button beside fields) shrinks to its
+// picture; a spin button to its two arrows, as high as the field beside it.
 constexpr const char* compactRules = R"css(
 .zvk-compact entry { min-height: 0; padding: 3px 4px; }
 .zvk-compact combobox button { min-height: 0; padding-top: 3px; padding-bottom: 3px; }
