@@ -21,9 +21,10 @@ zvkCetegoryCtrl::zvkCetegoryCtrl(wxWindow* parent, int labelWidth) : zvkChoiceCt
 
     const std::string text = zvkTranslate("tr_ILoadPage", "BtnEdit");
     m_editButton = zvkCreateAdvancedButton(GetParent(), zvkIds.CategoryEdit.GetId(), text, wxNullBitmap, 0);
-    // Never narrower than its label in the font it is drawn in.
-    const wxSize size(std::max(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, m_editButton->GetBestSize().x),
-                      GetSize().y);
+    // Never smaller than its label in the font it is drawn in.
+    const wxSize best = m_editButton->GetBestSize();
+    const wxSize size(std::max(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, best.x),
+                      std::max(GetSize().y, best.y));
     m_editButton->SetSize(size);
     m_editButton->SetMinSize(size);
     AddAttachment(m_editButton, false);

@@ -17,6 +17,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/compact_style.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
 #include "uikit/message_boxes.h"
@@ -78,6 +79,19 @@ std::string loadPageText(const std::string& key)
     return zvkTranslate("tr_ILoadPage", key);
 }
 
+// The width a row needs to show its items side by side, each at its own
+// minimum. A sizer asks for more where its items share the room by
+// proportion: enough for every item to keep its share at its minimum.
+int sideBySideWidth(wxSizer* row)
+{
+    row->CalcMin();
+    int width = 0;
+    for (const wxSizerItem* item : row->GetChildren())
+        if (item->IsShown())
+            width += item->GetMinSizeWithBorder().x;
+    return width;
+}
+
 zvkYEBFileListClientData* rowData(const wxListCtrl* list, long row)
 {
     return reinterpret_cast<zvkYEBFileListClientData*>(list->GetItemData(row));
@@ -103,6 +117,7 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     m_settings.Load();
 
     const wxColour background = GetBackgroundColour();
+    zvkUseCompactStyle(this);
 
     m_notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM, "notebook");
     m_notebook->SetBackgroundColour(background);
@@ -111,6 +126,7 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     auto* informationTab = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                        wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
     informationTab->SetBackgroundColour(background);
+    zvkUseCompactStyle(informationTab);
     BuildInformationTab(informationTab);
     m_notebook->AddPage(m_personalDataTab, zvkToWxString(loadPageText("LblPersonalData")), false);
     m_notebook->AddPage(m_capturesTab, zvkToWxString(loadPageText("LblQZRCaptures")), false);
@@ -222,7 +238,7 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     // they need at least what their widest tab needs.
     int widestTab = 300;
     for (size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
-        widestTab = std::max(widestTab, m_notebook->GetPage(tab)->GetSizer()->CalcMin().x);
+        widestTab = std::max(widestTab, sideBySideWidth(m_notebook->GetPage(tab)->GetSizer()));
     m_notebook->SetMinSize(wxSize(widestTab, -1));
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -304,17 +320,6 @@ void zvkLoadPage::SetStorageArray(zvkQZRCaptureStorageArray* array)
 int zvkLoadPage::GetSortValue() const
 {
     return m_settings.GetInt("sort_filenames_data");
-}
-
-wxSize zvkLoadPage::GetMinimumLayoutSize() const
-{
-    wxSize need(0, 0);
-    for (const wxSizerItem* row : GetSizer()->GetChildren()) {
-        const wxSize rowNeed = row->GetMinSizeWithBorder();
-        need.x = std::max(need.x, rowNeed.x);
-        need.y += rowNeed.y;
-    }
-    return need;
 }
 
 bool zvkLoadPage::LoadSubjectFile(const std::string& path)

@@ -10,6 +10,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/compact_style.h"
 #include "uikit/date_time_ctrl.h"
 #include "uikit/fitting_panel.h"
 #include "uikit/fonts.h"
@@ -57,6 +58,7 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
 {
     SetBackgroundColour(background);
+    zvkUseCompactStyle(this);
 
     nameField = new zvkTextCtrl(this, wxID_ANY);
     nameField->SetLabel(subjectDataText("LblSubjectName"), labelWidth, wxLEFT);
@@ -75,11 +77,13 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     birthDateCtrl->Enable(false);
 
     // The two share a row while it is wide enough; in a narrow window the
-    // birth date goes below the sex rather than squeezing the choice away.
+    // birth date goes below the sex rather than squeezing the choice away,
+    // without the gap that parts them on one row.
     sexChoice->SetMinSize(sexChoice->GetBestSize());
-    auto* sexAndBirthDate = new wxWrapSizer(wxHORIZONTAL, wxEXTEND_LAST_ON_EACH_LINE);
+    auto* sexAndBirthDate = new wxWrapSizer(wxHORIZONTAL, wxEXTEND_LAST_ON_EACH_LINE | wxREMOVE_LEADING_SPACES);
     sexAndBirthDate->Add(sexChoice->GetSizer(), 1, wxEXPAND);
-    sexAndBirthDate->Add(birthDateCtrl->GetSizer(), 0, wxEXPAND | wxLEFT, 10);
+    sexAndBirthDate->AddSpacer(10);
+    sexAndBirthDate->Add(birthDateCtrl->GetSizer(), 0, wxEXPAND);
 
     remarkField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::MultiLine);
     remarkField->SetLabel(loadPageText("LblRemark"), labelWidth, wxLEFT);
@@ -163,6 +167,7 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
 {
     SetBackgroundColour(background);
+    zvkUseCompactStyle(this);
 
     captureList = new wxListView(this, zvkIds.CaptureList.GetId(), wxDefaultPosition, wxDefaultSize,
                                  wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator, "listCtrl");
@@ -171,6 +176,9 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
     captureList->AppendColumn(zvkToWxString(zvkTranslate("tr_SubjectPanel", "HdrQZRCaptureDate")),
                               wxLIST_FORMAT_CENTRE);
     captureList->AppendColumn(zvkToWxString(zvkTranslate("tr_SubjectPanel", "HdrRemark")), wxLIST_FORMAT_LEFT);
+    // The list scrolls; the room it would like for its rows must not widen
+    // or heighten the window.
+    captureList->SetMinSize(wxSize(100, 60));
 
     processedDataList = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, -1), 0, nullptr, wxLB_SINGLE,
                                       wxDefaultValidator, "listBox");

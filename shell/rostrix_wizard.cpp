@@ -19,7 +19,6 @@
 
 #include <wx/icon.h>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -71,7 +70,6 @@ RostrixWizard::RostrixWizard(wxWindow* parent)
 
     SetStorageArrayOnPages();
     ShowPage(m_loadPage);
-    keepRoomForTheLoadPage();
     loadSampleSubjects();
     Bind(wxEVT_SHOW, &RostrixWizard::OnShown, this);
 }
@@ -111,17 +109,6 @@ void RostrixWizard::dress()
     SetTitleBarColour(pageColour);
     SetContentBorder(5);
     SetLogo(png("LOGO"));
-}
-
-void RostrixWizard::keepRoomForTheLoadPage()
-{
-    // The toolkit's controls may need more room than the window's own
-    // minimum leaves the page; the window then never gets smaller than that.
-    Layout();
-    const wxSize chrome = GetSize() - m_loadPage->GetSize();
-    const wxSize need = m_loadPage->GetMinimumLayoutSize() + chrome;
-    const wxSize minimum = GetMinSize();
-    SetMinSize(wxSize(std::max(minimum.x, need.x), std::max(minimum.y, need.y)));
 }
 
 void RostrixWizard::loadSampleSubjects()

@@ -20,7 +20,6 @@ public:
 
 private:
     void dress();
-    void keepRoomForTheLoadPage();
     // Loads them as one batch, shown on the splash.
     void loadSampleSubjects();
     // The sample files that could not be loaded, in one message once the

@@ -4,6 +4,7 @@
 #include "foundation/number_parser.h"
 #include "foundation/translated_string.h"
 #include "uikit/colour_functions.h"
+#include "uikit/compact_style.h"
 #include "uikit/date_dialog.h"
 #include "uikit/date_time_entry.h"
 #include "uikit/fonts.h"
@@ -80,6 +81,7 @@ zvkDateTimeCtrl::zvkDateTimeCtrl(wxWindow* parent, int id, unsigned style)
     : zvkCtrlWithAttachments<zvkPanel>(parent, id), m_style(style), m_fieldFont(zvkGetDefaultFont())
 {
     SetName("zvkPanel");
+    zvkUseCompactStyle(this);
     m_value = zvkNow();
     m_lower = ptime(date(1800, 1, 1));
     m_upper = ptime(m_value.date(), lastSecondOfDay);

@@ -118,8 +118,9 @@ std::vector<std::string> folderTreeSections(zvkLoadPage* page)
 }
 
 // What is wrong with a shown window of the page and the windows in it: no
-// room, out of its parent's sight, lying over a sibling, or a button or a
-// field smaller than its contents need.
+// room, less than the least size it was given, out of its parent's sight,
+// lying over a sibling, or a button or a field smaller than its contents
+// need.
 void collectLayoutFaults(wxWindow* window, std::vector<std::string>& faults)
 {
     const wxRect rect = window->GetRect();
@@ -130,6 +131,10 @@ void collectLayoutFaults(wxWindow* window, std::vector<std::string>& faults)
                                  .utf8_string();
     if (rect.width <= 0 || rect.height <= 0)
         faults.push_back(name + " has no room");
+    // A multi-line field or a picture kept to a least size is not squeezed.
+    const wxSize minimum = window->GetMinSize();
+    if (rect.width < minimum.x || rect.height < minimum.y)
+        faults.push_back(name + " is smaller than its least size");
     // A notebook places its pages itself, beside its tabs.
     const wxWindow* parent = window->GetParent();
     if (parent && !window->IsTopLevel() && !dynamic_cast<const wxNotebook*>(parent) &&
@@ -382,10 +387,8 @@ TEST_F(RostrixWizardTest, TheContainerPageStaysHiddenAndItsContainersKeepTheirSe
     }
 }
 
-// From the smallest size up, in both languages, with and without a photo:
-// every control of every tab has its room. Where the toolkit's controls need
-// more than the window's own minimum of 750 x 550, the window keeps that
-// room, within the screen.
+// From the window's smallest size of 750 x 550 up, in both languages, with
+// and without a photo: every control of every tab has its room.
 TEST_F(RostrixWizardTest, EveryControlOfTheLoadPageKeepsItsRoom)
 {
     writeSamples();
@@ -393,14 +396,10 @@ TEST_F(RostrixWizardTest, EveryControlOfTheLoadPageKeepsItsRoom)
         RostrixWizard* window = open({std::string("lang=") + language});
         zvkLoadPage* page = window->GetLoadPage();
         window->Maximize(false);
-        const wxSize minimum = window->GetMinSize();
-        EXPECT_GE(minimum.x, 750);
-        EXPECT_GE(minimum.y, 550);
-        EXPECT_LE(minimum.x, 1024);
-        EXPECT_LE(minimum.y, 768);
+        EXPECT_EQ(window->GetMinSize(), wxSize(750, 550)) << language;
         for (const wxSize size : {wxSize(750, 550), wxSize(1024, 768)}) {
             window->SetSize(wxRect(wxPoint(0, 0), size));
-            EXPECT_EQ(window->GetSize(), wxSize(std::max(size.x, minimum.x), std::max(size.y, minimum.y)));
+            EXPECT_EQ(window->GetSize(), size);
             for (long row = 0; row < page->GetSubjectList()->GetItemCount(); ++row) {
                 page->SelectSubjectRow(row);
                 for (int tab = 0; tab < 3; ++tab) {

@@ -9,6 +9,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <wx/bmpbuttn.h>
 #include <wx/spinbutt.h>
+#include <wx/uiaction.h>
 
 using boost::gregorian::date;
 using boost::posix_time::duration_from_string;
@@ -178,6 +179,48 @@ TEST_F(DateTimeCtrlTest, SpinStepsReachTheParentAsTheControls)
     EXPECT_EQ(text(control, zvkDateTimeCtrl::Day), "11");
     EXPECT_EQ(control->GetDate(), date(2000, 4, 11));
     EXPECT_EQ(events, std::vector<std::string>{"changed " + control->GetName().utf8_string()});
+}
+
+// GTK's spin buttons take much room; the control's are as high as their
+// fields and narrower than a field's spin button elsewhere, and their arrows
+// still step the date.
+TEST_F(DateTimeCtrlTest, NarrowSpinButtonsStepTheDateByClicks)
+{
+    auto* control = new zvkDateTimeCtrl(panel, wxID_ANY, zvkDT_DATE);
+    auto* plain = new zvkULongTextCtrl(panel, wxID_ANY);
+    const wxSpinButton* plainArrows = plain->GetSpinButton(wxID_ANY);
+    Show();
+    control->SetValue(date(2000, 4, 10));
+
+    const zvkULongTextCtrl* year = control->GetField(zvkDateTimeCtrl::Year);
+    EXPECT_EQ(control->GetPickerButton()->GetSize().y, year->GetSize().y);
+    struct Click {
+        zvkDateTimeCtrl::Field field;
+        bool up;
+        date shown;
+    };
+    const Click clicks[] = {
+        {zvkDateTimeCtrl::Day, true, date(2000, 4, 11)},
+        {zvkDateTimeCtrl::Month, false, date(2000, 3, 11)},
+        {zvkDateTimeCtrl::Year, true, date(2001, 3, 11)},
+        {zvkDateTimeCtrl::Day, false, date(2001, 3, 10)},
+    };
+    wxUIActionSimulator simulator;
+    for (const Click& click : clicks) {
+        zvkULongTextCtrl* field = control->GetField(click.field);
+        wxSpinButton* arrows = field->GetSpinButton(wxID_ANY);
+        EXPECT_EQ(arrows->GetSize().y, field->GetSize().y);
+        EXPECT_LT(arrows->GetSize().x, plainArrows->GetSize().x);
+        EXPECT_GE(arrows->GetSize().x, arrows->GetBestSize().x);
+        // GTK draws the arrows side by side: down on the left, up on the right.
+        const wxRect box = arrows->GetScreenRect();
+        MovePointer(simulator, wxPoint(click.up ? box.GetRight() - box.width / 4 : box.x + box.width / 4,
+                                       box.y + box.height / 2));
+        PressLeft(simulator);
+        ReleaseLeft(simulator);
+        EXPECT_TRUE(WaitFor([&] { return control->GetDate() == click.shown; }))
+            << click.field << (click.up ? " up: " : " down: ") << control->GetDate();
+    }
 }
 
 TEST_F(DateTimeCtrlTest, PickerDialogsChangeTheValueOnlyOnOk)
