@@ -164,3 +164,23 @@ TEST_F(IpcHostilePeerTest, AMessageLargerThanAnyPeerTakesIsNotSent)
     ASSERT_TRUE(peer.WaitReceived(advice.size(), peerPatience));
     EXPECT_EQ(peer.Received(), advice) << "nothing of the large message went out";
 }
+
+TEST_F(IpcHostilePeerTest, StoppingWhileAConversationHandsOutItsMessageEndsItSafely)
+{
+    auto server = StartServer();
+    server->RemoveListener(&m_listener);
+    Listener atOnce(true);
+    server->AddListener(&atOnce);
+    atOnce.onMessage = [&] { server->Stop(); };
+
+    RawSocketPeer peer(*zvkIPCServicePath("Rostrix"));
+    ASSERT_TRUE(peer.Connect(zvkIPCTopic));
+    // Both in one read: the second is never handed out.
+    ASSERT_TRUE(peer.Send(poke("first", "1") + poke("second", "2")));
+    EXPECT_TRUE(peer.WaitClosed(peerPatience));
+    EXPECT_EQ(peer.Received(), std::string(1, static_cast<char>(zvkIPCCode::Disconnect)));
+    EXPECT_EQ(atOnce.messages, (std::vector<Message>{{serverId, "first", "1"}}));
+    EXPECT_TRUE(atOnce.disconnects.empty());
+    EXPECT_EQ(server->GetConnectionCount(), 0u);
+    server->RemoveListener(&atOnce);
+}
