@@ -111,9 +111,8 @@ private:
                 return false;
             break;
         case Element::Object:
-            if (!Inside(Element::List))
+            if (!Inside(Element::List) || !ObjectType(attributes, m_objectIsEntry))
                 return false;
-            m_local.clear();
             break;
         }
         m_open.push_back(*element);
@@ -132,8 +131,7 @@ private:
         m_open.pop_back();
         if (*element == Element::List)
             --m_depth;
-        // The toolkit makes an entry of an object with a page.
-        if (*element == Element::Object && !m_local.empty())
+        if (*element == Element::Object && m_objectIsEntry)
             m_lastEntryDepth = m_depth;
         return true;
     }
@@ -154,23 +152,30 @@ private:
     }
 
     // param name="..." value="...", nothing else.
-    bool Parameter(std::string_view tag)
+    static bool Parameter(std::string_view tag)
     {
         std::string_view rest = tag.substr(std::string_view("param").size());
         std::string_view name;
         std::string_view value;
-        if (!Attribute(rest, "NAME", name) || !Attribute(rest, "VALUE", value))
+        return Attribute(rest, "NAME", name) && Attribute(rest, "VALUE", value) && IsEnd(rest);
+    }
+
+    // object type="...", nothing else. The toolkit makes an entry of every
+    // object of the type "text/sitemap", with a page or without.
+    static bool ObjectType(std::string_view attributes, bool& entry)
+    {
+        std::string_view type;
+        if (!Attribute(attributes, "TYPE", type) || !IsEnd(attributes))
             return false;
+        entry = type == "text/sitemap";
+        return true;
+    }
+
+    static bool IsEnd(std::string_view rest)
+    {
         while (!rest.empty() && isSpace(rest.front()))
             rest.remove_prefix(1);
-        if (rest != "" && rest != "/")
-            return false;
-        if (name == "Local") {
-            if (value.find('&') != std::string_view::npos)
-                return false;
-            m_local = value;
-        }
-        return true;
+        return rest.empty() || rest == "/";
     }
 
     // White space, the attribute's name in any case, "=" and a quoted value.
@@ -198,7 +203,7 @@ private:
     int m_depth = 0;
     // The depth of the list that holds the last entry; 0 before any.
     int m_lastEntryDepth = 0;
-    std::string m_local;
+    bool m_objectIsEntry = false;
 };
 
 } // namespace

@@ -16,10 +16,10 @@ inline constexpr int zvkHelpSitemapMaximumDepth = 32;
 //   PARAM are not;
 // - a list stands at the top, in HTML or BODY, or in a list; LI and OBJECT
 //   stand in a list, PARAM in an OBJECT, which holds nothing else;
-// - no tag holds a "<", and a PARAM reads exactly name="..." value="..."
-//   (no "&" in the value of "Local");
+// - no tag holds a "<", an OBJECT reads exactly type="..." and a PARAM
+//   exactly name="..." value="...";
 // - the top list comes before every entry, and each nested list follows an
-//   entry of the list around it (an entry being an OBJECT with a non-empty
-//   "Local" value);
+//   entry of the list around it (an entry being an OBJECT of the type
+//   "text/sitemap");
 // - comments hold no "<", ">" or "--".
 bool zvkIsSoundHelpSitemap(std::string_view text);

@@ -6,10 +6,11 @@
 
 namespace {
 
-std::string entry(const std::string& page = "a.html")
+const std::string object = "<object type=\"text/sitemap\">";
+
+std::string entry()
 {
-    return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"N\"><param name=\"Local\" value=\"" + page +
-           "\"></object>";
+    return "<li>" + object + "<param name=\"Name\" value=\"N\"><param name=\"Local\" value=\"a.html\"></object>";
 }
 
 std::string nested(int depth)
@@ -30,11 +31,13 @@ TEST(HelpSitemap, PlainListsOfEntriesAreSound)
         "<ul>" + entry() + "</ul>",
         "<html>\n<!-- a comment -->\n<body>\n<ul>\n" + entry() + "\n<ul>\n" + entry() + entry() + "\n</ul>\n" +
             entry() + "\n<ul>" + entry() + "</ul>\n</ul>\n</body>\n</html>\n",
-        "<HTML><HEAD><TITLE>Index</TITLE></HEAD><BODY><UL><LI><OBJECT><PARAM NAME=\"Local\" VALUE=\"a.html\"/>"
-        "</OBJECT></UL></BODY></HTML>",
-        // An object without a page is no entry; a list after it hangs on the
-        // entry before.
-        "<ul>" + entry() + "<li><object><param name=\"Name\" value=\"x\"></object><ul>" + entry() + "</ul></ul>",
+        "<HTML><HEAD><TITLE>Index</TITLE></HEAD><BODY><UL><LI><OBJECT TYPE=\"text/sitemap\">"
+        "<PARAM NAME=\"Local\" VALUE=\"a.html\"/></OBJECT></UL></BODY></HTML>",
+        // An object of another type is no entry; a list after it hangs on the
+        // entry before. An entry needs no page.
+        "<ul>" + entry() + "<li><object type=\"text/site properties\"><param name=\"Name\" value=\"x\"></object><ul>" +
+            entry() + "</ul></ul>",
+        "<ul><li>" + object + "</object><ul>" + entry() + "</ul></ul>",
         // An empty nested list, then one more for the same entry.
         "<ul>" + entry() + "<ul></ul><ul>" + entry() + "</ul></ul>",
         "<ul></ul>",
@@ -58,15 +61,15 @@ TEST(HelpSitemap, ListsTheToolkitWouldMisreadAreRefused)
         "<ul>" + entry() + "<ul>" + entry() + "</ul><ul>" + entry() + "</ul></ul>",
         // Entries outside every list, a second list at the top.
         entry() + "<ul>" + entry() + "</ul>",
-        "<ul>" + entry() + "</ul><li><object><param name=\"Local\" value=\"a.html\"></object>",
+        "<ul>" + entry() + "</ul><li>" + object + "</object>",
         "<ul>" + entry() + "</ul><ul>" + entry() + "</ul>",
         // Unclosed, crossed, stray or unknown tags.
         "<ul>" + entry(),
-        "<ul><li><object><param name=\"Local\" value=\"a.html\"></ul></object>",
+        "<ul><li>" + object + "<param name=\"Local\" value=\"a.html\"></ul></object>",
         "</ul>",
         "<ul>" + entry() + "</ul></li>",
-        "<ul><li><object><ul></ul></object></ul>",
-        "<ul><li><object><li></object></ul>",
+        "<ul><li>" + object + "<ul></ul></object></ul>",
+        "<ul><li>" + object + "<li></object></ul>",
         "<ul><p>" + entry() + "</ul>",
         "<html><meta http-equiv=\"Content-Type\" content=\"text/html; charset=bogus\"><ul></ul></html>",
         "<html><script>x</script></html>",
@@ -76,12 +79,16 @@ TEST(HelpSitemap, ListsTheToolkitWouldMisreadAreRefused)
         "<body><title>T</title></body>",
         "<ul><param name=\"Local\" value=\"a.html\"></ul>",
         "<ul",
-        // Parameters in any other form.
-        "<ul><li><object><param value=\"a.html\" name=\"Local\"></object></ul>",
-        "<ul><li><object><param name=Local value=\"a.html\"></object></ul>",
-        "<ul><li><object><param name=\"Local\" value=\"a.html\" extra=\"x\"></object></ul>",
-        "<ul><li><object><param name=\"Local\" value=\"a&amp;b.html\"></object></ul>",
-        "<ul><li><object><param name=\"Local\"></object></ul>",
+        // Objects and parameters in any other form: the toolkit's reading of
+        // such attributes is not ours to guess.
+        "<ul><li><object></object></ul>",
+        "<ul><li><object type=text/sitemap></object></ul>",
+        "<ul><li><object type=\"text/sitemap\" type=\"x\"></object></ul>",
+        "<ul><li><object class=\"x\" type=\"text/sitemap\"></object></ul>",
+        "<ul><li>" + object + "<param value=\"a.html\" name=\"Local\"></object></ul>",
+        "<ul><li>" + object + "<param name=Local value=\"a.html\"></object></ul>",
+        "<ul><li>" + object + "<param name=\"Local\" value=\"a.html\" extra=\"x\"></object></ul>",
+        "<ul><li>" + object + "<param name=\"Local\"></object></ul>",
         // Comments the toolkit may end elsewhere.
         "<!-- <ul> --><ul></ul>",
         "<!-- a -- b --><ul></ul>",
