@@ -1,5 +1,7 @@
 #include "shell/program/help_sitemap.h"
 
+#include "foundation/upper_case.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,16 +9,6 @@
 namespace {
 
 enum class Element { Html, Head, Title, Body, List, Object };
-
-std::string uppercase(std::string_view text)
-{
-    std::string result(text);
-    for (char& character : result) {
-        if (character >= 'a' && character <= 'z')
-            character = static_cast<char>(character - 'a' + 'A');
-    }
-    return result;
-}
 
 std::optional<Element> closedElement(const std::string& name)
 {
@@ -79,7 +71,7 @@ private:
         std::size_t nameEnd = 0;
         while (nameEnd < tag.size() && !isSpace(tag[nameEnd]))
             ++nameEnd;
-        const std::string name = uppercase(tag.substr(0, nameEnd));
+        const std::string name = zvkToUpperAscii(tag.substr(0, nameEnd));
         const std::string_view attributes = tag.substr(nameEnd);
         if (closing)
             return Close(name, attributes);
@@ -184,7 +176,7 @@ private:
         std::size_t at = 0;
         while (at < rest.size() && isSpace(rest[at]))
             ++at;
-        if (at == 0 || uppercase(rest.substr(at, attribute.size())) != attribute)
+        if (at == 0 || zvkToUpperAscii(rest.substr(at, attribute.size())) != attribute)
             return false;
         at += attribute.size();
         if (rest.substr(at, 2) != "=\"")

@@ -5,6 +5,7 @@
 #include "foundation/command_line.h"
 #include "foundation/language.h"
 #include "foundation/modal_hook.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <wx/defs.h>
 
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // Options of the kinds the program declares: flags with aliases, a value
 // from a list in any case, and hidden values that match only exactly, one
@@ -74,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zvkCommandLine commandLine = declared();
     commandLine.SetArguments(static_cast<int>(texts.size()), texts.data());
     const bool parsed = commandLine.Parse();
-    check(parsed == commandLine.GetErrorText().empty());
-    check(parsed == commandLine.FormatParsingError().empty());
-    check(!parsed || commandLine.IsGiven("Exact"));
+    fuzzCheck(parsed == commandLine.GetErrorText().empty());
+    fuzzCheck(parsed == commandLine.FormatParsingError().empty());
+    fuzzCheck(!parsed || commandLine.IsGiven("Exact"));
     if (parsed && commandLine.IsGiven("language")) {
         const std::string value = commandLine.GetValue("language", 0);
-        check(zvkMatchesName({"english", "eng", "russian", "rus"}, false, value));
+        fuzzCheck(zvkMatchesName({"english", "eng", "russian", "rus"}, false, value));
     }
     for (const char* name : {"debug", "help", "language", "load", "request_server", "Exact"})
         commandLine.GetValue(name, 0);

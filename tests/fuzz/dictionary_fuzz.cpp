@@ -6,20 +6,11 @@
 #include "foundation/binary_reader.h"
 #include "foundation/dictionary_parser.h"
 #include "foundation/modal_hook.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <wx/defs.h>
 
 #include <cstdint>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -31,14 +22,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::u16string text;
-    check(zvkBinaryReader(data, size).ReadUtf16(size / 2, text));
+    fuzzCheck(zvkBinaryReader(data, size).ReadUtf16(size / 2, text));
     zvkDictionaryCache cache;
     // English texts, or Russian ones with English standing in.
     const char* language = size % 2 == 0 ? "ENG" : "RUS";
     zvkDictionaryParser parser(text, "tr_Fuzz", language, cache);
     const bool parsed = parser.ParseUTR();
-    check(parsed == (!text.empty() && text[0] == 0xFEFF));
-    check(cache.count("tr_Fuzz") == 1);
+    fuzzCheck(parsed == (!text.empty() && text[0] == 0xFEFF));
+    fuzzCheck(cache.count("tr_Fuzz") == 1);
     for (auto& [key, translation] : cache.at("tr_Fuzz")->entries) {
         translation.Check("tr_Fuzz", key, language);
         for (zvkTranslationArgument& argument : translation.arguments) {

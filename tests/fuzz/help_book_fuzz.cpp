@@ -6,6 +6,7 @@
 #include "shell/program/help_book.h"
 #include "shell/program/help_book_check.h"
 #include "tests/fuzz/frame_fuzz_input.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <wx/html/helpdata.h>
 #include <wx/init.h>
@@ -19,12 +20,6 @@
 #include <string_view>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 void writeBook(const std::string& path, std::string_view input)
 {
@@ -56,11 +51,11 @@ void checkEntries(const wxHtmlHelpDataItems& items, int topLevel)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const wxHtmlHelpDataItem& item = items[i];
-        check(item.level >= topLevel);
+        fuzzCheck(item.level >= topLevel);
         if (item.level <= 1)
-            check(item.parent == nullptr);
+            fuzzCheck(item.parent == nullptr);
         else
-            check(item.parent != nullptr && item.parent->level == item.level - 1);
+            fuzzCheck(item.parent != nullptr && item.parent->level == item.level - 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/ipc_wire_message.h"
 #include "foundation/text_conversion.h"
 #include "shell/message_lists.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <string>
@@ -14,25 +15,19 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
 void checkText(const std::string& bytes)
 {
     const std::string text = zvkIPCPeerText(bytes.data(), bytes.size());
     // Valid UTF-8 already: converting again changes nothing.
-    check(zvkWideToNarrow(zvkNarrowToWide(text)) == text);
+    fuzzCheck(zvkWideToNarrow(zvkNarrowToWide(text)) == text);
     zvkIPCAdviseRequestItem(text);
     // A list whose last member is empty cannot come back: its separator
     // would be a trailing one.
     const std::vector<std::string> members = zvkSplitMessageList(text);
     if (members.empty() || !members.back().empty())
-        check(zvkSplitMessageList(zvkJoinMessageList(members)) == members);
+        fuzzCheck(zvkSplitMessageList(zvkJoinMessageList(members)) == members);
     const zvkSenderPrefixedText prefixed = zvkSplitSenderPrefixed(text);
-    check(prefixed.sender.find('#') == std::string::npos);
+    fuzzCheck(prefixed.sender.find('#') == std::string::npos);
 }
 
 } // namespace
@@ -49,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t length = 0;
         if (zvkReadIPCMessage(stream, fromServer, message, length) != zvkIPCReadResult::Complete)
             return 0;
-        check(length > 0 && length <= stream.size() && length <= zvkIPCMaximumMessageSize);
-        check(zvkWriteIPCMessage(message, fromServer) == stream.substr(0, length));
+        fuzzCheck(length > 0 && length <= stream.size() && length <= zvkIPCMaximumMessageSize);
+        fuzzCheck(zvkWriteIPCMessage(message, fromServer) == stream.substr(0, length));
         checkText(message.item);
         checkText(message.data);
         stream.remove_prefix(length);

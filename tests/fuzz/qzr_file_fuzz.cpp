@@ -5,18 +5,9 @@
 #include "imaging/qzr_attributes.h"
 #include "imaging/qzr_image.h"
 #include "tests/fuzz/frame_fuzz_input.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cstdlib>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-} // namespace
 
 // The first image writes its display settings: into a registry of the run's
 // own, never the user's.
@@ -40,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zvkQZRImage image;
     if (!image.LoadFromFile(path))
         return 0;
-    check(!image.IsEmpty());
-    check(image.GetBitCount() == 8);
+    fuzzCheck(!image.IsEmpty());
+    fuzzCheck(image.GetBitCount() == 8);
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
             image.GetIntensity(x, y, false);
