@@ -2,7 +2,7 @@
 // as the only argument: stills with their trailer as the capture program
 // writes them, and one without a trailer.
 #include "tests/support/file_bytes.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <cstdio>
 #include <filesystem>
