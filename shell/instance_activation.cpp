@@ -122,14 +122,27 @@ void zvkActivationListener::OnTick(wxTimerEvent&)
 void zvkActivationListener::acceptPeers()
 {
     for (;;) {
-        const int peer = accept4(m_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (peer < 0)
+        const int socket = accept4(m_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0)
             return;
-        if (m_peers.size() >= maximumPeers || !isSameUser(peer)) {
-            close(peer);
+        if (!isSameUser(socket)) {
+            close(socket);
             continue;
         }
-        m_peers.push_back({peer, {}, std::chrono::steady_clock::now() + waitLimit});
+        // A second start sends its request as soon as it connects, so it is
+        // mostly done with here and needs no slot.
+        Peer peer{socket, {}, std::chrono::steady_clock::now() + waitLimit};
+        if (!readPeer(peer)) {
+            close(socket);
+            continue;
+        }
+        // Peers that keep every slot busy give way to the newest, so that
+        // they cannot turn a real start away.
+        if (m_peers.size() >= maximumPeers) {
+            close(m_peers.front().socket);
+            m_peers.erase(m_peers.begin());
+        }
+        m_peers.push_back(std::move(peer));
     }
 }
 

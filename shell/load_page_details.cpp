@@ -8,6 +8,7 @@
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_array.h"
+#include "shell/subject_image_names.h"
 #include "uikit/advanced_button.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/date_time_ctrl.h"
@@ -23,7 +24,6 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include <algorithm>
 
 namespace {
 
@@ -67,10 +67,10 @@ void zvkLoadPage::ShowSelectedSubject()
     for (std::size_t field = 0; field < m_informationFields.size(); ++field)
         m_informationFields[field]->SetValue(zvkToWxString(document.GetString(informationSlots[field], "")));
 
-    // Other programs of the family write the name with Windows separators.
-    std::string photo = document.GetString("MeridaneData>PhotoFilename", "");
-    std::replace(photo.begin(), photo.end(), '\\', '/');
-    ShowPhoto(photo);
+    // Named as the images are: relative to the subject file taken as a
+    // folder, with the family's separators.
+    const std::string photo = document.GetString("MeridaneData>PhotoFilename", "");
+    ShowPhoto(photo.empty() ? photo : zvkResolveSubjectImageName(storage->GetSubjectFilePath(), photo));
 
     NotebookPage2& captures = *m_capturesTab;
     captures.DeleteCaptureRows();

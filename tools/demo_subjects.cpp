@@ -167,7 +167,7 @@ public:
         document.SetString("Comment", subject.comment);
         document.SetString("AdditionalData>Category", subject.category);
         if (subject.photo)
-            document.SetString("MeridaneData>PhotoFilename", portrait(subject.sex != 0).string());
+            document.SetString("MeridaneData>PhotoFilename", portrait(subject.sex != 0, subject.subfolder));
 
         int number = 0;
         for (const DemoCapture& capture : subject.captures) {
@@ -184,17 +184,23 @@ public:
 private:
     void record(bool written) { m_failures += written ? 0 : 1; }
 
-    // One portrait of each kind per language folder, named by absolute path.
-    fs::path portrait(bool female)
+    // One portrait of each kind per language folder. Its name is stored as
+    // the capture program stores image names: relative to the subject file
+    // taken as a folder, with "\", so that the samples work wherever they are
+    // installed.
+    std::string portrait(bool female, const std::string& subfolder)
     {
-        const fs::path path = m_languageFolder / (female ? "Portrait female.png" : "Portrait male.png");
+        const std::string fileName = female ? "Portrait female.png" : "Portrait male.png";
         bool& done = female ? m_femalePortrait : m_malePortrait;
         if (!done) {
             done = true;
             const std::vector<std::uint8_t> bytes = DrawDemoPortrait(female);
-            record(!bytes.empty() && writeNewFile(path, bytes.data(), bytes.size()));
+            record(!bytes.empty() && writeNewFile(m_languageFolder / fileName, bytes.data(), bytes.size()));
         }
-        return path;
+        std::string stored = "..\\";
+        for ([[maybe_unused]] const fs::path& part : fs::path(subfolder))
+            stored = joined({stored, "..\\"});
+        return joined({stored, fileName});
     }
 
     zvkFrame captureFrame(const fs::path& folder, const std::string& subjectName, const std::string& captureName,

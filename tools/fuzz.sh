@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Usage: tools/fuzz.sh [BUILD_FOLDER]
+# Usage: tools/fuzz.sh [--each SECONDS] [BUILD_FOLDER]
 # Builds the fuzz targets with clang and libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each from the seeds its seed program
 # writes. The build folder is one configured with ROSTRIX_FUZZ (tools/test.sh
 # passes its build-test/); without one, build-fuzz/ is configured for them.
 # The targets share a bounded time (ROSTRIX_FUZZ_SECONDS, default 60; at
-# least 10 s each). Exits non-zero when an input crashes, leaks, hangs or
-# shows undefined behaviour; the input is then left in the build folder
-# (crash-*, leak-*, ...).
+# least 10 s each), unless --each gives the seconds for every target: long
+# runs (tools/fuzz.sh --each 3600 fuzzes every target for an hour). Exits
+# non-zero when an input crashes, leaks, hangs or shows undefined behaviour;
+# the input is then left in the build folder (crash-*, leak-*, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${ROSTRIX_FUZZ_SECONDS:-60}
+each_given=
+if [ "${1:-}" = "--each" ]; then
+  each_given=${2:-}
+  if ! [[ "$each_given" =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: tools/fuzz.sh [--each SECONDS] [BUILD_FOLDER]" >&2
+    exit 2
+  fi
+  shift 2
+fi
 build=${1:-build-fuzz}
 
 if [ $# -eq 0 ]; then
@@ -24,8 +34,12 @@ fi
 cmake --build "$build" --target fuzz_all
 
 mapfile -t targets < <(grep -v '^$' "$build/tests/fuzz/fuzz_targets.txt")
-each=$(( seconds / ${#targets[@]} ))
-[ "$each" -ge 10 ] || each=10
+if [ -n "$each_given" ]; then
+  each=$each_given
+else
+  each=$(( seconds / ${#targets[@]} ))
+  [ "$each" -ge 10 ] || each=10
+fi
 
 corpus_root=$(mktemp -d)
 trap 'rm -rf "$corpus_root"' EXIT

@@ -1,6 +1,8 @@
 #include "foundation/gui/ipc.h"
 
+#include "foundation/gui/ipc_client.h"
 #include "foundation/gui/ipc_connection.h"
+#include "foundation/gui/ipc_server.h"
 #include "foundation/ipc_wire.h"
 #include "foundation/print_message.h"
 #include "foundation/translated_string.h"
@@ -17,12 +19,17 @@ void reportFailure(const char* key)
     zvkAppMessageBox(zvkTranslate("tr_IPC", key), zvkICON_ERROR);
 }
 
-// Texts go with their terminating zero, the length given: wx's socket
-// transport cannot take "up to the zero" in place of a length.
-template <class Send>
-bool sendText(const std::string& text, Send send)
+// Takes the connection out of the list; nothing when it is not in it.
+std::unique_ptr<zvkIPCConnection> take(std::vector<std::unique_ptr<zvkIPCConnection>>& from,
+                                       const zvkIPCConnection& connection)
 {
-    return send(text.c_str(), text.size() + 1);
+    const auto found =
+        std::find_if(from.begin(), from.end(), [&](const auto& held) { return held.get() == &connection; });
+    if (found == from.end())
+        return nullptr;
+    std::unique_ptr<zvkIPCConnection> taken = std::move(*found);
+    from.erase(found);
+    return taken;
 }
 
 } // namespace
@@ -41,6 +48,7 @@ zvkIPC::zvkIPC(const std::string& name, int eventId, int role) : zvkIPC(eventId)
 zvkIPC::~zvkIPC()
 {
     DeleteTransport();
+    m_ended.clear();
 }
 
 bool zvkIPC::Start(const std::string& name, int role)
@@ -64,15 +72,27 @@ void zvkIPC::Stop()
 
 void zvkIPC::DeleteTransport()
 {
-    while (!m_connections.empty()) {
-        zvkIPCConnection* connection = m_connections.back();
+    // Stop may come from a listener that hears a connection's message while
+    // that connection is still handing it out.
+    for (std::unique_ptr<zvkIPCConnection>& connection : m_connections) {
         connection->Disconnect();
-        delete connection;
+        Retire(std::move(connection));
     }
-    m_dropped.clear();
+    m_connections.clear();
+    for (std::unique_ptr<zvkIPCConnection>& connection : m_accepting) {
+        connection->Close();
+        Retire(std::move(connection));
+    }
+    m_accepting.clear();
     m_server.reset();
-    m_client.reset();
     m_serverName.reset();
+}
+
+void zvkIPC::Retire(std::unique_ptr<zvkIPCConnection> connection)
+{
+    m_ended.push_back(std::move(connection));
+    if (m_ended.size() == 1)
+        CallAfter([this] { m_ended.clear(); });
 }
 
 bool zvkIPC::StartAsServer()
@@ -85,8 +105,8 @@ bool zvkIPC::StartAsServer()
     auto serverName = std::make_unique<NamedMutex>("ipc:" + m_name, heldElsewhere);
     if (heldElsewhere || !serverName->IsHeld())
         return false;
-    auto server = std::make_unique<zvkServer>(*this);
-    if (!server->Create(wxString::FromUTF8(path->c_str())))
+    auto server = std::make_unique<zvkServer>(*this, *path);
+    if (!server->IsListening())
         return false;
     m_server = std::move(server);
     m_serverName = std::move(serverName);
@@ -100,22 +120,15 @@ bool zvkIPC::StartAsClient()
     const auto path = zvkIPCServicePath(m_name);
     if (!path)
         return false;
-    auto client = std::make_unique<zvkClient>(*this);
-    auto* connection = static_cast<zvkIPCConnection*>(
-        client->MakeConnection("localhost", wxString::FromUTF8(path->c_str()), zvkIPCTopic));
-    if (!connection)
+    const int socket = zvkOpenIPCConversation(*path, zvkIPCTopic);
+    if (socket < 0)
         return false;
-    connection->SetName(m_name);
-    const bool advised = sendText(zvkIPCAdviseRequest(zvkIPCItem), [connection](const char* data, size_t size) {
-        return connection->Execute(data, size, wxIPC_TEXT);
-    });
-    if (!advised) {
+    auto connection = std::make_unique<zvkIPCConnection>(*this, socket, m_name, false);
+    if (!connection->Execute(zvkIPCAdviseRequest(zvkIPCItem))) {
         reportFailure("MsgConnectionFailed");
-        delete connection;
         return false;
     }
-    AddConnection(connection);
-    m_client = std::move(client);
+    m_connections.push_back(std::move(connection));
     m_role = 1;
     return true;
 }
@@ -127,11 +140,8 @@ bool zvkIPC::StartAdvise(const std::string& item)
     if (m_role == 0)
         return true;
     const std::string request = zvkIPCAdviseRequest(item);
-    for (zvkIPCConnection* connection : m_connections) {
-        sendText(request, [connection](const char* data, size_t size) {
-            return connection->Execute(data, size, wxIPC_TEXT);
-        });
-    }
+    for (const std::unique_ptr<zvkIPCConnection>& connection : m_connections)
+        connection->Execute(request);
     return true;
 }
 
@@ -159,20 +169,15 @@ bool zvkIPC::SendToPeers(const std::string& item, const std::string& text)
 {
     if (m_connections.empty())
         zvkPrintMessage("    Can't send message. Connection count is 0.");
-    const wxString wireItem = zvkToWxString(item);
     bool sent = true;
-    for (zvkIPCConnection* connection : m_connections) {
+    for (const std::unique_ptr<zvkIPCConnection>& connection : m_connections) {
         if (m_role == 1) {
-            const bool poked = sendText(text, [&](const char* data, size_t size) {
-                return connection->Poke(wireItem, data, size, wxIPC_TEXT);
-            });
+            const bool poked = connection->Poke(item, text);
             zvkPrintMessage(poked ? "    Poked (to %s): item=%s; data=%s" : "    Poke error (to %s): item=%s; data=%s",
                             m_name.c_str(), item.c_str(), text.c_str());
             sent = sent && poked;
         } else if (connection->WantsAdvice(item)) {
-            const bool advised = sendText(text, [&](const char* data, size_t size) {
-                return connection->Advise(wireItem, data, size, wxIPC_TEXT);
-            });
+            const bool advised = connection->Advise(item, text);
             zvkPrintMessage(advised ? "    Advised: item=%s; data=%s" : "    Advise error: item=%s; data=%s",
                             item.c_str(), text.c_str());
             sent = sent && advised;
@@ -181,22 +186,28 @@ bool zvkIPC::SendToPeers(const std::string& item, const std::string& text)
     return sent;
 }
 
-void zvkIPC::AddConnection(zvkIPCConnection* connection)
+void zvkIPC::AddAcceptedPeer(int socket)
 {
-    m_connections.push_back(connection);
+    m_accepting.push_back(std::make_unique<zvkIPCConnection>(*this, socket, m_name, true));
 }
 
-void zvkIPC::RemoveConnection(zvkIPCConnection* connection)
+void zvkIPC::AcceptConversation(zvkIPCConnection& connection)
 {
-    m_connections.erase(std::remove(m_connections.begin(), m_connections.end(), connection), m_connections.end());
+    if (std::unique_ptr<zvkIPCConnection> accepted = take(m_accepting, connection))
+        m_connections.push_back(std::move(accepted));
 }
 
-void zvkIPC::DropConnection(zvkIPCConnection* connection)
+void zvkIPC::EndConnection(zvkIPCConnection& connection)
 {
-    RemoveConnection(connection);
-    connection->Disconnect();
-    m_dropped.emplace_back(connection);
-    CallAfter([this] { m_dropped.clear(); });
+    std::unique_ptr<zvkIPCConnection> ended = take(m_connections, connection);
+    if (ended)
+        HandleDisconnect(connection);
+    else
+        ended = take(m_accepting, connection);
+    if (!ended)
+        return;
+    ended->Close();
+    Retire(std::move(ended));
 }
 
 void zvkIPC::HandleIncoming(const zvkIPCConnection& connection, bool advice, const std::string& item,

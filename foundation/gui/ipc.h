@@ -15,7 +15,6 @@
 #include <vector>
 
 class NamedMutex;
-class zvkClient;
 class zvkIPCConnection;
 class zvkServer;
 
@@ -29,8 +28,8 @@ public:
     zvkIPC& operator=(const zvkIPC&) = delete;
 
     bool Start(const std::string& name, int role);
-    // Ends every conversation (each peer hears of it), then the server and
-    // the client. The name, role, queue and listeners stay.
+    // Ends every conversation (each peer hears of it) and the server. The
+    // name, role, queue and listeners stay.
     void Stop();
 
     // False without any conversation.
@@ -44,21 +43,27 @@ public:
     std::size_t GetConnectionCount() const { return m_connections.size(); }
 
     // Of the transport objects.
-    void AddConnection(zvkIPCConnection* connection);
-    void RemoveConnection(zvkIPCConnection* connection);
-    // Ends a conversation with a peer that may not talk to us, without
-    // telling the listeners; it is deleted once its callback has returned.
-    void DropConnection(zvkIPCConnection* connection);
+    // A peer that the server accepted; a conversation once it asks for the
+    // family's topic.
+    void AddAcceptedPeer(int socket);
+    void AcceptConversation(zvkIPCConnection& connection);
+    // The peer ended the conversation, left, or broke the protocol: the only
+    // way a connection goes besides Stop. The listeners hear of it when it
+    // was a conversation; the object is deleted once the event loop is back,
+    // since its own handler may be running.
+    void EndConnection(zvkIPCConnection& connection);
     // A poke that a client sent to this server, or advice that the server
     // sent to this client.
     void HandleIncoming(const zvkIPCConnection& connection, bool advice, const std::string& item,
                         const std::string& text);
-    void HandleDisconnect(const zvkIPCConnection& connection);
 
 private:
     bool StartAsServer();
     bool StartAsClient();
     void DeleteTransport();
+    void HandleDisconnect(const zvkIPCConnection& connection);
+    // Keeps a connection that has ended until the event loop is back.
+    void Retire(std::unique_ptr<zvkIPCConnection> connection);
     bool SendToPeers(const std::string& item, const std::string& text);
     void FlushCheck();
     void OnFlush(zvkIPCMessageEvent& event);
@@ -68,11 +73,14 @@ private:
     int m_role = 0;
     std::string m_name;
     std::unique_ptr<zvkServer> m_server;
-    std::unique_ptr<zvkClient> m_client;
     // A server never takes over the name of a live one.
     std::unique_ptr<NamedMutex> m_serverName;
-    std::vector<zvkIPCConnection*> m_connections;
-    std::vector<std::unique_ptr<zvkIPCConnection>> m_dropped;
+    // The endpoint is the one owner of its connections: the conversations,
+    // the accepted peers that have not asked for the topic yet, and those
+    // that have ended.
+    std::vector<std::unique_ptr<zvkIPCConnection>> m_connections;
+    std::vector<std::unique_ptr<zvkIPCConnection>> m_accepting;
+    std::vector<std::unique_ptr<zvkIPCConnection>> m_ended;
     bool m_started = false;
     bool m_handingOut = false;
     bool m_flushWanted = false;

@@ -1,74 +1,75 @@
 #pragma once
-// The transport objects of a messaging endpoint: wx's socket IPC classes,
-// each handing what arrives to the endpoint that owns it.
-#include <wx/ipc.h>
+// One conversation of a messaging endpoint over a socket, speaking the
+// messages of wx's socket IPC (foundation/ipc_wire_message.h). It reads and
+// writes without ever waiting, from the event loop, and hands what arrives to
+// the endpoint that owns it. Only that endpoint ends a conversation and
+// deletes it.
+#include "foundation/ipc_wire_message.h"
 
-#include <optional>
+#include <wx/evtloopsrc.h>
+
+#include <memory>
 #include <set>
 #include <string>
-#include <sys/types.h>
 
 class zvkIPC;
 
-class zvkServer : public wxServer {
+class zvkIPCConnection : public wxEventLoopSourceHandler {
 public:
-    explicit zvkServer(zvkIPC& owner) : m_owner(owner) {}
-
-    // Opens a conversation for the family's topic only.
-    wxConnectionBase* OnAcceptConnection(const wxString& topic) override;
-
-private:
-    zvkIPC& m_owner;
-};
-
-class zvkClient : public wxClient {
-public:
-    explicit zvkClient(zvkIPC& owner) : m_owner(owner) {}
-
-    wxConnectionBase* OnMakeConnection() override;
-
-private:
-    zvkIPC& m_owner;
-};
-
-class zvkIPCConnection : public wxConnection {
-public:
-    // serverSide: accepted by this program's server, not made by its client.
-    zvkIPCConnection(zvkIPC& owner, const std::string& name, bool serverSide);
-    // Leaves the endpoint's conversations.
+    // Takes the connected socket. A conversation accepted by this program's
+    // server (serverSide) starts by waiting for the peer to ask for the
+    // family's topic; a client's is under way at once.
+    zvkIPCConnection(zvkIPC& owner, int socket, const std::string& name, bool serverSide);
+    // Closes the socket.
     ~zvkIPCConnection() override;
+    zvkIPCConnection(const zvkIPCConnection&) = delete;
+    zvkIPCConnection& operator=(const zvkIPCConnection&) = delete;
 
     const std::string& GetName() const { return m_name; }
-    void SetName(const std::string& name) { m_name = name; }
     // Unique in the process, never 0: the endpoint's events name their
     // conversation by it.
     long GetSerial() const { return m_serial; }
-
     // Whether the client at the other end asked for advice on the item.
     bool WantsAdvice(const std::string& item) const { return m_adviceItems.count(item) != 0; }
 
-    // A server's conversation hears pokes and requests for advice; a
-    // client's hears advice.
-    bool OnPoke(const wxString& topic, const wxString& item, const void* data, size_t size,
-                wxIPCFormat format) override;
-    bool OnExecute(const wxString& topic, const void* data, size_t size, wxIPCFormat format) override;
-    bool OnAdvise(const wxString& topic, const wxString& item, const void* data, size_t size,
-                  wxIPCFormat format) override;
-    bool OnDisconnect() override;
+    // Each sends a text with its terminating zero. False when the message
+    // is larger than any peer takes, the peer has gone, or it has left too
+    // much unread.
+    bool Poke(const std::string& item, const std::string& text);
+    bool Advise(const std::string& item, const std::string& text);
+    bool Execute(const std::string& text);
+
+    // Tells the peer that the conversation ends (without waiting for it to
+    // read that) and closes the socket.
+    void Disconnect();
+    // Closes the socket without a word to the peer.
+    void Close();
+
+    void OnReadWaiting() override;
+    void OnWriteWaiting() override;
+    void OnExceptionWaiting() override;
 
 private:
-    // Whether the peer runs as the user this program runs as; asked on the
-    // first request. A conversation with another user's program is dropped.
-    bool IsPeerTrusted();
+    enum class State { AwaitingTopic, Talking, Closed };
+
+    bool Send(const zvkIPCWireMessage& message);
+    void Flush();
+    // Watches the socket for input, and for room to write while bytes wait.
+    void Watch();
+    void Handle(const zvkIPCWireMessage& message);
+    void Accept(const std::string& topic);
 
     zvkIPC& m_owner;
+    int m_socket;
+    std::unique_ptr<wxEventLoopSource> m_source;
+    bool m_watchingOutput = false;
     std::string m_name;
     long m_serial;
     bool m_serverSide;
+    State m_state;
+    // The peer has gone while we wrote; reading will tell the endpoint.
+    bool m_broken = false;
+    std::string m_input;
+    std::string m_output;
     std::set<std::string> m_adviceItems;
-    std::optional<bool> m_peerTrusted;
 };
-
-// The user id that peers must run as; nothing restores the user's own. Only
-// tests set another.
-void zvkSetIPCPeerUserForTesting(std::optional<uid_t> user);

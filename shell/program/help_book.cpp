@@ -1,6 +1,7 @@
 #include "shell/program/help_book.h"
 
 #include "foundation/language.h"
+#include "shell/program/help_book_check.h"
 #include "shell/startup_boxes.h"
 #include "uikit/toolkit_texts.h"
 #include "uikit/wx_string.h"
@@ -49,7 +50,7 @@ bool zvkShowHelpBook(wxHtmlHelpController& help, const std::string& path)
         // The toolkit would report a broken book in a log window of its own.
         const wxLogNull quiet;
         const wxFileName book(zvkToWxString(path));
-        added = book.FileExists() && help.AddBook(book);
+        added = book.FileExists() && zvkIsSoundHelpBook(path) && help.AddBook(book);
     }
     if (!added) {
         zvkShowHelpNotFound(path);

@@ -15,6 +15,7 @@ int zvkHelpBookLanguage(const std::string& path);
 void zvkSpeakHelpBookLanguage(const std::string& path);
 
 // Adds the book to the help window and shows its contents. A book that is
-// missing or cannot be read (not a zip, no project in it) opens no window:
-// the "HelpFilesNotFound" box names its path and the result is false.
+// missing, cannot be read (not a zip, no project in it) or is not sound
+// (help_book_check.h) opens no window: the "HelpFilesNotFound" box names its
+// path and the result is false.
 bool zvkShowHelpBook(wxHtmlHelpController& help, const std::string& path);

@@ -9,9 +9,13 @@
 //   stop                                -> stop 1
 //   raw NAME TOPIC                      -> raw 0|1  (a bare connection)
 //   rawpoke ITEM HEX | rawexec HEX      -> rawpoke 0|1 | rawexec 0|1
+//   rawrequest ITEM | rawstartadvise ITEM -> rawrequest 0|1 | rawstartadvise 0|1
+//   rawserver NAME                      -> rawserver 0|1  (a server of wx's own)
+//   rawserveradvise ITEM TEXT           -> rawserveradvise 0|1
 //   quit
 // and, as they come: message ID ITEM TEXT, disconnect ID ROLE NAME,
-// rawadvise ITEM TEXT, rawdisconnect, box TEXT.
+// rawadvise ITEM TEXT, rawdisconnect, rawserverpoke ITEM HEX,
+// rawserverexec HEX, rawserverdisconnect, box TEXT.
 #include <sys/types.h>
 
 #include <deque>

@@ -77,6 +77,59 @@ private:
     RawConnection*& m_connection;
 };
 
+std::string toHex(const void* data, size_t size)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<const unsigned char*>(data)[i];
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+    }
+    return hex;
+}
+
+// A server of wx's own, as a program of the family runs it.
+class RawServerConnection : public wxConnection {
+public:
+    explicit RawServerConnection(RawServerConnection*& self) : m_self(self) {}
+    bool OnPoke(const wxString&, const wxString& item, const void* data, size_t size, wxIPCFormat) override
+    {
+        report("rawserverpoke\t" + item.utf8_string() + "\t" + toHex(data, size));
+        return true;
+    }
+    bool OnExecute(const wxString&, const void* data, size_t size, wxIPCFormat) override
+    {
+        report("rawserverexec\t" + toHex(data, size));
+        return true;
+    }
+    bool OnDisconnect() override
+    {
+        report("rawserverdisconnect");
+        m_self = nullptr;
+        delete this;
+        return true;
+    }
+
+private:
+    RawServerConnection*& m_self;
+};
+
+class RawServer : public wxServer {
+public:
+    explicit RawServer(RawServerConnection*& connection) : m_connection(connection) {}
+    wxConnectionBase* OnAcceptConnection(const wxString& topic) override
+    {
+        if (topic.utf8_string() != zvkIPCTopic)
+            return nullptr;
+        m_connection = new RawServerConnection(m_connection);
+        return m_connection;
+    }
+
+private:
+    RawServerConnection*& m_connection;
+};
+
 class Script : public wxEvtHandler {
 public:
     Script()
@@ -99,6 +152,7 @@ public:
     ~Script() override
     {
         delete m_raw;
+        delete m_rawServerConnection;
         m_ipc.RemoveListener(this);
         zvkSetModalHook({});
     }
@@ -152,6 +206,18 @@ private:
         } else if (command == "rawexec") {
             const std::string bytes = fromHex(field(1));
             report("rawexec\t" + flag(m_raw && m_raw->Execute(bytes.data(), bytes.size(), wxIPC_TEXT)));
+        } else if (command == "rawrequest") {
+            report("rawrequest\t" + flag(m_raw && m_raw->Request(wxString::FromUTF8(field(1))) != nullptr));
+        } else if (command == "rawstartadvise") {
+            report("rawstartadvise\t" + flag(m_raw && m_raw->StartAdvise(wxString::FromUTF8(field(1)))));
+        } else if (command == "rawserver") {
+            m_rawServer = std::make_unique<RawServer>(m_rawServerConnection);
+            report("rawserver\t" + flag(m_rawServer->Create(wxString::FromUTF8(zvkIPCServicePath(field(1))->c_str()))));
+        } else if (command == "rawserveradvise") {
+            const std::string text = field(2);
+            report("rawserveradvise\t" +
+                   flag(m_rawServerConnection && m_rawServerConnection->Advise(wxString::FromUTF8(field(1)), text.c_str(),
+                                                                              text.size() + 1, wxIPC_TEXT)));
         }
         return true;
     }
@@ -159,6 +225,8 @@ private:
     zvkIPC m_ipc{peerEventId};
     std::unique_ptr<RawClient> m_rawClient;
     RawConnection* m_raw = nullptr;
+    std::unique_ptr<RawServer> m_rawServer;
+    RawServerConnection* m_rawServerConnection = nullptr;
     std::string m_partial;
 };
 

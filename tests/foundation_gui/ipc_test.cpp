@@ -1,114 +1,9 @@
-#include "foundation/gui/ipc.h"
-#include "foundation/gui/ipc_connection.h"
-#include "foundation/ipc_wire.h"
+#include "tests/foundation_gui/ipc_test_fixture.h"
 #include "tests/foundation_gui/ipc_peer.h"
-#include "tests/foundation_gui/recording_log.h"
 #include "tests/support/gui_test.h"
-#include "tests/support/modal_recorder.h"
-#include "tests/support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-constexpr int serverId = 501;
-const std::string familyItem = zvkIPCItem;
-
-struct Message {
-    int id;
-    std::string item;
-    std::string text;
-    bool operator==(const Message&) const = default;
-};
-
-struct Ended {
-    int id;
-    int role;
-    std::string name;
-    bool operator==(const Ended&) const = default;
-};
-
-// Keeps the events of an endpoint. Handing them over at once in place of
-// queueing lets a test act while the endpoint is still handing out.
-class Listener : public wxEvtHandler {
-public:
-    explicit Listener(bool atOnce = false) : m_atOnce(atOnce)
-    {
-        Bind(zvkEVT_IPC_MESSAGE, [this](zvkIPCMessageEvent& event) {
-            messages.push_back({event.GetId(), event.GetItem(), event.GetString().utf8_string()});
-            messageOrigins.push_back({event.GetEventObject(), event.GetExtraLong()});
-            if (onMessage)
-                onMessage();
-        });
-        Bind(zvkEVT_IPC_DISCONNECT, [this](wxCommandEvent& event) {
-            disconnects.push_back({event.GetId(), event.GetInt(), event.GetString().utf8_string()});
-            disconnectOrigins.push_back({event.GetEventObject(), event.GetExtraLong()});
-        });
-    }
-
-    void QueueEvent(wxEvent* event) override
-    {
-        if (!m_atOnce)
-            return wxEvtHandler::QueueEvent(event);
-        ProcessEvent(*event);
-        delete event;
-    }
-
-    std::vector<Message> messages;
-    std::vector<Ended> disconnects;
-    // The endpoint and the conversation's serial of each event.
-    std::vector<std::pair<wxObject*, long>> messageOrigins;
-    std::vector<std::pair<wxObject*, long>> disconnectOrigins;
-    std::function<void()> onMessage;
-
-private:
-    bool m_atOnce;
-};
-
-class IpcTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        setenv("XDG_RUNTIME_DIR", m_runtime.path().c_str(), 1);
-        m_before = wxLog::SetActiveTarget(&m_log);
-        wxLog::EnableLogging(true);
-    }
-    void TearDown() override
-    {
-        wxLog::EnableLogging(false);
-        wxLog::SetActiveTarget(m_before);
-        zvkSetIPCPeerUserForTesting(std::nullopt);
-    }
-
-    // A server of this process under the program's name, heard by m_listener.
-    std::unique_ptr<zvkIPC> StartServer()
-    {
-        auto server = std::make_unique<zvkIPC>("Rostrix", serverId, 0);
-        EXPECT_TRUE(server->IsStarted());
-        server->AddListener(&m_listener);
-        return server;
-    }
-
-    std::size_t LogLinesWith(const std::string& part) const
-    {
-        return std::count_if(m_log.texts.begin(), m_log.texts.end(),
-                             [&](const std::string& text) { return text.find(part) != std::string::npos; });
-    }
-
-    TempDir m_runtime;
-    RecordingLog m_log;
-    wxLog* m_before = nullptr;
-    ModalRecorder m_boxes;
-    Listener m_listener;
-};
-
-} // namespace
 
 TEST_F(IpcTest, APokeArrivesOnceWithItsItemAndText)
 {
@@ -299,8 +194,10 @@ TEST_F(IpcTest, APeerOfAnotherUserIsDropped)
     zvkSetIPCPeerUserForTesting(geteuid() + 1);
     auto server = StartServer();
     IpcPeer peer;
-    ASSERT_EQ(peer.Ask("client\tRostrix"), "client\t1");
-    EXPECT_EQ(peer.Take("disconnect\t"), "disconnect\t4242\t1\tRostrix");
+    // Closed before the peer's request for the topic is read: no
+    // conversation starts, and the peer's start fails without a box.
+    EXPECT_EQ(peer.Ask("client\tRostrix"), "client\t0");
+    EXPECT_EQ(peer.Received(), std::vector<std::string>{});
     EXPECT_EQ(server->GetConnectionCount(), 0u);
     EXPECT_FALSE(server->SendMessage(familyItem, "nobody hears this"));
     EXPECT_TRUE(m_listener.messages.empty());
@@ -341,4 +238,41 @@ TEST_F(IpcTest, MalformedTextsFromAPeerAreReadSafely)
     EXPECT_TRUE(server->SendMessage("StartA", "not asked for"));
     EXPECT_TRUE(server->SendMessage("x", "again"));
     EXPECT_EQ(peer.Take("rawadvise\t"), std::string("rawadvise\tx\tagain") + '\0');
+}
+
+// The family's programs run wx's own IPC classes: each side of ours talks to
+// the other side of theirs.
+TEST_F(IpcTest, AClientOfOursTalksToAServerOfWxs)
+{
+    IpcPeer peer;
+    ASSERT_EQ(peer.Ask("rawserver\tOrvano"), "rawserver\t1");
+    zvkIPC client("Orvano", 77, 1);
+    ASSERT_TRUE(client.IsStarted());
+    client.AddListener(&m_listener);
+    // "StartAdvise\nZVK QZR IPC ITEM" and its zero.
+    EXPECT_EQ(peer.Take("rawserverexec\t"), "rawserverexec\t53746172744164766973650a"
+                                            "5a564b20515a5220495043204954454d00");
+    EXPECT_TRUE(client.SendMessage("greeting", "Привет"));
+    EXPECT_EQ(peer.Take("rawserverpoke\t"), "rawserverpoke\tgreeting\td09fd180d0b8d0b2d0b5d18200");
+    EXPECT_EQ(peer.Ask("rawserveradvise\tnews\tdone"), "rawserveradvise\t1");
+    ASSERT_TRUE(WaitFor([&] { return !m_listener.messages.empty(); }, peerPatience));
+    EXPECT_EQ(m_listener.messages, (std::vector<Message>{{77, "news", "done"}}));
+    client.Stop();
+    EXPECT_EQ(peer.Take("rawserverdisconnect"), "rawserverdisconnect");
+    client.RemoveListener(&m_listener);
+    EXPECT_TRUE(m_boxes.requests.empty());
+}
+
+TEST_F(IpcTest, RequestsOfAWxClientAreRefusedWithoutHoldingItOrTheConversation)
+{
+    auto server = StartServer();
+    IpcPeer peer;
+    ASSERT_EQ(peer.Ask("raw\tRostrix\t" + std::string(zvkIPCTopic)), "raw\t1");
+    // Each waits for the server's answer.
+    EXPECT_EQ(peer.Ask("rawrequest\titem"), "rawrequest\t0");
+    EXPECT_EQ(peer.Ask("rawstartadvise\titem"), "rawstartadvise\t0");
+    EXPECT_EQ(peer.Ask("rawpoke\tafter\t6f6b00"), "rawpoke\t1");
+    ASSERT_TRUE(WaitFor([&] { return !m_listener.messages.empty(); }, peerPatience));
+    EXPECT_EQ(m_listener.messages, (std::vector<Message>{{serverId, "after", "ok"}}));
+    EXPECT_TRUE(m_listener.disconnects.empty());
 }

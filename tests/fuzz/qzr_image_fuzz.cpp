@@ -5,6 +5,7 @@
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_parameter_options.h"
 #include "imaging/qzr_sector_map.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,33 +15,27 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
 void checkAnalysis(const zvkQZRImage& image)
 {
     const auto pixels = static_cast<std::size_t>(image.GetWidth()) * static_cast<std::size_t>(image.GetHeight());
-    check(image.GetBitCount() == 8);
-    check(image.GetLabelImage().empty() || image.GetLabelImage().size() == pixels);
-    check(image.GetKeptFragments().size() <= zvkQZRImage::MostFragments);
+    fuzzCheck(image.GetBitCount() == 8);
+    fuzzCheck(image.GetLabelImage().empty() || image.GetLabelImage().size() == pixels);
+    fuzzCheck(image.GetKeptFragments().size() <= zvkQZRImage::MostFragments);
     std::uint32_t glow = 0;
     for (const auto& fragment : image.GetKeptFragments())
         glow += fragment->pixelCount;
-    check(glow == image.GetGlowPixelCount() || image.GetLabelImage().empty());
+    fuzzCheck(glow == image.GetGlowPixelCount() || image.GetLabelImage().empty());
     // A pass ends with a centre, and isolines about it, unless the picture
     // is a single pixel or was left unprocessed.
     const bool centred = image.GetAttributes().GetCentre() != zvkPoint(-1, -1);
     const std::uint32_t rays = centred ? 4 * static_cast<std::uint32_t>(image.GetWidth()) : 0;
-    check(image.GetMeanIsoline().GetEntryCount() == rays && image.GetNoiseIsoline().GetEntryCount() == rays);
+    fuzzCheck(image.GetMeanIsoline().GetEntryCount() == rays && image.GetNoiseIsoline().GetEntryCount() == rays);
     for (const auto* contour : {&image.GetInnerContour(), &image.GetOuterContour()})
-        check(contour->empty() || contour->size() == 360);
+        fuzzCheck(contour->empty() || contour->size() == 360);
     for (int y = -1; y <= image.GetHeight(); ++y) {
         for (int x = -1; x <= image.GetWidth(); ++x) {
             const bool inside = x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight();
-            check(inside || image.GetIntensity(x, y, false) == 0);
+            fuzzCheck(inside || image.GetIntensity(x, y, false) == 0);
         }
     }
 }
@@ -53,16 +48,16 @@ void checkParameters(zvkQZRImage& image, std::size_t size)
     const zvkQZRSectorMap map(image.GetWidth(), image.GetHeight(), image.GetAttributes());
     zvkQZRParameterOptions options;
     options.SetEntropyType(static_cast<std::int32_t>(size / 3 % 2));
-    check(image.ComputeSectorParameters(&map, options));
-    check(image.GetSectorResults().size() == sectors.GetCount());
-    check(image.GetResultFrame().GetSlotCount() == 11);
+    fuzzCheck(image.ComputeSectorParameters(&map, options));
+    fuzzCheck(image.GetSectorResults().size() == sectors.GetCount());
+    fuzzCheck(image.GetResultFrame().GetSlotCount() == 11);
     std::uint64_t sectorGlow = 0;
     for (const zvkQZRSectorResult& result : image.GetSectorResults()) {
-        check(result.resultFrame.GetSlotCount() == 11);
-        check(result.fragmentLabels.GetCount() <= image.GetKeptFragments().size());
+        fuzzCheck(result.resultFrame.GetSlotCount() == 11);
+        fuzzCheck(result.fragmentLabels.GetCount() <= image.GetKeptFragments().size());
         sectorGlow += result.glowCount;
     }
-    check(sectors.GetCount() == 0 || image.GetLabelImage().empty() || sectorGlow == image.GetGlowPixelCount());
+    fuzzCheck(sectors.GetCount() == 0 || image.GetLabelImage().empty() || sectorGlow == image.GetGlowPixelCount());
 }
 
 } // namespace

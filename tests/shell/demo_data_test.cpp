@@ -4,6 +4,7 @@
 #include "shell/qzr_capture.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/subject_file_listing.h"
+#include "shell/subject_image_names.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -96,6 +97,32 @@ TEST(DemoData, WritesTheSameLoadableSubjectsOnEveryRunAndKeepsWhatIsThere)
     auto elena = std::make_shared<zvkQZRCaptureStorage>((demo / "Eng" / "Elena Fischer.yeb").string(), -1);
     ASSERT_TRUE(elena->Load(""));
     EXPECT_EQ(boost::posix_time::to_iso_string(elena->GetCaptureDateTime("Capture2")), "20240212T101500");
+}
+
+TEST(DemoData, PhotosAreNamedAsImagesAreSoTheSamplesWorkWhereverTheyAreInstalled)
+{
+    TempDir home;
+    TempDir elsewhere;
+    TempDir scratch;
+    ASSERT_EQ(runTool(home, scratch / "home.txt"), 0) << readFileBytes(scratch / "home.txt");
+    ASSERT_EQ(runTool(elsewhere, scratch / "elsewhere.txt"), 0) << readFileBytes(scratch / "elsewhere.txt");
+    const fs::path demo = home / "tamzo" / "DemoData";
+    EXPECT_EQ(subjectFileBytes(demo), subjectFileBytes(elsewhere / "tamzo" / "DemoData"));
+
+    int photos = 0;
+    for (const std::string& path : zvkListSubjectFiles(demo.string())) {
+        auto storage = std::make_shared<zvkQZRCaptureStorage>(path, -1);
+        ASSERT_TRUE(storage->Load("")) << path;
+        const std::string stored = storage->GetDocument().GetString("MeridaneData>PhotoFilename", "");
+        if (stored.empty())
+            continue;
+        ++photos;
+        // Relative to the subject file taken as a folder, with "\".
+        EXPECT_EQ(stored.rfind("..\\", 0), 0u) << stored;
+        EXPECT_EQ(stored.find('/'), std::string::npos) << stored;
+        EXPECT_TRUE(fs::is_regular_file(zvkResolveSubjectImageName(path, stored))) << path << ": " << stored;
+    }
+    EXPECT_EQ(photos, 5);
 }
 
 TEST(DemoData, AFailedWriteIsReportedAndTheRestIsWritten)

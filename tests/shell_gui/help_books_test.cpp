@@ -216,3 +216,71 @@ TEST(HelpBooks, ABookThatCannotBeReadIsNamedInABoxAndOpensNoWindow)
     }
     zvkResetLanguage();
 }
+
+// Books in the user's data folder come first, so the viewer meets books it
+// did not make: each damaged one is refused as a missing one is, before the
+// toolkit reads it.
+TEST(HelpBooks, ADamagedBookIsRefusedBeforeTheToolkitReadsIt)
+{
+    const std::string project = "[OPTIONS]\nTitle=T\nDefault topic=a.html\nContents file=c.hhc\nIndex file=i.hhk\n";
+    const std::string item = "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"A\">"
+                             "<param name=\"Local\" value=\"a.html\"></object>";
+    const std::string list = "<html><body><ul>" + item + "</ul></body></html>\n";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> entries;
+        bool sound;
+    };
+    const auto book = [&](std::map<std::string, std::string> changes) {
+        std::map<std::string, std::string> entries = {
+            {"b.hhp", project}, {"c.hhc", list}, {"i.hhk", list}, {"a.html", "<html><body>a</body></html>"}};
+        for (auto& [name, bytes] : changes) {
+            if (bytes == "-")
+                entries.erase(name);
+            else
+                entries[name] = bytes;
+        }
+        return entries;
+    };
+    const Case cases[] = {
+        {"sound", book({}), true},
+        {"a charset the toolkit knows", book({{"b.hhp", project + "Charset=windows-1251\n"}}), true},
+        {"the index that crashed the viewer",
+         book({{"i.hhk", "<ul>" + item + "<ul>" + item + "</body>" + item + "</ul></ul>" + item}}), false},
+        {"the index as it was reported", book({{"i.hhk", "<ul><li>A<ul><li>B</body><li>C"}}), false},
+        {"a nested list without its entry", book({{"c.hhc", "<ul><ul>" + item + "</ul></ul>"}}), false},
+        {"an unknown charset", book({{"b.hhp", project + "Charset=no-such-charset\n"}}), false},
+        {"a missing index", book({{"i.hhk", "-"}}), false},
+        {"an index outside the book", book({{"b.hhp", project + "Index file=../i.hhk\n"}}), false},
+        {"an index by protocol", book({{"b.hhp", project + "Index file=file:/etc/passwd\n"}}), false},
+        {"a cached project", book({{"b.hhp.cached", "cache"}}), false},
+        {"two names in different case", book({{"C.hhc", list}}), false},
+    };
+    TempDir folder;
+    ASSERT_TRUE(zvkSetLanguage(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (folder / (std::string(c.what) + ".htb")).string();
+        {
+            wxFFileOutputStream file(wxString::FromUTF8(path));
+            wxZipOutputStream zip(file);
+            for (const auto& [name, bytes] : c.entries) {
+                zip.PutNextEntry(wxString::FromUTF8(name));
+                zip.Write(bytes.data(), bytes.size());
+            }
+        }
+        wxHtmlHelpController help;
+        ModalRecorder boxes(wxID_OK);
+        EXPECT_EQ(zvkShowHelpBook(help, path), c.sound);
+        if (c.sound) {
+            EXPECT_TRUE(boxes.requests.empty());
+            ASSERT_NE(help.GetFrame(), nullptr);
+            help.GetFrame()->Close(true);
+            continue;
+        }
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(boxes.requests[0].text, "Help file " + path + " not found!");
+        EXPECT_EQ(help.GetFrame(), nullptr);
+    }
+    zvkResetLanguage();
+}

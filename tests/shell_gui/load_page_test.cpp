@@ -444,18 +444,33 @@ TEST_F(LoadPageTest, ThePhotoComesFromMeridaneDataOnly)
     EXPECT_FALSE(tab.photoPanel->IsShown());
     EXPECT_EQ(tab.photoImage.GetWidth(), 40); // kept, hidden
 
-    // A name written with Windows separators, relative to the current folder.
+    // Names written as the capture program writes image names: relative to
+    // the subject file taken as a folder, with Windows separators, whatever
+    // the current folder is.
     std::filesystem::create_directories(folder / "pictures");
     std::filesystem::copy_file(photo, folder / "pictures" / "p.png");
-    zvkFrame relative("Frame");
-    relative.SetString("Name", "Relative");
-    relative.SetString("MeridaneData>PhotoFilename", "pictures\\p.png");
-    ASSERT_TRUE(page->LoadSubjectFile(writeSubjectFile(folder / "r.yeb", relative)));
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    page->SelectSubjectRow(2);
+    struct Case {
+        const char* stored;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"..\\pictures\\p.png", true},
+        {"../pictures/p.png", true},
+        {"pictures\\p.png", false}, // beside the current folder's picture, not the subject's
+    };
+    long row = 2;
+    for (const Case& c : cases) {
+        zvkFrame relative("Frame");
+        relative.SetString("Name", c.stored);
+        relative.SetString("MeridaneData>PhotoFilename", c.stored);
+        const std::string name = "r" + std::to_string(row) + ".yeb";
+        ASSERT_TRUE(page->LoadSubjectFile(writeSubjectFile(folder / name, relative)));
+        page->SelectSubjectRow(row++);
+        EXPECT_EQ(tab.photoPanel->IsShown(), c.shown) << c.stored;
+    }
     std::filesystem::current_path(previous);
-    EXPECT_TRUE(tab.photoPanel->IsShown());
 }
 
 TEST_F(LoadPageTest, ColumnWidthsFollowTheListsWidth)
