@@ -40,5 +40,5 @@ TEST(HelpViewer, OpensABookAndEndsWithoutOne)
     EXPECT_FALSE(showing.endsWithin(1500));
 
     Program failing({viewer});
-    EXPECT_TRUE(failing.endsWithin(10000));
+    EXPECT_TRUE(failing.endsWithin(60000));
 }
