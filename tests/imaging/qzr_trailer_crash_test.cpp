@@ -223,3 +223,43 @@ TEST(QZRTrailerCrash, ASavedEndIsLeftWhileItsUpdateLivesAndDroppedWhenItIsNotThe
         EXPECT_FALSE(fs::exists(dir / ".video.avi.trailer-undo"));
     }
 }
+
+TEST(QZRTrailerCrash, ACutOrDamagedSavedEndPutsNothingBack)
+{
+    TempDir dir;
+    const std::string path = (dir / "video.avi").string();
+    const fs::path saved = dir / ".video.avi.trailer-undo";
+    const std::string original = "RIFF" + std::string(100, 'v') + record(3).ToString(false);
+    const std::string updated = "RIFF" + std::string(100, 'v') + record(0).ToString(false);
+    writeFileBytes(path, original);
+    {
+        zvkFile file;
+        ASSERT_TRUE(file.OpenRegular(path, zvkFile::ReadWrite));
+        ASSERT_TRUE(zvkSaveTrailerUndo(file, 104));
+    }
+    const std::string whole = readFileBytes(saved);
+    constexpr std::size_t header = 8 + 4 * 8; // mark, device, inode, size, start
+
+    std::vector<std::string> damaged;
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        damaged.push_back(whole.substr(0, length));
+    damaged.push_back(whole + "x");
+    for (std::size_t at = 0; at < header; ++at) {
+        std::string flipped = whole;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+        damaged.push_back(flipped);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        writeFileBytes(path, updated);
+        writeFileBytes(saved, damaged[i]);
+        zvkRecoverTrailerUpdate(path);
+        EXPECT_TRUE(readFileBytes(path) == updated) << "damaged saved end " << i << " was put back";
+        EXPECT_FALSE(fs::exists(saved)) << i;
+    }
+
+    // The whole one is.
+    writeFileBytes(path, updated);
+    writeFileBytes(saved, whole);
+    zvkRecoverTrailerUpdate(path);
+    EXPECT_TRUE(readFileBytes(path) == original);
+}
