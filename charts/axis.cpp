@@ -3,15 +3,15 @@
 #include "charts/pixel_conversion.h"
 #include "charts/tick_label.h"
 
-zvkNumericAxis::zvkNumericAxis(const std::string& title, double min, double max, int majorTicks, int minorTicks,
-                               int precision, bool plusSign)
-    : zvkAxis(title)
-    , min(min)
-    , max(max)
-    , majorTicks(majorTicks)
-    , minorTicks(minorTicks)
-    , precision(precision)
-    , plusSign(plusSign)
+zvkNumericAxis::zvkNumericAxis(const std::string& axisTitle, double low, double high, int majors, int minors,
+                               int digits, bool withPlusSign)
+    : zvkAxis(axisTitle)
+    , min(low)
+    , max(high)
+    , majorTicks(majors)
+    , minorTicks(minors)
+    , precision(digits)
+    , plusSign(withPlusSign)
 {
 }
 

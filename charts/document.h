@@ -64,7 +64,8 @@ public:
     bool ShowPreview(const wxPrintDialogData* data, wxWindow* parent);
     wxFrame* GetPreviewFrame() const { return m_previewFrame; }
     // Writes every page to files named after the path; its extension says
-    // the format (pdf, bmp, svg, png, any case).
+    // the format (pdf or bmp, any case). Any other extension writes nothing
+    // and says so.
     void SavePages(const std::string& path, wxWindow* parent);
 
     // The printer whose progress window follows this document's print run.

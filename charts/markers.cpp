@@ -1,7 +1,7 @@
 #include "charts/markers.h"
 
 #include "charts/drawing_tools.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 
 #include <wx/dc.h>
 

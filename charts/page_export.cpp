@@ -37,11 +37,9 @@ bool writePdf(const zvkPageRecord& page, const std::string& path)
 }
 
 // In the order of the file dialog's filters.
-const std::array<ExportFormat, 4> formats{{
+const std::array<ExportFormat, 2> formats{{
     {"pdf", "PDFFile", writePdf},
     {"bmp", "BMPFile", zvkWritePageBmp},
-    {"svg", "SVGFile", zvkWritePageSvg},
-    {"png", "PNGFile", zvkWritePagePng},
 }};
 
 const ExportFormat* findFormat(const std::string& extension)
@@ -50,6 +48,18 @@ const ExportFormat* findFormat(const std::string& extension)
         if (equalsFolded(extension, format.extension))
             return &format;
     return nullptr;
+}
+
+// The format of the extension; for any other, says so over the parent
+// rather than writing nothing without a word.
+const ExportFormat* formatOrMessage(const std::string& extension, wxWindow* parent)
+{
+    const ExportFormat* format = findFormat(extension);
+    if (!format)
+        zvkMessageBox(parent,
+                      zvkTranslatedString("tr_Printing", "UnsupportedFileType").SetArg("Extension", extension).GetText(),
+                      zvkICON_ERROR);
+    return format;
 }
 
 // Whether a file of an export to folder/name.extension is there already.
@@ -87,11 +97,13 @@ void zvkPrintPreview::SaveToFiles(wxWindow* parent)
     std::string path = result.paths.front();
     std::string folder, name, extension;
     zvkSplitPath(path, &folder, &name, &extension);
-    if (!findFormat(extension)) {
+    if (extension.empty()) {
         const int index = result.filterIndex >= 0 && result.filterIndex < int(formats.size()) ? result.filterIndex : 0;
         path += std::string(".") + formats[index].extension;
         zvkSplitPath(path, &folder, &name, &extension);
     }
+    if (!formatOrMessage(extension, parent))
+        return;
     if (exportFileExists(folder, name, extension)) {
         const std::string question =
             zvkTranslatedString("tr_Printing", "FileAlreadyExistsOverwrite").SetArg("FileName", path).GetText();
@@ -108,19 +120,21 @@ void zvkDocument::SavePages(const std::string& path, wxWindow* parent)
 {
     if (path.empty())
         return;
+    std::string folder, name, extension;
+    zvkSplitPath(path, &folder, &name, &extension);
+    const ExportFormat* format = formatOrMessage(extension, parent);
+    if (!format)
+        return;
     zvkProgressDialog progress(parent, 0, 0);
     progress.AddText(zvkTranslate("tr_Printing", "SavingFiles"), false, 0);
     progress.AddPleaseWait(0);
     const int gauge = progress.AddGauge(unsigned(GetPageCount()), "", 0);
     progress.Show(false);
 
-    std::string folder, name, extension;
-    zvkSplitPath(path, &folder, &name, &extension);
-    const ExportFormat* format = findFormat(extension);
     std::string notSaved;
     for (int i = 0; i < GetPageCount(); ++i) {
         const std::string fileName = zvkPageExportFileName(folder, name, extension, i, GetPageCount());
-        if (format && !format->write(GetPage(i), fileName))
+        if (!format->write(GetPage(i), fileName))
             notSaved += (notSaved.empty() ? "" : "\n") + fileName;
         progress.SetGauge(gauge, unsigned(i + 1));
     }

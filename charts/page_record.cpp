@@ -3,7 +3,6 @@
 #include "foundation/atomic_file_writer.h"
 
 #include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -158,20 +157,7 @@ bool zvkWritePagePdf(const zvkPageRecord& page, const std::string& path)
     return pdfBytes(page, bytes) && writeBytes(path, bytes);
 }
 
-bool zvkWritePageSvg(const zvkPageRecord& page, const std::string& path)
-{
-    std::string bytes;
-    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(appendBytes, &bytes, page.GetWidth(), page.GetHeight());
-    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
-    return finishVectorSurface(surface, page, 1) && writeBytes(path, bytes);
-}
-
 bool zvkWritePageBmp(const zvkPageRecord& page, const std::string& path)
 {
     return writeImage(page, path, wxBITMAP_TYPE_BMP, new wxBMPHandler);
-}
-
-bool zvkWritePagePng(const zvkPageRecord& page, const std::string& path)
-{
-    return writeImage(page, path, wxBITMAP_TYPE_PNG, new wxPNGHandler);
 }

@@ -40,7 +40,5 @@ bool zvkReplayPage(const zvkPageRecord& page, wxDC& dc, double scale);
 // The page as a file of its own, written in one step (the target is only
 // replaced when the whole file was made). False on any failure.
 bool zvkWritePagePdf(const zvkPageRecord& page, const std::string& path);
-bool zvkWritePageSvg(const zvkPageRecord& page, const std::string& path);
 // On white, one pixel per logical unit.
 bool zvkWritePageBmp(const zvkPageRecord& page, const std::string& path);
-bool zvkWritePagePng(const zvkPageRecord& page, const std::string& path);

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-zvkPlot::zvkPlot(const std::string& name, const wxPen& pen, int kind)
-    : kind(kind)
-    , name(name)
+zvkPlot::zvkPlot(const std::string& curveName, const wxPen& pen, int curveKind)
+    : kind(curveKind)
+    , name(curveName)
 {
     // Virtual calls in a constructor stay with this class: a derived class's
     // additions to SetPen do not run here.

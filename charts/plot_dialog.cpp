@@ -6,7 +6,7 @@
 #include "charts/plot_window.h"
 #include "charts/points_array.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/dialog_escape.h"
@@ -33,8 +33,9 @@ namespace {
 constexpr const char* dictionary = "tr_PlotDialog";
 constexpr int markerCount = 9;
 constexpr int markerBitmapSide = 16;
-// Flat frame, toggle, and a bit the button passes on to its window.
-constexpr unsigned markerButtonStyle = 26;
+// Flat frame, toggle, and 0x10, which the button passes on to its window,
+// where it changes nothing (the family's program passes it).
+constexpr unsigned markerButtonStyle = zvkButtonFlatFrame | zvkButtonToggle | 0x10;
 
 std::string text(const char* key)
 {

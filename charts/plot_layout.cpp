@@ -13,7 +13,7 @@ int gapFor(int extent, int gap)
     return extent != 0 ? gap : 0;
 }
 
-zvkNameBlock measureNameBlock(const std::vector<std::string>& names, int gap, int plotWidth,
+zvkNameBlock MeasureLegend(const std::vector<std::string>& names, int gap, int plotWidth,
                               const zvkPlotTextMeasurer& measure)
 {
     zvkNameBlock block;
@@ -94,7 +94,7 @@ zvkPlotLayout zvkLayOutPlot(const zvkPlotMeasures& measures, const std::vector<s
     layout.xTitle = wxPoint(layout.centreX - x.title.x / 2, ch - 2 * g - nb - x.title.y);
     layout.yTitle = wxPoint(g, layout.centreY + y.title.x / 2);
 
-    layout.names = measureNameBlock(names, g, layout.width, measure);
+    layout.names = MeasureLegend(names, g, layout.width, measure);
     layout.names.position = wxPoint(layout.centreX - layout.names.width / 2,
                                     ch - layout.names.height - gapFor(layout.names.height, g));
     layout.title = wxPoint(layout.centreX - titleWidth / 2, g);

@@ -2,7 +2,7 @@
 
 #include "charts/plot.h"
 #include "charts/plot_layout.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 #include "uikit/wx_string.h"

@@ -1,7 +1,7 @@
 #include "charts/plot_scale_dialog.h"
 
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/dialog_escape.h"
 #include "uikit/fonts.h"

@@ -4,7 +4,7 @@
 #include "charts/drawing_tools.h"
 #include "charts/markers.h"
 #include "charts/pixel_conversion.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 
 #include <wx/dc.h>
 
@@ -30,9 +30,9 @@ bool hasDrawableRange(const zvkNumericAxis& axis)
 
 } // namespace
 
-zvkPointsArray::zvkPointsArray(const std::string& name, const wxPen& linePen, const wxPen& errorPen)
-    : zvkCurve(name, linePen, 0)
-    , errorPen(errorPen)
+zvkPointsArray::zvkPointsArray(const std::string& curveName, const wxPen& curvePen, const wxPen& barPen)
+    : zvkCurve(curveName, curvePen, 0)
+    , errorPen(barPen)
 {
 }
 

@@ -20,7 +20,7 @@ zvkPrintPreview::zvkPrintPreview(zvkDocument* preview, zvkDocument* printing, co
 {
     DeclareSettings(m_settings);
     m_settings.AddString("save_path", "", "print_preview_frame");
-    m_settings.AddInt("file_type", 0, true, 0, 3, "print_preview_frame");
+    m_settings.AddInt("file_type", 0, true, 0, 1, "print_preview_frame");
     m_settings.Load();
     DetermineScaling();
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-zvkScale::zvkScale(const std::string& name, const std::string& title)
-    : title(title)
-    , name(name)
+zvkScale::zvkScale(const std::string& scaleName, const std::string& scaleTitle)
+    : title(scaleTitle)
+    , name(scaleName)
 {
 }
 

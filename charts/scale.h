@@ -7,7 +7,7 @@
 #include <vector>
 
 struct zvkRange {
-    zvkRange(double from, double to) : from(from), to(to) {}
+    zvkRange(double start, double end) : from(start), to(end) {}
     double from;
     double to;
 };

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct zvkValueScale {
-    zvkValueScale(int kind, double low, double high)
-        : kind(kind)
-        , low(low)
-        , high(high)
+    zvkValueScale(int scaleKind, double lowest, double highest)
+        : kind(scaleKind)
+        , low(lowest)
+        , high(highest)
     {
     }
 

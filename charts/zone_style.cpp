@@ -15,11 +15,11 @@ wxColour greyOf(const wxColour& colour)
 
 } // namespace
 
-zvkZoneStyle::zvkZoneStyle(const std::string& name, const wxColour& colour, const wxColour& secondColour)
-    : name(name)
+zvkZoneStyle::zvkZoneStyle(const std::string& styleName, const wxColour& firstColour, const wxColour& otherColour)
+    : name(styleName)
 {
-    SetColour(colour);
-    SetSecondColour(secondColour);
+    SetColour(firstColour);
+    SetSecondColour(otherColour);
 }
 
 void zvkZoneStyle::SetColour(const wxColour& newColour)

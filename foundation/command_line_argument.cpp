@@ -35,25 +35,22 @@ bool zvkCommandLineAllowedValue::Matches(const std::string& text) const
     return zvkMatchesName(names, caseSensitive, text);
 }
 
-zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& description,
-                                               bool takesValue, bool caseSensitive, bool hidden)
-    : names{mainName}, caseSensitive(caseSensitive), takesValue(takesValue), hidden(hidden),
-      description(description)
+zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& text,
+                                               bool withValue, bool matchCase, bool hide)
+    : names{mainName}, caseSensitive(matchCase), takesValue(withValue), hidden(hide), description(text)
 {
 }
 
-zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& description,
-                                               const std::string& valueNotation, bool caseSensitive,
-                                               bool hidden)
-    : names{mainName}, caseSensitive(caseSensitive), takesValue(true), hidden(hidden),
-      description(description), valueNotation(valueNotation)
+zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& text,
+                                               const std::string& notation, bool matchCase, bool hide)
+    : names{mainName}, caseSensitive(matchCase), takesValue(true), hidden(hide), description(text),
+      valueNotation(notation)
 {
 }
 
-zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& description,
-                                               const char* valueNotation, bool caseSensitive, bool hidden)
-    : zvkCommandLineArgument(mainName, description, std::string(valueNotation ? valueNotation : ""),
-                             caseSensitive, hidden)
+zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& text,
+                                               const char* notation, bool matchCase, bool hide)
+    : zvkCommandLineArgument(mainName, text, std::string(notation ? notation : ""), matchCase, hide)
 {
 }
 

@@ -36,7 +36,7 @@ public:
     {
     public:
         zvkVariantSharedData() = default;
-        explicit zvkVariantSharedData(OleValue value) : value(std::move(value)) {}
+        explicit zvkVariantSharedData(OleValue initial) : value(std::move(initial)) {}
         zvkVariantSharedData* Clone() const override;
 
         OleValue value;

@@ -181,8 +181,8 @@ Readiness prepareForWriting(sqlite3* connection, RegistryDatabase::Journal journ
         if (check.text(0) != "ok")
             return Readiness::Damaged;
     }
-    if (const Readiness schema = checkSchema(connection); schema != Readiness::Ready)
-        return schema;
+    if (const Readiness tables = checkSchema(connection); tables != Readiness::Ready)
+        return tables;
     // The journal cannot change while another process has the file open; it
     // is set again by a later save then.
     Statement mode(connection, journal == RegistryDatabase::Journal::Wal ? "PRAGMA journal_mode=WAL"

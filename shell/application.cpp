@@ -11,6 +11,7 @@
 #include "shell/instance_activation.h"
 #include "shell/startup_boxes.h"
 #include "uikit/headband.h"
+#include "uikit/toolkit_texts.h"
 #include "uikit/wx_string.h"
 
 #include <wx/image.h>
@@ -63,9 +64,9 @@ bool wxApplication::Start(const std::vector<std::string>& arguments)
 {
     m_logSuppressor = std::make_shared<wxLogNull>();
     wxInitAllImageHandlers();
-    declareLanguageSettings();
-    zvkSetAvailableLanguages(zvkGetProgramInformation().GetLanguages());
-    zvkSetLanguage(chooseLanguage());
+    DeclareLanguageSettings();
+    EnableLanguages();
+    zvkSetLanguage(ChooseLanguage());
     declareArguments();
 
     std::vector<const char*> texts;
@@ -81,7 +82,8 @@ bool wxApplication::Start(const std::vector<std::string>& arguments)
         return false;
     }
 
-    zvkInitProgram(chooseLanguage());
+    zvkInitProgram(ChooseLanguage());
+    zvkTranslateToolkitTexts(zvkGetCurrentLanguageIndex());
     SetAppName(zvkToWxString(zvkGetProgramName()));
     SetVendorName(zvkToWxString(zvkGetShortCompanyName()));
     if (!m_severalInstances && zvkIsAnotherInstanceRunning()) {
@@ -101,6 +103,7 @@ int wxApplication::OnExit()
     OnExitApplication();
     m_activationListener.reset();
     zvkShutdownProgram();
+    zvkResetToolkitTexts();
     m_logSuppressor.reset();
     return m_exitCode;
 }
@@ -115,7 +118,7 @@ bool wxApplication::ShowSplash(const wxBitmap& bitmap)
 
 void wxApplication::AddCommandLineArguments(zvkCommandLine&) {}
 
-void wxApplication::declareLanguageSettings()
+void wxApplication::DeclareLanguageSettings()
 {
     const char* const sections[] = {"", "Common", "Common"};
     for (int level = 2; level >= 0; --level) {
@@ -126,7 +129,12 @@ void wxApplication::declareLanguageSettings()
     }
 }
 
-int wxApplication::chooseLanguage() const
+void wxApplication::EnableLanguages()
+{
+    zvkSetAvailableLanguages(zvkGetProgramInformation().GetLanguages());
+}
+
+int wxApplication::ChooseLanguage() const
 {
     std::optional<std::string> option;
     if (m_commandLine.IsGiven("language"))
@@ -171,6 +179,9 @@ std::string wxApplication::FindHelpBook() const
 
 void wxApplication::ShowHelp()
 {
+    // One viewer per program: a running one comes forward.
+    if (zvkSendActivation(zvkHelpViewerInstanceName()))
+        return;
     const std::string book = FindHelpBook();
     if (book.empty()) {
         zvkShowHelpNotFound(GetHelpFilePath(zvkGetCurrentLanguageIndex()));

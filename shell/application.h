@@ -52,10 +52,12 @@ protected:
     virtual void AddCommandLineArguments(zvkCommandLine& commandLine);
 
 private:
-    void declareLanguageSettings();
+    void DeclareLanguageSettings();
+    // Only the languages that the program-information record lists are offered.
+    void EnableLanguages();
     // The option, else the first registry level that names an offered
     // language, else the user's interface language.
-    int chooseLanguage() const;
+    int ChooseLanguage() const;
     void declareArguments();
 
     std::shared_ptr<wxLogNull> m_logSuppressor;

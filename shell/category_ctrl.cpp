@@ -9,6 +9,8 @@
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
 
+#include <algorithm>
+
 wxBEGIN_EVENT_TABLE(zvkCetegoryCtrl, zvkChoiceCtrl)
     EVT_BUTTON(zvkIds.CategoryEdit.GetId(), zvkCetegoryCtrl::OnEdit)
 wxEND_EVENT_TABLE()
@@ -18,8 +20,10 @@ zvkCetegoryCtrl::zvkCetegoryCtrl(wxWindow* parent, int labelWidth) : zvkChoiceCt
     SetLabel(zvkTranslate("tr_ILoadPage", "LblCategory"), labelWidth, wxLEFT);
 
     const std::string text = zvkTranslate("tr_ILoadPage", "BtnEdit");
-    const wxSize size(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, GetSize().y);
     m_editButton = zvkCreateAdvancedButton(GetParent(), zvkIds.CategoryEdit.GetId(), text, wxNullBitmap, 0);
+    // Never narrower than its label in the font it is drawn in.
+    const wxSize size(std::max(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, m_editButton->GetBestSize().x),
+                      GetSize().y);
     m_editButton->SetSize(size);
     m_editButton->SetMinSize(size);
     AddAttachment(m_editButton, false);

@@ -4,6 +4,7 @@
 #include "shell/category_ctrl.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
+#include "uikit/dialog_placement.h"
 #include "uikit/markup_escape.h"
 #include "uikit/message_boxes.h"
 #include "uikit/static_text.h"
@@ -56,7 +57,7 @@ zvkCetegoryEditDialog::zvkCetegoryEditDialog(wxWindow* parent, zvkCetegoryCtrl* 
 
     column->Add(row, 1, wxEXPAND);
     SetSizerAndFit(column);
-    Centre(wxBOTH);
+    zvkCentreOnParentWhenShown(*this);
 }
 
 zvkCetegoryEditDialog::~zvkCetegoryEditDialog()

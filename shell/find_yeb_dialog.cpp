@@ -5,6 +5,9 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/dialog_escape.h"
+#include "uikit/dialog_placement.h"
+#include "uikit/dialog_return.h"
 #include "uikit/text_ctrl.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
@@ -72,20 +75,23 @@ zvkFindYEBDialog::zvkFindYEBDialog(wxWindow* parent, const std::string& folder,
     fields->Add(categoryRow, 0, wxEXPAND | wxALL, 5);
     fields->Add(m_remarkField->GetSizer(), 0, wxEXPAND | wxALL, 5);
 
+    // Made in the order of the tab key: the fields, then Find, then Close.
+    zvkAdvancedButton* findButton = zvkCreateAdvancedButton(this, wxID_FIND, loadPageText("BtnFind"), wxNullBitmap,
+                                                            0, wxDefaultPosition, true);
     zvkAdvancedButton* closeButton = zvkCreateAdvancedButton(this, wxID_CANCEL, loadPageText("BtnClose"),
                                                              wxNullBitmap, 0, wxDefaultPosition, true);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    buttons->Add(zvkCreateAdvancedButton(this, wxID_FIND, loadPageText("BtnFind"), wxNullBitmap, 0,
-                                         wxDefaultPosition, true),
-                 0, wxEXPAND | wxALL, 5);
+    buttons->Add(findButton, 0, wxEXPAND | wxALL, 5);
     buttons->Add(closeButton, 0, wxEXPAND | wxALL, 5);
     SetDefaultItem(closeButton);
+    zvkClickDefaultOnReturn(*this);
+    zvkClickOnEscape(*this, wxID_CANCEL);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(fields, 1, wxEXPAND);
     row->Add(buttons, 0, wxEXPAND);
     SetSizerAndFit(row);
-    CentreOnScreen();
+    zvkCentreOnParentWhenShown(*this);
 }
 
 int zvkFindYEBDialog::ShowModal()

@@ -28,6 +28,7 @@ public:
     std::string GetRemark() const;
     zvkSubjectSearchCriteria GetCriteria() const;
 
+    zvkTextCtrl* GetFolderField() const { return m_folderField; }
     zvkTextCtrl* GetNameField() const { return m_nameField; }
     zvkChoiceCtrl* GetCategoryChoice() const { return m_categoryChoice; }
     zvkChoiceCtrl* GetSexChoice() const { return m_sexChoice; }

@@ -2,6 +2,7 @@
 
 #include "foundation/language.h"
 #include "foundation/program_environment.h"
+#include "foundation/program_information.h"
 #include "platform/case_fold.h"
 
 #include <cstdlib>
@@ -66,6 +67,11 @@ std::string zvkFindHelpBook(const std::string& homeDirectory, const std::string&
 std::string zvkHelpViewerPath()
 {
     return (std::filesystem::path(zvkGetProgramFolder()) / "rostrix-help").string();
+}
+
+std::string zvkHelpViewerInstanceName()
+{
+    return zvkGetProgramInformation().GetName() + " help";
 }
 
 std::vector<std::string> zvkHelpViewerArguments(const std::string& viewerPath, const std::string& bookPath)

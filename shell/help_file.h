@@ -26,6 +26,9 @@ std::string zvkFindHelpBook(const std::string& homeDirectory, const std::string&
 
 // The viewer program, "rostrix-help" in the folder of the running program.
 std::string zvkHelpViewerPath();
+// The name under which the one viewer of the program runs and is asked to
+// come forward: the program's name and " help".
+std::string zvkHelpViewerInstanceName();
 // The argument vector that starts the viewer on the book: no command text
 // and no shell, so that no character of a path can change what runs.
 std::vector<std::string> zvkHelpViewerArguments(const std::string& viewerPath, const std::string& bookPath);

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -74,8 +75,8 @@ bool zvkSendActivation(const std::string& programName)
     return sent;
 }
 
-zvkActivationListener::zvkActivationListener(const std::string& programName)
-    : m_programName(programName), m_timer(this)
+zvkActivationListener::zvkActivationListener(const std::string& programName, WindowFinder findWindow)
+    : m_programName(programName), m_findWindow(std::move(findWindow)), m_timer(this)
 {
     const auto path = zvkActivationSocketPath(programName);
     if (!path)
@@ -156,6 +157,10 @@ bool zvkActivationListener::readPeer(Peer& peer)
 
 void zvkActivationListener::activate()
 {
+    if (m_findWindow) {
+        zvkBringWindowToFront(m_findWindow());
+        return;
+    }
     const wxString title = zvkToWxString(m_programName);
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window); topLevel && topLevel->GetTitle() == title) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,11 +20,17 @@ std::optional<std::filesystem::path> zvkActivationSocketPath(const std::string& 
 // second for it to take the request. False when nobody listens.
 bool zvkSendActivation(const std::string& programName);
 
+class wxTopLevelWindow;
+
 class zvkActivationListener : public wxEvtHandler {
 public:
+    // The window that comes forward, or null for none.
+    using WindowFinder = std::function<wxTopLevelWindow*()>;
+
     // Only the holder of the program's instance marker may listen: it
-    // replaces a socket file left behind by a copy that died.
-    explicit zvkActivationListener(const std::string& programName);
+    // replaces a socket file left behind by a copy that died. Without a
+    // finder the window titled with the program's name comes forward.
+    explicit zvkActivationListener(const std::string& programName, WindowFinder findWindow = {});
     ~zvkActivationListener() override;
     zvkActivationListener(const zvkActivationListener&) = delete;
     zvkActivationListener& operator=(const zvkActivationListener&) = delete;
@@ -44,6 +51,7 @@ private:
     void activate();
 
     std::string m_programName;
+    WindowFinder m_findWindow;
     std::filesystem::path m_path;
     int m_socket = -1;
     std::vector<Peer> m_peers;

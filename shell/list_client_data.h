@@ -7,9 +7,9 @@
 // One row of the load page's subject list.
 class zvkYEBFileListClientData : public wxClientData {
 public:
-    zvkYEBFileListClientData(std::string path, std::string name, std::string category, std::string captureCount)
-        : filePath(std::move(path)), subjectName(std::move(name)), category(std::move(category)),
-          captureCount(std::move(captureCount))
+    zvkYEBFileListClientData(std::string path, std::string name, std::string categoryName, std::string captures)
+        : filePath(std::move(path)), subjectName(std::move(name)), category(std::move(categoryName)),
+          captureCount(std::move(captures))
     {
     }
 

@@ -62,9 +62,12 @@ bool passesHiddenFolder(const std::string& path)
 enum SortImage { SortUp = 0, SortDown = 1, Unsorted = 2 };
 
 // The style of the page's picture buttons: hover look, no focus.
-constexpr unsigned imageButtonStyle = 272;
-// The logo buttons' style while they are made.
-constexpr unsigned logoButtonStyle = 344;
+constexpr unsigned imageButtonStyle = zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus;
+// The logo buttons' style while they are made: the picture left of the label,
+// hover look, no focus, and 0x40, which the button ignores (the family's
+// program passes it).
+constexpr unsigned logoButtonStyle =
+    zvkAdvancedButtonBitmapLeft | zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus | 0x40;
 const wxColour logoColour(228, 151, 113);
 
 std::string loadPageText(const std::string& key)
@@ -81,13 +84,8 @@ zvkYEBFileListClientData* rowData(const wxListCtrl* list, long row)
 
 wxWindow* zvkLoadPage::subjectListArea() const
 {
-    // The generic list takes its clicks in its inner window, whose type it
-    // does not publish; compare addresses only.
-    for (wxWindow* child : m_subjectList->GetChildren()) {
-        if (static_cast<const void*>(child) == static_cast<const void*>(m_subjectList->m_mainWin))
-            return child;
-    }
-    return m_subjectList;
+    // The generic list takes its clicks in the window it scrolls, its rows.
+    return m_subjectList->GetTargetWindow();
 }
 
 zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& title)
@@ -122,6 +120,8 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
                                         "*.yeb;*.YEB", 0, "treeCtrl");
     // The data folder lies under ~/.local/share unless the machine names
     // another; a tree that hides dot folders could never open the samples.
+    // The tree scrolls: it gives up height and width before anything else.
+    m_folderTree->SetMinSize(wxSize(100, 100));
     if (passesHiddenFolder(sampleFolder)) {
         m_folderTree->ShowHidden(true);
         m_folderTree->SetPath(zvkToWxString(sampleFolder));
@@ -165,6 +165,9 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     for (const char* name : {"SORT_UP", "SORT_DOWN", "SORT"})
         m_sortImages->Add(zvkLoadMaskedBitmap(name, wxBITMAP_TYPE_BMP_RESOURCE, *wxWHITE));
     m_subjectList->SetImageList(m_sortImages, wxIMAGE_LIST_SMALL);
+    // The list scrolls; its columns follow its width, which must not hold
+    // the window at the size it once had.
+    m_subjectList->SetMinSize(wxSize(200, 60));
     subjectListArea()->Bind(wxEVT_LEFT_UP, &zvkLoadPage::OnSubjectListClick, this);
 
     m_statusLine = new zvkStaticText(this, wxID_ANY, "", 0, wxSize(100, 40));
@@ -212,8 +215,12 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     topRow->Add(buttonColumn, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     topRow->Add(listColumn, 3, wxEXPAND);
 
-    // The tabs would otherwise claim the whole width and squeeze the group.
-    m_notebook->SetMinSize(wxSize(300, -1));
+    // The tabs would otherwise claim the whole width and squeeze the group;
+    // they need at least what their widest tab needs.
+    int widestTab = 300;
+    for (size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
+        widestTab = std::max(widestTab, m_notebook->GetPage(tab)->GetSizer()->CalcMin().x);
+    m_notebook->SetMinSize(wxSize(widestTab, -1));
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     bottomRow->Add(programGroup, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -296,6 +303,17 @@ int zvkLoadPage::GetSortValue() const
     return m_settings.GetInt("sort_filenames_data");
 }
 
+wxSize zvkLoadPage::GetMinimumLayoutSize() const
+{
+    wxSize need(0, 0);
+    for (const wxSizerItem* row : GetSizer()->GetChildren()) {
+        const wxSize rowNeed = row->GetMinSizeWithBorder();
+        need.x = std::max(need.x, rowNeed.x);
+        need.y += rowNeed.y;
+    }
+    return need;
+}
+
 bool zvkLoadPage::LoadSubjectFile(const std::string& path)
 {
     zvkQZRCaptureStorageArray* array = GetStorageArray();
@@ -357,6 +375,8 @@ void zvkLoadPage::SortSubjectList()
     const long long sorted = std::llabs(static_cast<long long>(sortValue));
     if (sorted < columns)
         m_subjectList->SetColumnImage(static_cast<int>(sorted), sortValue > 0 ? SortDown : SortUp);
+    // The header does not repaint itself for new pictures.
+    m_subjectList->Refresh();
 
     // Equal texts keep their order, which the toolkit's sort does not promise.
     struct Order {
@@ -369,14 +389,14 @@ void zvkLoadPage::SortSubjectList()
         order.position[static_cast<wxIntPtr>(m_subjectList->GetItemData(row))] = row;
     m_subjectList->SortItems(
         [](wxIntPtr a, wxIntPtr b, wxIntPtr context) {
-            const auto& order = *reinterpret_cast<const Order*>(context);
+            const auto& sorting = *reinterpret_cast<const Order*>(context);
             const auto* rowA = reinterpret_cast<const zvkYEBFileListClientData*>(a);
             const auto* rowB = reinterpret_cast<const zvkYEBFileListClientData*>(b);
-            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, order.sortValue) : 0;
+            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, sorting.sortValue) : 0;
             if (result != 0)
                 return result;
-            const long positionA = order.position.at(a);
-            const long positionB = order.position.at(b);
+            const long positionA = sorting.position.at(a);
+            const long positionB = sorting.position.at(b);
             return (positionA > positionB) - (positionA < positionB);
         },
         reinterpret_cast<wxIntPtr>(&order));
@@ -457,9 +477,9 @@ void zvkLoadPage::HandleSubjectListClick(const wxPoint& position)
     if (m_clickGuard)
         return;
     m_clickGuard = true;
-    int flags = 0;
-    const long row = m_subjectList->HitTest(position, flags);
-    if (row != wxNOT_FOUND && flags == wxLIST_HITTEST_ONITEMICON) {
+    int hitFlags = 0;
+    const long row = m_subjectList->HitTest(position, hitFlags);
+    if (row != wxNOT_FOUND && hitFlags == wxLIST_HITTEST_ONITEMICON) {
         // A click on the icon keeps what was remembered.
     } else if (row == wxNOT_FOUND) {
         // The toolkit would take -1 for every row.

@@ -61,6 +61,9 @@ public:
     const std::vector<std::string>& GetExecutablePaths() const { return m_executablePaths; }
     int GetRememberedRow() const { return m_rememberedRow; }
     int GetSortValue() const;
+    // The room the page needs to show every control whole: its two rows on
+    // top of each other, each at its own minimum.
+    wxSize GetMinimumLayoutSize() const;
     // The information tab's nine fields: address, home, mobile and work
     // telephone, e-mail, profession, allergy, hereditary and past diseases.
     const std::vector<zvkTextCtrl*>& GetInformationFields() const { return m_informationFields; }

@@ -24,6 +24,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
+#include <wx/wrapsizer.h>
 
 namespace {
 
@@ -73,7 +74,10 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     birthDateCtrl->SetValue(zvkBirthDayFromAge(zvkToday(), birthDateYearsBack));
     birthDateCtrl->Enable(false);
 
-    auto* sexAndBirthDate = new wxBoxSizer(wxHORIZONTAL);
+    // The two share a row while it is wide enough; in a narrow window the
+    // birth date goes below the sex rather than squeezing the choice away.
+    sexChoice->SetMinSize(sexChoice->GetBestSize());
+    auto* sexAndBirthDate = new wxWrapSizer(wxHORIZONTAL, wxEXTEND_LAST_ON_EACH_LINE);
     sexAndBirthDate->Add(sexChoice->GetSizer(), 1, wxEXPAND);
     sexAndBirthDate->Add(birthDateCtrl->GetSizer(), 0, wxEXPAND | wxLEFT, 10);
 
@@ -97,7 +101,15 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     noPhotoText->SetBorder(true, *wxBLACK_PEN);
     loadPhotoButton = zvkCreateAdvancedButton(this, zvkIds.LoadPhoto.GetId(), loadPageText("BtnLoadPhoto"),
                                               wxNullBitmap, 0, wxDefaultPosition, true);
+    // Its label is drawn in the tab's font, wider than the default one in
+    // some languages.
+    loadPhotoButton->SetMinSize(loadPhotoButton->GetBestSize());
     loadPhotoButton->Enable(false);
+    // The photo and the no-photo text take the same room, so that the tab's
+    // layout stays put from a subject with a photo to one without.
+    const wxSize photoRoom(loadPhotoButton->GetBestSize().x, loadPhotoButton->GetBestSize().x);
+    photoPanel->SetMinSize(photoRoom);
+    noPhotoText->SetMinSize(photoRoom);
 
     photoSizer = zvkCreateGroupSizer(this, loadPageText("LblPhoto"), wxVERTICAL);
     photoSizer->Add(photoPanel, 1, wxEXPAND | wxALL, 5);

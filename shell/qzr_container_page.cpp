@@ -5,7 +5,7 @@
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "shell/capture_request_events.h"
@@ -39,9 +39,10 @@ const wxColour controlRowColour(217, 217, 217);
 const wxColour settingsButtonColour(236, 233, 216);
 // The view-scheme strip without group box, capture-mode, sectors and
 // list-view toggles; the page shows the sectors toggle again.
-constexpr unsigned viewSchemeStyle = 82;
-// Simple border, item sector editor, and the container's own 0x10 and 0x01.
-constexpr int containerStyle = 25;
+constexpr unsigned viewSchemeStyle = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode | zvkViewSchemeHideListView;
+// Items with the sector editor, no border, no divider; 0x10 and 0x01 change
+// nothing in the container (the family's program passes them).
+constexpr int containerStyle = zvkCS_ITEM_SECTOR_EDITOR | 0x10 | 0x01;
 
 } // namespace
 
@@ -74,11 +75,11 @@ wxBEGIN_EVENT_TABLE(zvkQZRContainerPage, zvkQZRCaptureStorageWizardPage)
 wxEND_EVENT_TABLE()
 
 zvkQZRContainerPage::zvkQZRContainerPage(zvkWizard* wizard, wxWindowID id, const std::string& title,
-                                         bool allFileSetsMustBeReady, int flags, bool hideNoiseFilterButton,
+                                         bool allFileSetsMustBeReady, int pageFlags, bool hideNoiseFilterButton,
                                          const zvkQZRNoiseFilterParameters& noiseFilter,
                                          const zvkQZRViewSchemeParameters& viewScheme,
                                          const zvkQZRCenteringMethodParameters& centering, bool showListViewToggle)
-    : zvkQZRCaptureStorageWizardPage(wizard, id, title, flags), m_initialNoiseFilter(noiseFilter),
+    : zvkQZRCaptureStorageWizardPage(wizard, id, title, pageFlags), m_initialNoiseFilter(noiseFilter),
       m_initialViewScheme(viewScheme), m_initialCentering(centering), m_allFileSetsMustBeReady(allFileSetsMustBeReady)
 {
     auto* row = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);

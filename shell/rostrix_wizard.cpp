@@ -1,5 +1,6 @@
 #include "shell/rostrix_wizard.h"
 
+#include "foundation/program_environment.h"
 #include "foundation/translated_string.h"
 #include "shell/application.h"
 #include "shell/capture_processor_kinds.h"
@@ -12,9 +13,11 @@
 #include "shell/subject_file_listing.h"
 #include "uikit/panel.h"
 #include "uikit/pictures.h"
+#include "uikit/wx_string.h"
 
 #include <wx/icon.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -38,6 +41,9 @@ RostrixWizard::RostrixWizard(wxWindow* parent)
     const wxApplication* application = zvkGetApplication();
     if (!application || !application->IsStarted())
         return;
+    // The window list, the taskbar and a second start of the program find
+    // the main window by the program's name.
+    SetTitle(zvkToWxString(zvkGetProgramName()));
     m_settings.AddString("last_file_to_save", "");
     m_settings.Load();
     zvkQZRCaptureStorage::MaxFileSets = 2;
@@ -63,6 +69,7 @@ RostrixWizard::RostrixWizard(wxWindow* parent)
 
     SetStorageArrayOnPages();
     ShowPage(m_loadPage);
+    keepRoomForTheLoadPage();
     loadSampleSubjects();
 }
 
@@ -101,6 +108,17 @@ void RostrixWizard::dress()
     SetTitleBarColour(pageColour);
     SetContentBorder(5);
     SetLogo(png("LOGO"));
+}
+
+void RostrixWizard::keepRoomForTheLoadPage()
+{
+    // The toolkit's controls may need more room than the window's own
+    // minimum leaves the page; the window then never gets smaller than that.
+    Layout();
+    const wxSize chrome = GetSize() - m_loadPage->GetSize();
+    const wxSize need = m_loadPage->GetMinimumLayoutSize() + chrome;
+    const wxSize minimum = GetMinSize();
+    SetMinSize(wxSize(std::max(minimum.x, need.x), std::max(minimum.y, need.y)));
 }
 
 void RostrixWizard::loadSampleSubjects()

@@ -17,6 +17,7 @@ public:
 
 private:
     void dress();
+    void keepRoomForTheLoadPage();
     void loadSampleSubjects();
 
     zvkRegFile m_settings;

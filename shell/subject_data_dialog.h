@@ -89,7 +89,7 @@ public:
 
     // The image buttons' work (the buttons stay disabled).
     void CaptureImages(int fileSet);
-    void LoadImages(int fileSet);
+    void OnLoadImages(int fileSet);
 
     // The controls, for tests.
     zvkTextCtrl* GetSubjectFileField() const { return m_subjectFileField; }

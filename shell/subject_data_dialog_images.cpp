@@ -37,7 +37,7 @@ void zvkSubjectDataDialog::OnCaptureButton(wxCommandEvent& event)
 
 void zvkSubjectDataDialog::OnLoadButton(wxCommandEvent& event)
 {
-    LoadImages(event.GetId() == zvkIds.SubjectDataLoadSet0.GetId() ? WithoutFilter : WithFilter);
+    OnLoadImages(event.GetId() == zvkIds.SubjectDataLoadSet0.GetId() ? WithoutFilter : WithFilter);
 }
 
 void zvkSubjectDataDialog::CaptureImages(int fileSet)
@@ -82,7 +82,7 @@ void zvkSubjectDataDialog::OnCaptureProgramClosed(wxCommandEvent&)
     m_imagesTaken[fileSet] = true;
 }
 
-void zvkSubjectDataDialog::LoadImages(int fileSet)
+void zvkSubjectDataDialog::OnLoadImages(int fileSet)
 {
     zvkFileDialogRequest request;
     request.parent = zvkGetDialogParent(this);

@@ -24,8 +24,8 @@ wxBEGIN_EVENT_TABLE(zvkSubjectPanelPage, zvkQZRCaptureStorageWizardPage)
     EVT_MENU(wxID_ANY, zvkSubjectPanelPage::OnMenuCommand)
 wxEND_EVENT_TABLE()
 
-zvkSubjectPanelPage::zvkSubjectPanelPage(zvkWizard* wizard, wxWindowID id, const std::string& title, int flags)
-    : zvkQZRCaptureStorageWizardPage(wizard, id, title, flags)
+zvkSubjectPanelPage::zvkSubjectPanelPage(zvkWizard* wizard, wxWindowID id, const std::string& title, int pageFlags)
+    : zvkQZRCaptureStorageWizardPage(wizard, id, title, pageFlags)
 {
     m_panel = new zvkSubjectsPanel(this);
     m_panel->SetOwnerWindow(wizard);
@@ -105,8 +105,8 @@ void zvkSubjectPanelPage::OnMenuOpening(wxCommandEvent& event)
     if (!menu || menuId != zvkIds.WizardMenuAction.GetId())
         return;
     const int group = zvkIds.WizardActionGroup1.GetId();
-    const auto append = [&](const zvkWindowID& id, const char* key, bool enabled) {
-        menu->Append(id.GetId(), zvkTranslate("tr_SubjectPanelPage", key), group)->Enable(enabled);
+    const auto append = [&](const zvkWindowID& id, const char* key, bool allowed) {
+        menu->Append(id.GetId(), zvkTranslate("tr_SubjectPanelPage", key), group)->Enable(allowed);
     };
     const zvkQZRCaptureStorageArray* array = GetStorageArray();
     const bool allowedCaptures = HasAllowedCaptures();

@@ -108,11 +108,11 @@ zvkSubjectsPanel::zvkSubjectsPanel(wxWindow* parent)
             const wxPoint position = event.GetPosition();
             // Like the system's click notification: after the list selected
             // the row.
-            CallAfter([this, list, position] { HandleListClick(list, position); });
+            CallAfter([this, list, position] { OnListClick(list, position); });
         });
         RowArea(list)->Bind(wxEVT_LEFT_DCLICK, [this, list](wxMouseEvent& event) {
             event.Skip();
-            HandleListDoubleClick(list, event.GetPosition());
+            OnListDoubleClick(list, event.GetPosition());
         });
     }
 }
@@ -476,7 +476,7 @@ void zvkSubjectsPanel::FillCaptureList(const std::string& key)
     SelectRow(m_captureList, current);
 }
 
-void zvkSubjectsPanel::HandleListClick(wxListView* list, const wxPoint& position)
+void zvkSubjectsPanel::OnListClick(wxListView* list, const wxPoint& position)
 {
     if (m_busy)
         return;
@@ -537,7 +537,7 @@ void zvkSubjectsPanel::ToggleMark(wxListView* list, long row)
     }
 }
 
-void zvkSubjectsPanel::HandleListDoubleClick(wxListView* list, const wxPoint& position)
+void zvkSubjectsPanel::OnListDoubleClick(wxListView* list, const wxPoint& position)
 {
     int flags = 0;
     const long row = list->HitTest(position, flags);

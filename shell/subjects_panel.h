@@ -53,8 +53,8 @@ public:
     void SelectRow(wxListView* list, long row);
     // A plain left click and a double click at a point of a list's row area
     // (the coordinates of the list's inner window).
-    void HandleListClick(wxListView* list, const wxPoint& position);
-    void HandleListDoubleClick(wxListView* list, const wxPoint& position);
+    void OnListClick(wxListView* list, const wxPoint& position);
+    void OnListDoubleClick(wxListView* list, const wxPoint& position);
     void HandleItemActivated(wxListView* list);
     void EditSubjectData();
     void EditCaptureData();

@@ -6,7 +6,7 @@
 #include "charts/document.h"
 #include "charts/page.h"
 #include "foundation/path_split.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "imaging/qzr_image.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"

@@ -2,8 +2,8 @@
 
 #include "media/finger_code.h"
 #include "foundation/frame.h"
-#include "tests/foundation/frame_writer.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/frame_writer/frame_writer.h"
+#include "tools/synthetic_stills/still_file.h"
 #include "tools/demo_portrait.h"
 
 #include <array>

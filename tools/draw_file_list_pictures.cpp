@@ -241,9 +241,9 @@ int main(int argc, char** argv)
         {"bitmaps/REMOVE_ALL_FILES.bmp", drawRemoveAllFiles(), wxBITMAP_TYPE_BMP},
         {"bitmaps/SHOW_FILE.bmp", drawShowFile(), wxBITMAP_TYPE_BMP},
     };
-    const std::string folder = argv[1];
+    const std::string target = argv[1];
     for (const auto& picture : pictures) {
-        const std::string path = folder + "/" + picture.file;
+        const std::string path = target + "/" + picture.file;
         if (!picture.image.SaveFile(wxString::FromUTF8(path), picture.type)) {
             std::fprintf(stderr, "draw_file_list_pictures: cannot write %s\n", path.c_str());
             return 1;

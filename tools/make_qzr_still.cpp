@@ -1,6 +1,6 @@
 // Writes a synthetic finger still (an 8-bit BMP with the attributes trailer)
 // to a file, for looking at what the imaging tests and benchmarks work on.
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <charconv>
 #include <cstdio>

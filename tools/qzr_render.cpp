@@ -5,7 +5,7 @@
 #include "foundation/reg_file.h"
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_sector_set.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libwxgtk3.2-dev libboost-date-time-dev libsqlite3-dev libcairo2-dev
   libgtk-3-dev libx11-dev libgtest-dev libbenchmark-dev xvfb xauth locales
-  poppler-utils desktop-file-utils
+  poppler-utils desktop-file-utils wx3.2-i18n
 )
 locales=(
   en_US.UTF-8 ru_RU.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 de_DE.UTF-8 it_IT.UTF-8

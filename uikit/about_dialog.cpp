@@ -6,6 +6,7 @@
 #include "uikit/about_sections.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
+#include "uikit/dialog_placement.h"
 #include "uikit/panel.h"
 #include "uikit/static_bitmap.h"
 #include "uikit/static_text.h"
@@ -53,7 +54,7 @@ wxEND_EVENT_TABLE()
 
 zvkAboutDialog::zvkAboutDialog(wxWindow* parent, const wxBitmap& logo, const wxColour& logoBackground)
     : wxDialog(zvkGetDialogParent(parent), wxID_ANY, zvkToWxString(zvkTranslate(dictionary, "Title")),
-               wxDefaultPosition, wxSize(560, 1000), 0, "dialog")
+               wxDefaultPosition, wxSize(560, 1000), wxBORDER_NONE, "dialog")
 {
     const int s = zvkAboutSpacing();
 
@@ -88,7 +89,6 @@ zvkAboutDialog::zvkAboutDialog(wxWindow* parent, const wxBitmap& logo, const wxC
     dialogSizer->Add(m_textPanel, 0, wxEXPAND, 0);
     SetSizer(dialogSizer);
     Fit();
-    Centre(wxBOTH);
 
     m_languageSection = new zvkLanguageSwitchingSection(m_textPanel);
     AddSection(m_languageSection);
@@ -98,6 +98,7 @@ zvkAboutDialog::zvkAboutDialog(wxWindow* parent, const wxBitmap& logo, const wxC
     libraries->AddLibrary(
         versionName("Boost", BOOST_VERSION / 100000, BOOST_VERSION / 100 % 1000, BOOST_VERSION % 100));
     AddSection(libraries);
+    zvkCentreOnParentWhenShown(*this);
 }
 
 void zvkAboutDialog::AddSection(zvkCustomAboutSection* section)
@@ -109,7 +110,7 @@ void zvkAboutDialog::AddSection(zvkCustomAboutSection* section)
     m_sections->Add(section, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, s);
     m_textPanel->Layout();
     Fit();
-    Centre(wxBOTH);
+    CentreOnParent();
 }
 
 int zvkAboutDialog::ShowModal()

@@ -2,7 +2,8 @@
 // The program's information window: the logo on a coloured strip at the
 // left; at the right, on white, the program's name, version, build date and
 // the maker's rights line, then the sections (interface language, libraries)
-// and OK. Escape is OK: a language chosen is stored either way.
+// and OK. Escape is OK: a language chosen is stored either way. It has no
+// frame of the window manager's and opens centred on its parent.
 #include <wx/dialog.h>
 
 class wxBitmap;

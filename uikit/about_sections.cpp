@@ -3,7 +3,7 @@
 #include "foundation/language.h"
 #include "foundation/language_names.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/fonts.h"

@@ -1,12 +1,11 @@
 #include "uikit/advanced_button.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/disabled_bitmap.h"
 #include "uikit/window_housekeeping.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -50,6 +49,7 @@ bool zvkAdvancedButton::Create(wxWindow* parent, int id, const std::string& labe
                                unsigned style, const wxPoint& position, const wxSize& size)
 {
     m_style = style;
+    m_state = zvkButtonPressState((style & zvkAdvancedButtonToggle) != 0);
     // Every pixel is painted from the back buffer.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxControl::Create(parent, id, position, wxDefaultSize, wxBORDER_NONE, wxDefaultValidator, "zvkButton"))
@@ -147,25 +147,23 @@ void zvkAdvancedButton::SetPressedFaceColour(const wxColour& colour)
 
 void zvkAdvancedButton::SetPressed(bool pressed)
 {
-    if (pressed == m_pressed)
+    if (pressed == m_state.IsPressed())
         return;
-    m_pressed = pressed;
-    if (m_style & zvkAdvancedButtonToggle)
-        m_toggled = pressed;
+    m_state.SetPressed(pressed);
     redraw();
 }
 
 void zvkAdvancedButton::SetToggled(bool toggled)
 {
-    if (!(m_style & zvkAdvancedButtonToggle))
+    if (!m_state.IsToggleButton())
         return;
-    m_toggled = toggled;
+    m_state.SetToggled(toggled);
     redraw();
 }
 
 void zvkAdvancedButton::ResetHover()
 {
-    m_hover = false;
+    m_state.SetHover(false);
     redraw();
 }
 
@@ -267,7 +265,7 @@ void zvkAdvancedButton::OnPaint(wxPaintEvent&)
     // through.
     memory.SetBackground(wxBrush(GetFaceColour()));
     memory.Clear();
-    DrawItem(memory, wxRect(size), m_pressed, HasFocus(), !IsEnabled());
+    DrawItem(memory, wxRect(size), m_state.IsPressed(), HasFocus(), !IsEnabled());
     dc.Blit(0, 0, size.x, size.y, &memory, 0, 0);
 }
 
@@ -281,43 +279,21 @@ void zvkAdvancedButton::OnFocusChange(wxFocusEvent& event)
     Refresh(false);
 }
 
-// The window under the pointer decides, not the event: with the mouse
-// captured every motion comes here.
-void zvkAdvancedButton::trackHover(const wxMouseEvent& event)
-{
-    const bool over = wxFindWindowAtPoint(ClientToScreen(event.GetPosition())) == this;
-    if (over == m_hover)
-        return;
-    m_hover = over;
-    redraw();
-}
-
 void zvkAdvancedButton::OnMotion(wxMouseEvent& event)
 {
-    trackHover(event);
+    if (m_state.Motion(*this, event))
+        redraw();
 }
 
 void zvkAdvancedButton::OnEnter(wxMouseEvent& event)
 {
-    trackHover(event);
-    if (m_held && event.LeftIsDown()) {
-        m_pressed = true;
-        if ((m_style & zvkAdvancedButtonToggle) && m_togglePending)
-            m_toggled = true;
-    } else {
-        m_held = false;
-    }
+    m_state.Enter(event.LeftIsDown());
     redraw();
 }
 
-void zvkAdvancedButton::OnLeave(wxMouseEvent& event)
+void zvkAdvancedButton::OnLeave(wxMouseEvent&)
 {
-    trackHover(event);
-    // Coming back with the button still down shows it pressed again.
-    m_held = m_pressed || m_toggled;
-    m_pressed = false;
-    if ((m_style & zvkAdvancedButtonToggle) && m_togglePending)
-        m_toggled = false;
+    m_state.Leave();
     redraw();
 }
 
@@ -326,14 +302,7 @@ void zvkAdvancedButton::OnLeftDown(wxMouseEvent&)
     if (!HasCapture())
         CaptureMouse();
     SetFocus();
-    m_pressed = m_held = true;
-    if (m_style & zvkAdvancedButtonToggle) {
-        // A toggled button comes up on release.
-        if (m_toggled)
-            m_togglePending = false;
-        else
-            m_toggled = m_togglePending = true;
-    }
+    m_state.Press();
     OnPressChanged();
     redraw();
 }
@@ -342,16 +311,11 @@ void zvkAdvancedButton::OnLeftUp(wxMouseEvent&)
 {
     if (HasCapture())
         ReleaseMouse();
-    if (!m_held)
+    const zvkButtonRelease release = m_state.Release();
+    if (release == zvkButtonRelease::NotHeld)
         return;
-    m_pressed = m_held = false;
-    if (m_style & zvkAdvancedButtonToggle) {
-        if (m_hover)
-            m_toggled = m_togglePending;
-        m_togglePending = false;
-    }
     OnPressChanged();
-    if (m_hover)
+    if (release == zvkButtonRelease::Click)
         Click();
     else
         redraw();
@@ -359,9 +323,7 @@ void zvkAdvancedButton::OnLeftUp(wxMouseEvent&)
 
 void zvkAdvancedButton::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
-    m_pressed = m_held = m_hover = false;
-    m_toggled = m_togglePending;
-    m_togglePending = false;
+    m_state.CaptureLost();
     redraw();
 }
 

@@ -4,6 +4,7 @@
 // colours; hover, pressed, toggled, focused and disabled looks; an embossed
 // disabled bitmap derived from its bitmap. A click sends the ordinary button
 // command event.
+#include "uikit/button_press_state.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_text_box.h"
 
@@ -58,11 +59,11 @@ public:
     // With the toggle style the toggle state follows.
     void SetPressed(bool pressed);
     // Pressed or toggled.
-    bool IsPressed() const { return m_pressed || m_toggled; }
+    bool IsPressed() const { return m_state.IsDown(); }
     // Only with the toggle style.
     void SetToggled(bool toggled);
-    bool IsToggled() const { return m_toggled; }
-    bool IsHovered() const { return m_hover; }
+    bool IsToggled() const { return m_state.IsToggled(); }
+    bool IsHovered() const { return m_state.IsHovered(); }
     void ResetHover();
     // Ignored outside 0 ... 255; derives the disabled bitmap again.
     void SetDisabledThreshold(int threshold, bool invert);
@@ -138,7 +139,6 @@ private:
     wxBitmap chooseBitmap(bool selected, bool focused, bool disabled) const;
     void drawFlatFrame(wxDC& dc, const wxRect& rect, bool pressedLook, bool disabledLook);
     void drawThemedFrame(wxDC& dc, const wxRect& item, bool pressedLook, bool focused, bool disabled);
-    void trackHover(const wxMouseEvent& event);
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -170,13 +170,7 @@ private:
     int m_labelHeight = 0;
     int m_labelWidth = 0;
     bool m_invertThreshold = false;
-    bool m_hover = false;
-    bool m_pressed = false;
-    // The left button went down here and is not yet released.
-    bool m_held = false;
-    bool m_toggled = false;
-    // The toggle state the release takes.
-    bool m_togglePending = false;
+    zvkButtonPressState m_state;
 
     wxDECLARE_DYNAMIC_CLASS(zvkAdvancedButton);
     wxDECLARE_EVENT_TABLE();

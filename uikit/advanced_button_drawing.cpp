@@ -1,7 +1,7 @@
 // How the advanced button paints itself into its back buffer.
 #include "uikit/advanced_button.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 
 #include <gtk/gtk.h>
 #include <wx/dcmemory.h>
@@ -80,9 +80,9 @@ void zvkAdvancedButton::ApplyDisabledOverlay(wxMemoryDC& buffer, const wxRect& i
 
 wxBitmap zvkAdvancedButton::chooseBitmap(bool selected, bool focused, bool disabled) const
 {
-    if ((m_style & zvkAdvancedButtonHoverMode) && m_hover && usable(m_hoverBitmap))
+    if ((m_style & zvkAdvancedButtonHoverMode) && m_state.IsHovered() && usable(m_hoverBitmap))
         return m_hoverBitmap;
-    if ((m_pressed || m_toggled || selected) && usable(m_selectedBitmap))
+    if ((m_state.IsDown() || selected) && usable(m_selectedBitmap))
         return m_selectedBitmap;
     if (focused && usable(m_focusBitmap))
         return m_focusBitmap;
@@ -131,7 +131,7 @@ void zvkAdvancedButton::DrawItem(wxMemoryDC& dc, const wxRect& item, bool select
             labelWidth -= bw + mx;
         }
     }
-    const bool pressedLook = selected || m_pressed || m_toggled;
+    const bool pressedLook = selected || m_state.IsDown();
     if (pressedLook && !(m_style & zvkAdvancedButtonNoPressShift)) {
         ++bitmapX;
         ++bitmapY;
@@ -146,7 +146,7 @@ void zvkAdvancedButton::DrawItem(wxMemoryDC& dc, const wxRect& item, bool select
 
     if (!(m_style & zvkAdvancedButton3DFrame))
         drawFlatFrame(dc, item, pressedLook, disabled);
-    else if (!(m_style & zvkAdvancedButtonHoverMode) || m_hover || pressedLook)
+    else if (!(m_style & zvkAdvancedButtonHoverMode) || m_state.IsHovered() || pressedLook)
         drawThemedFrame(dc, item, pressedLook, focused, disabled);
 
     if (shown)
@@ -170,7 +170,7 @@ void zvkAdvancedButton::DrawItem(wxMemoryDC& dc, const wxRect& item, bool select
 void zvkAdvancedButton::drawFlatFrame(wxDC& dc, const wxRect& rect, bool pressedLook, bool disabledLook)
 {
     const bool hoverMode = m_style & zvkAdvancedButtonHoverMode;
-    if (hoverMode && !m_hover && !pressedLook && !m_borderColour.IsOk() && m_borderWidth != 0)
+    if (hoverMode && !m_state.IsHovered() && !pressedLook && !m_borderColour.IsOk() && m_borderWidth != 0)
         return;
     wxBrush fill(GetBackgroundColour());
     wxColour frame;
@@ -178,7 +178,7 @@ void zvkAdvancedButton::drawFlatFrame(wxDC& dc, const wxRect& rect, bool pressed
         frame = m_disabledBorderColour;
     } else {
         frame = m_borderColour;
-        if (hoverMode && (m_hover || m_pressed || m_toggled)) {
+        if (hoverMode && (m_state.IsHovered() || m_state.IsDown())) {
             if (hoverBorderColour.IsOk())
                 frame = hoverBorderColour;
             if (hoverBrush.IsOk())
@@ -213,7 +213,7 @@ void zvkAdvancedButton::drawThemedFrame(wxDC& dc, const wxRect& item, bool press
     int state = 0;
     if (pressedLook)
         state = wxCONTROL_PRESSED;
-    else if (HasCapture() || m_hover)
+    else if (HasCapture() || m_state.IsHovered())
         state = wxCONTROL_CURRENT;
     else if (focused)
         state = wxCONTROL_ISDEFAULT;
@@ -225,7 +225,9 @@ void zvkAdvancedButton::drawThemedFrame(wxDC& dc, const wxRect& item, bool press
     const wxRect content = wxRect(item).Deflate(margins.x, margins.y);
     if (focused && focusRectanglesShown(this))
         wxRendererNative::Get().DrawFocusRect(this, dc, content);
-    if (UseBgCol()) {
+    // A colour the button only took over from its parent is no colour of its
+    // own: the theme's face shows.
+    if (UseBgCol() && GetBackgroundColour() != GetFaceColour()) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(GetBackgroundColour()));
         dc.DrawRectangle(wxRect(content).Deflate(1, 1));

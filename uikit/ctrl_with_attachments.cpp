@@ -1,6 +1,6 @@
 #include "uikit/ctrl_with_attachments.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 

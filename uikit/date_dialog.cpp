@@ -1,7 +1,7 @@
 #include "uikit/date_dialog.h"
 
 #include "foundation/date_time.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/date_panel.h"
 
 DateDialog::DateDialog(wxWindow* parent, const boost::gregorian::date& date, const boost::gregorian::date& lower,

@@ -1,7 +1,7 @@
 #include "uikit/date_panel.h"
 
 #include "foundation/date_time.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/calendar_panel.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/date_panel_rules.h"

@@ -3,7 +3,7 @@
 #include "foundation/date_time.h"
 #include "foundation/number_parser.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/date_dialog.h"
 #include "uikit/date_time_entry.h"
 #include "uikit/fonts.h"

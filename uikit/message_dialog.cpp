@@ -5,7 +5,7 @@
 #include "foundation/reg_file.h"
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/fitting_geometry.h"
 #include "uikit/fonts.h"

@@ -9,7 +9,6 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/settings.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,7 +90,7 @@ void drawFrame(wxDC& dc, unsigned style, int w, int h, bool sunken)
 
 zvkButton::zvkButton(wxWindow* parent, int id, const std::string& label, const wxPoint& position, const wxSize& size,
                      unsigned style)
-    : m_style(style == 32 ? zvkButton3DFrame : style)
+    : m_style(style == 32 ? zvkButton3DFrame : style), m_state((m_style & zvkButtonToggle) != 0)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxSize windowSize(size.x == -1 ? 20 : size.x, size.y == -1 ? 20 : size.y);
@@ -121,7 +120,7 @@ void zvkButton::SetNormalBitmap(const wxBitmap& bitmap, bool scale)
     m_scaleNormal = scale;
     m_disabledFace = GenerateDisabledBitmap(bitmap);
     m_scaleDisabled = scale;
-    rescaleBitmaps();
+    RescaleBitmaps();
     repaint();
 }
 
@@ -129,7 +128,7 @@ void zvkButton::SetHoverBitmap(const wxBitmap& bitmap, bool scale)
 {
     m_hoverFace = bitmap;
     m_scaleHover = scale;
-    rescaleBitmaps();
+    RescaleBitmaps();
     repaint();
 }
 
@@ -137,22 +136,20 @@ void zvkButton::SetPressedBitmap(const wxBitmap& bitmap, bool scale)
 {
     m_pressedFace = bitmap;
     m_scalePressed = scale;
-    rescaleBitmaps();
+    RescaleBitmaps();
     repaint();
 }
 
 void zvkButton::SetPressed(bool pressed)
 {
-    m_pressed = pressed;
-    if (m_style & zvkButtonToggle)
-        m_toggled = pressed;
+    m_state.SetPressed(pressed);
     repaint();
     redraw();
 }
 
 void zvkButton::SetHover(bool hover)
 {
-    m_hover = hover;
+    m_state.SetHover(hover);
     repaint();
     redraw();
 }
@@ -188,7 +185,7 @@ bool zvkButton::Enable(bool enable)
     return true;
 }
 
-void zvkButton::rescaleBitmaps()
+void zvkButton::RescaleBitmaps()
 {
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
@@ -268,13 +265,13 @@ void zvkButton::Render(wxDC& dc)
     memory.SetBrush(wxBrush(background));
     memory.DrawRectangle(0, 0, size.x, size.y);
 
-    const bool down = m_pressed || m_toggled;
+    const bool down = m_state.IsDown();
     if (!IsEnabled()) {
         drawFace(memory, m_disabledFace, 0);
     } else if (down) {
         drawFace(memory, m_pressedFace, (m_style & zvkButtonNoPressShift) ? 0 : 1);
         drawFrame(memory, m_style, size.x, size.y, true);
-    } else if (m_hover) {
+    } else if (m_state.IsHovered()) {
         drawFace(memory, m_hoverFace, 0);
         drawFrame(memory, m_style, size.x, size.y, false);
     } else {
@@ -294,52 +291,29 @@ void zvkButton::OnEraseBackground(wxEraseEvent&)
 {
 }
 
-// The window under the pointer decides: with the mouse captured every motion
-// comes here.
-void zvkButton::trackHover(const wxMouseEvent& event)
-{
-    const bool over = wxFindWindowAtPoint(ClientToScreen(event.GetPosition())) == this;
-    if (!over && m_hover)
-        SetHover(false);
-    else if (over && !m_hover)
-        SetHover(true);
-}
-
 void zvkButton::OnMotion(wxMouseEvent& event)
 {
-    trackHover(event);
+    if (m_state.Motion(*this, event)) {
+        repaint();
+        redraw();
+    }
 }
 
 void zvkButton::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
-    m_pressed = m_held = false;
-    m_toggled = m_togglePending;
-    m_togglePending = false;
-    m_hover = false;
+    m_state.CaptureLost();
     redraw();
 }
 
 void zvkButton::OnEnter(wxMouseEvent& event)
 {
-    trackHover(event);
-    if (m_held && event.LeftIsDown()) {
-        m_pressed = true;
-        if ((m_style & zvkButtonToggle) && m_togglePending)
-            m_toggled = true;
-    } else {
-        m_held = false;
-    }
+    m_state.Enter(event.LeftIsDown());
     repaint();
 }
 
-void zvkButton::OnLeave(wxMouseEvent& event)
+void zvkButton::OnLeave(wxMouseEvent&)
 {
-    trackHover(event);
-    // Coming back with the button still down shows it pressed again.
-    m_held = m_pressed || m_toggled;
-    m_pressed = false;
-    if ((m_style & zvkButtonToggle) && m_togglePending)
-        m_toggled = false;
+    m_state.Leave();
     repaint();
 }
 
@@ -348,14 +322,7 @@ void zvkButton::OnLeftDown(wxMouseEvent&)
 {
     if (!HasCapture())
         CaptureMouse();
-    m_pressed = m_held = true;
-    if (m_style & zvkButtonToggle) {
-        // A toggled button comes up on release.
-        if (m_toggled)
-            m_togglePending = false;
-        else
-            m_toggled = m_togglePending = true;
-    }
+    m_state.Press();
     repaint();
 }
 
@@ -363,16 +330,11 @@ void zvkButton::OnLeftUp(wxMouseEvent&)
 {
     if (HasCapture())
         ReleaseMouse();
-    if (!m_held)
+    const zvkButtonRelease release = m_state.Release();
+    if (release == zvkButtonRelease::NotHeld)
         return;
-    m_pressed = m_held = false;
-    if (m_style & zvkButtonToggle) {
-        if (m_hover)
-            m_toggled = m_togglePending;
-        m_togglePending = false;
-    }
     repaint();
-    if (m_hover)
+    if (release == zvkButtonRelease::Click)
         Click();
 }
 

@@ -3,6 +3,8 @@
 // (normal, hover, pressed, disabled), an optional centred label of one or
 // more lines, and a one-pixel frame only while the pointer is over it or it
 // is pressed. The player controls and the curve style dialog use it.
+#include "uikit/button_press_state.h"
+
 #include <wx/bitmap.h>
 #include <wx/control.h>
 
@@ -34,9 +36,9 @@ public:
     // With the toggle style the toggle state follows.
     void SetPressed(bool pressed);
     void SetHover(bool hover);
-    bool IsPressed() const { return m_pressed || m_toggled; }
-    bool IsToggled() const { return m_toggled; }
-    bool IsHovered() const { return m_hover; }
+    bool IsPressed() const { return m_state.IsDown(); }
+    bool IsToggled() const { return m_state.IsToggled(); }
+    bool IsHovered() const { return m_state.IsHovered(); }
     void SetLabel(const std::string& label);
     void SetLabel(const wxString& label) override;
     wxBitmap GenerateDisabledBitmap(const wxBitmap& bitmap) const;
@@ -52,10 +54,9 @@ public:
 private:
     void repaint();
     void redraw();
-    void rescaleBitmaps();
+    void RescaleBitmaps();
     void drawFace(wxDC& dc, const wxBitmap& face, int shift);
     void drawLabel(wxDC& dc, int shift);
-    void trackHover(const wxMouseEvent& event);
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -79,13 +80,7 @@ private:
     bool m_scaleNormal = true;
     bool m_scaleHover = true;
     std::string m_label;
-    bool m_hover = false;
-    bool m_pressed = false;
-    // The left button went down here and is not yet released.
-    bool m_held = false;
-    bool m_toggled = false;
-    // The toggle state the release takes.
-    bool m_togglePending = false;
+    zvkButtonPressState m_state;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,7 +1,7 @@
 #include "uikit/time_dialog.h"
 
 #include "foundation/date_time.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/date_dialog.h"
 #include "uikit/date_panel.h"
 #include "uikit/time_panel.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/date_time.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/clock_panel.h"
 #include "uikit/picker_dialog.h"

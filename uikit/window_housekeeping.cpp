@@ -19,7 +19,10 @@ void zvkBringWindowToFront(wxTopLevelWindow* window)
 {
     if (!window)
         return;
-    if (!window->IsMaximized())
+    // An iconized window comes back as it was, maximised or not.
+    if (window->IsIconized())
+        window->Iconize(false);
+    else if (!window->IsMaximized())
         window->Restore();
     window->Raise();
 }

@@ -5,7 +5,8 @@ class wxSizer;
 class wxTopLevelWindow;
 class wxWindow;
 
-// Restores the window unless it is maximised, then raises it.
+// Shows an iconized window again (a maximised one stays maximised),
+// restores one that is not maximised, and raises it.
 void zvkBringWindowToFront(wxTopLevelWindow* window);
 
 // Lets the event loop handle pending events unless it is already doing so

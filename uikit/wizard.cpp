@@ -47,6 +47,10 @@ zvkWizard::zvkWizard(wxWindow* parent, const std::string& registryName, int regi
         style |= wxDIALOG_NO_PARENT;
     if (mode == zvkWizardFixedSize)
         style &= ~(wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX);
+    // A window that draws its own title bar would otherwise get a second one
+    // from the window manager.
+    if (!(style & wxCAPTION))
+        style |= wxBORDER_NONE;
     // The main window belongs to no other window: one that happened to be
     // the top window at start-up (the splash) would take it along when it
     // goes.
@@ -363,6 +367,7 @@ void zvkWizard::ShowButtonBar(bool show)
 
 void zvkWizard::ShowPageButtonColumn(bool show)
 {
+    m_pageButtonColumnShown = show;
     m_pageArea->Show(m_pageButtonColumn, show, true);
     m_outerPanel->Layout();
 }

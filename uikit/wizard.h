@@ -3,8 +3,8 @@
 // caption and picture buttons), shows one page at a time under a line with
 // the page's title and a small menu bar, keeps a bar of command buttons at
 // the bottom and remembers its geometry in the registry. No window manager
-// is assumed: maximising fills the work area and the caption drags the
-// window itself.
+// is assumed: maximising fills the work area, the caption drags the window
+// and its edges resize it; a window manager is asked for no frame of its own.
 #include "foundation/reg_file.h"
 #include "uikit/event_generator.h"
 
@@ -38,7 +38,8 @@ public:
     // program when it closes. The geometry is kept under
     // "wizard_appearance\<registryName>" of the scope; an empty name reads
     // the scope's own key and never writes. With wxCAPTION in the style the
-    // window keeps the native frame and shows no picture buttons.
+    // window keeps the native frame and shows no picture buttons; without
+    // it the window has no native frame at all.
     zvkWizard(wxWindow* parent, const std::string& registryName, int registryScope, bool isDialog, const wxSize& size,
               int mode, long style);
     ~zvkWizard() override;
@@ -216,12 +217,20 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    // The edges of the window under the pointer that a drag would move: none
+    // for a window that is not resizable, is maximised or has the native
+    // frame.
+    int edgesAt(const wxMouseEvent& event) const;
 
     bool m_isDialog;
     bool m_maximized = false;
     wxRect m_normalRect;
     bool m_dragging = false;
     wxPoint m_dragOffset;
+    // The edges being dragged, the rectangle and the pointer when it began.
+    int m_resizeEdges = 0;
+    wxRect m_resizeStart;
+    wxPoint m_resizePointer;
     int m_contentBorder = 0;
     int m_titleBarItemBorder = 0;
     int m_titleBarBorder = 0;
@@ -251,6 +260,9 @@ private:
     wxBoxSizer* m_menuLine = nullptr;
     wxBoxSizer* m_pageArea = nullptr;
     wxBoxSizer* m_pageButtonColumn = nullptr;
+    // A sizer counts as shown while any item in it is, so the column's own
+    // state is kept here.
+    bool m_pageButtonColumnShown = false;
     wxBoxSizer* m_buttonBar = nullptr;
     wxBoxSizer* m_leftGroup = nullptr;
     wxBoxSizer* m_rightGroup = nullptr;

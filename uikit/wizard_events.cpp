@@ -9,12 +9,14 @@
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
 #include "uikit/static_bitmap.h"
+#include "uikit/window_edges.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
 #include "uikit/wizard_page.h"
 #include "uikit/work_area.h"
 #include "uikit/wx_string.h"
 
+#include <wx/cursor.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -23,6 +25,9 @@ namespace {
 
 constexpr int pageButtonsFirst = zvkIds.WizardPageButtons.GetId();
 constexpr int pageButtonsLast = pageButtonsFirst + 99;
+// How far from its border the pointer grabs an edge of the window: the
+// width of the frame of window colour around the title bar and the pages.
+constexpr int edgeBand = 5;
 
 } // namespace
 
@@ -236,17 +241,43 @@ void zvkWizard::OnLeftDoubleClick(wxMouseEvent&)
         Maximize(!IsMaximized());
 }
 
-void zvkWizard::OnLeftDown(wxMouseEvent&)
+int zvkWizard::edgesAt(const wxMouseEvent& event) const
+{
+    if (hasNativeFrame() || !HasFlag(wxRESIZE_BORDER) || m_maximized)
+        return zvkEdgeNone;
+    // The outer panel and the title bar pass their events on as they got them.
+    const auto* origin = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    const wxPoint screen = origin ? origin->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
+    return zvkFindWindowEdges(GetSize(), screen - GetScreenPosition(), edgeBand);
+}
+
+void zvkWizard::OnLeftDown(wxMouseEvent& event)
 {
     if (!HasCapture())
         CaptureMouse();
+    m_resizeEdges = edgesAt(event);
+    if (m_resizeEdges != zvkEdgeNone) {
+        m_resizeStart = GetRect();
+        m_resizePointer = wxGetMousePosition();
+        return;
+    }
     m_dragOffset = wxGetMousePosition() - GetPosition();
     m_dragging = true;
 }
 
-void zvkWizard::OnMotion(wxMouseEvent&)
+void zvkWizard::OnMotion(wxMouseEvent& event)
 {
-    if (m_maximized || !m_dragging)
+    if (m_resizeEdges != zvkEdgeNone) {
+        SetSize(zvkDragWindowEdges(m_resizeStart, m_resizeEdges, wxGetMousePosition() - m_resizePointer,
+                                   GetMinSize(), GetMaxSize()));
+        return;
+    }
+    if (!m_dragging) {
+        if (auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject()))
+            origin->SetCursor(wxCursor(zvkEdgeCursor(edgesAt(event))));
+        return;
+    }
+    if (m_maximized)
         return;
     Move(wxGetMousePosition() - m_dragOffset);
 }
@@ -256,9 +287,11 @@ void zvkWizard::OnLeftUp(wxMouseEvent&)
     if (HasCapture())
         ReleaseMouse();
     m_dragging = false;
+    m_resizeEdges = zvkEdgeNone;
 }
 
 void zvkWizard::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     m_dragging = false;
+    m_resizeEdges = zvkEdgeNone;
 }

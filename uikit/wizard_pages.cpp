@@ -130,6 +130,8 @@ bool zvkWizard::AddPage(zvkWizardPage* page, bool append)
         button->hoverBorderColour = m_pageBackgroundColour;
         button->SetPressedFaceColour(m_pageBackgroundColour);
     }
+    if (m_pageForegroundColour.IsOk())
+        button->SetLabelColour(m_pageForegroundColour);
     button->pressedPenStep = 0;
     wxFont font = zvkGetBoldFont();
     font.SetPointSize(10);
@@ -155,7 +157,7 @@ bool zvkWizard::AddPage(zvkWizardPage* page, bool append)
         if (m_currentPage)
             ++m_currentIndex;
     }
-    button->Show(m_pageArea->IsShown(m_pageButtonColumn));
+    button->Show(m_pageButtonColumnShown);
     if (m_pages.size() > 1)
         page->Hide();
     return true;
@@ -280,6 +282,10 @@ void zvkWizard::SetPagesForegroundColour(const wxColour& colour)
     m_pageForegroundColour = colour;
     for (zvkWizardPage* page : m_pages)
         page->SetForegroundColour(colour);
+    for (zvkAdvancedButton* button : m_pageButtons) {
+        button->SetLabelColour(colour);
+        button->Refresh(false);
+    }
 }
 
 // ---- The bottom bar ----

@@ -1,6 +1,6 @@
 #include "views/equal_fragmentation_dialog.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
 #include "uikit/wx_string.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/wx_string.h"
 #include "uikit/dialog_escape.h"

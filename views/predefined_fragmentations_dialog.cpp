@@ -1,6 +1,6 @@
 #include "views/predefined_fragmentations_dialog.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/text_extent.h"
 #include "uikit/wx_string.h"
 #include "views/sector_dialog_parts.h"

@@ -2,7 +2,7 @@
 
 #include "charts/drawing_tools.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 #include "uikit/tool_tip.h"

@@ -5,7 +5,7 @@
 #include "charts/print_settings.h"
 #include "charts/show_print_preview.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"

@@ -1,7 +1,7 @@
 #include "views/qzr_video_window_controller.h"
 
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_layout.h"
 #include "uikit/owner_drawn_button.h"

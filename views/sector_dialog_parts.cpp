@@ -1,7 +1,7 @@
 #include "views/sector_dialog_parts.h"
 
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/dialog_escape.h"
 

@@ -1,7 +1,7 @@
 #include "views/sector_editor.h"
 
 #include "foundation/trim.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
 #include "uikit/wx_string.h"

@@ -1,7 +1,7 @@
 #include "views/sectors_dialog.h"
 
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"

@@ -1,6 +1,6 @@
 #include "views/video_frame_grid.h"
 
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 
 #include <algorithm>
 

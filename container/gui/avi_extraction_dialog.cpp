@@ -5,7 +5,7 @@
 #include "container/gui/save_failure_question.h"
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/dialog_escape.h"

@@ -3,7 +3,7 @@
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 #include "uikit/window_housekeeping.h"

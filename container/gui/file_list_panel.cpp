@@ -5,7 +5,7 @@
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
 #include "foundation/upper_case.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "imaging/qzr_attributes.h"
 #include "imaging/qzr_image.h"
 #include "uikit/choice_ctrl.h"

@@ -7,7 +7,7 @@
 #include "charts/print_settings.h"
 #include "charts/show_print_preview.h"
 #include "foundation/translated_string.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
 #include "uikit/markup_text_box.h"

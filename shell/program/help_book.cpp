@@ -2,6 +2,7 @@
 
 #include "foundation/language.h"
 #include "shell/startup_boxes.h"
+#include "uikit/toolkit_texts.h"
 #include "uikit/wx_string.h"
 
 #include <wx/filename.h>
@@ -31,6 +32,13 @@ int zvkHelpBookLanguage(const std::string& path)
             return language;
     }
     return 0;
+}
+
+void zvkSpeakHelpBookLanguage(const std::string& path)
+{
+    const int language = zvkHelpBookLanguage(path);
+    zvkSetLanguage(language);
+    zvkTranslateToolkitTexts(language);
 }
 
 bool zvkShowHelpBook(wxHtmlHelpController& help, const std::string& path)

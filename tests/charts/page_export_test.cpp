@@ -35,7 +35,7 @@ zvkRegFile previewSettings()
     zvkRegFile settings;
     zvkPrintPreview::DeclareSettings(settings);
     settings.AddString("save_path", "", "print_preview_frame");
-    settings.AddInt("file_type", 0, true, 0, 3, "print_preview_frame");
+    settings.AddInt("file_type", 0, true, 0, 1, "print_preview_frame");
     settings.Load();
     return settings;
 }
@@ -64,12 +64,15 @@ TEST(PageExport, OnePageWritesTheChosenFileInEachFormat)
         wxImage::AddHandler(new wxPNGHandler);
     Export run(1);
     TempDir target;
-    for (const char* name : {"a.bmp", "a.pdf", "a.svg", "a.png"}) {
+    // The extension says the format without regard to case.
+    for (const char* name : {"a.bmp", "a.pdf", "b.PDF", "b.Bmp"}) {
         PrintHook hook((target / name).string(), zvkID_YES);
         run.preview->SaveToFiles(nullptr);
         EXPECT_TRUE(fs::exists(target / name)) << name;
     }
     EXPECT_FALSE(fs::exists(target / "a_0.bmp"));
+    EXPECT_EQ(std::ifstream(target / "b.PDF").get(), '%');
+    EXPECT_EQ(std::ifstream(target / "b.Bmp").get(), 'B');
 
     const wxImage bmp = loadImage(target / "a.bmp");
     ASSERT_TRUE(bmp.IsOk());
@@ -77,7 +80,6 @@ TEST(PageExport, OnePageWritesTheChosenFileInEachFormat)
     EXPECT_EQ(bmp.GetHeight(), 803);
     for (const wxPoint corner : {wxPoint(5, 5), wxPoint(1130, 5), wxPoint(5, 798), wxPoint(1130, 798)})
         EXPECT_TRUE(IsWhite(bmp, corner.x, corner.y));
-    EXPECT_EQ(loadImage(target / "a.png").GetWidth(), 1135);
 
     // The PDF shows the same page.
     const std::string prefix = (target / "pdf").string();
@@ -87,12 +89,32 @@ TEST(PageExport, OnePageWritesTheChosenFileInEachFormat)
     EXPECT_EQ(pdf.GetWidth(), 1135);
     EXPECT_EQ(pdf.GetHeight(), 803);
     EXPECT_LT(differingShare(bmp, pdf), 0.01);
+}
 
-    std::ifstream svg(target / "a.svg");
-    std::string head(256, '\0');
-    svg.read(head.data(), head.size());
-    EXPECT_NE(head.find("<svg"), std::string::npos);
-    EXPECT_NE(head.find("width=\"1135px\""), std::string::npos) << head;
+// Only PDF and BMP pages are written: any other extension is refused with a
+// message naming it, before anything is written or remembered.
+TEST(PageExport, AnotherExtensionIsRefusedWithAMessage)
+{
+    Export run(2);
+    TempDir target;
+    for (const char* name : {"a.png", "a.svg", "a.emf", "a.pdf.txt"}) {
+        PrintHook hook((target / name).string(), zvkID_OK);
+        run.preview->SaveToFiles(nullptr);
+        ASSERT_EQ(hook.requests.size(), 2u) << name;
+        EXPECT_EQ(hook.requests[1].kind, zvkMessageBoxKind);
+        const std::string extension = fs::path(name).extension().string().substr(1);
+        EXPECT_NE(hook.requests[1].text.find("\"" + extension + "\""), std::string::npos) << hook.requests[1].text;
+    }
+    EXPECT_TRUE(fs::is_empty(target.path()));
+    EXPECT_NE(previewSettings().GetString("save_path", "print_preview_frame"), target.path().string());
+
+    // Asked directly, the document refuses the same way.
+    const std::unique_ptr<zvkDocument> document = MakeDocument(1, true);
+    PrintHook hook("", zvkID_OK);
+    document->SavePages((target / "c.png").string(), nullptr);
+    ASSERT_EQ(hook.requests.size(), 1u);
+    EXPECT_EQ(hook.requests[0].kind, zvkMessageBoxKind);
+    EXPECT_TRUE(fs::is_empty(target.path()));
 }
 
 TEST(PageExport, SeveralPagesGetNumberedNamesAndTheSettingsRemember)
@@ -144,14 +166,14 @@ TEST(PageExport, PagesThatCannotBeWrittenAreListedInOneBox)
     Export run(2);
     TempDir target;
     const std::string folder = (target / "missing").string();
-    PrintHook hook(folder + "/a.png", zvkID_OK);
+    PrintHook hook(folder + "/a.bmp", zvkID_OK);
     run.preview->SaveToFiles(nullptr);
     std::vector<std::string> boxes;
     for (const zvkModalRequest& request : hook.requests)
         if (request.kind == zvkMessageBoxKind)
             boxes.push_back(request.text);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find(folder + "/a_0.png\n" + folder + "/a_1.png"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(folder + "/a_0.bmp\n" + folder + "/a_1.bmp"), std::string::npos) << boxes[0];
 }
 
 TEST(PageExport, CancelledChoiceWritesNothing)

@@ -263,7 +263,7 @@ TEST(PlotDialog, EscapeCancelAndTheCloseBoxGiveCancel)
         SCOPED_TRACE(name);
         DialogFixture fixture;
         fixture.dialog->SetPen(wxPen(*wxRED, 2, wxPENSTYLE_SOLID));
-        EXPECT_EQ(fixture.showModal([&] { way(fixture); }), wxID_CANCEL);
+        EXPECT_EQ(fixture.showModal([&fixture, close = way] { close(fixture); }), wxID_CANCEL);
         EXPECT_FALSE(fixture.dialog->IsShown());
     }
 }

@@ -35,8 +35,8 @@ private:
 constexpr int scrollBar = 16;
 
 struct GridFixture {
-    GridFixture(int width, int height, int items, const FakeReference& reference = {40, 30, 4, 3})
-        : reference(reference), grid(this->reference)
+    GridFixture(int width, int height, int items, const FakeReference& itemLayout = {40, 30, 4, 3})
+        : reference(itemLayout), grid(reference)
     {
         grid.SetArea(width, height, scrollBar);
         grid.SetItemCount(items);

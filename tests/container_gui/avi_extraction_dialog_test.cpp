@@ -257,7 +257,7 @@ TEST(AVIExtractionDialog, Screenshots)
         choose(dialog.GetSelectedFramesButton());
         dialog.Show();
         ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
-        WaitFor([] { return false; }, 200);
+        Settle();
         EXPECT_TRUE(SaveShot(&dialog, language == 0 ? "avi_extraction_dialog_en" : "avi_extraction_dialog_ru").IsOk());
         dialog.Hide();
     }

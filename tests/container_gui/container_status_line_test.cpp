@@ -225,7 +225,7 @@ TEST_F(ContainerStatusLine, ScreenshotsMidProgress)
         line->SetText(zvkTranslate("tr_QZRContainer", "FilteringQZRImages"));
         for (int step = 0; step < 6; ++step)
             line->Step();
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_TRUE(SaveShot(frame.get(), "container_status_line_progress" + suffix).IsOk());
         line->EndProgress();
     }

@@ -8,7 +8,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/still_attributes.h"
 #include "uikit/message_dialog.h"
 
 #include <gtest/gtest.h>
@@ -121,10 +121,10 @@ std::ostream& operator<<(std::ostream& out, const Question& question)
 class Recorder : public zvkFrameExtractionProgress, public zvkFrameExtractionDecider
 {
 public:
-    void Begin(std::uint64_t total) override
+    void Begin(std::uint64_t frameTotal) override
     {
         ++begun;
-        this->total = total;
+        total = frameTotal;
     }
     bool IsCancelled() override { return cancelled; }
     void BeginVideo(std::uint64_t frames) override { videos.push_back(frames); }

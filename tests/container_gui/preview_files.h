@@ -5,8 +5,8 @@
 #include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
-#include "tests/synthetic_stills/still_description.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_description.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <filesystem>
 #include <string>

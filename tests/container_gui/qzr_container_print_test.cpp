@@ -6,7 +6,7 @@
 #include "charts/document.h"
 #include "charts/page.h"
 #include "charts/page_record.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "tests/support/modal_recorder.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"

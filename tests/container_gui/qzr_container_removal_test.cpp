@@ -131,7 +131,7 @@ TEST(QZRContainerRemoval, AnItemRemovedFromItsOwnMenuLivesUntilTheMenuCloses)
     ASSERT_EQ(container.GetItemCount(), 9);
     EXPECT_EQ(gallery.removed, std::vector<std::string>({path}));
     // Still running its menu, the window is only hidden.
-    WaitFor([] { return false; }, 100);
+    Settle();
     ASSERT_TRUE(watched);
     EXPECT_FALSE(item->IsShown());
     gallery.closeItemPopup(item);

@@ -16,8 +16,8 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/message_dialog.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_ids.h"
@@ -201,7 +201,7 @@ TEST(QZRContainer, CodedStillsComeInFingerOrderAndTenShowAsTwoRowsOfFive)
             << i;
     }
     EXPECT_FALSE(container.GetScrollBar()->IsShown());
-    WaitFor([] { return false; }, 300);
+    Settle();
     SaveShot(gallery.frame.get(), "container_ten_stills");
 }
 
@@ -344,7 +344,7 @@ TEST(QZRContainer, ListViewShowsOneItemThatTheListChooses)
     EXPECT_EQ(container.GetItemCount(), 1);
     EXPECT_EQ(container.GetItem(0)->GetFilePath(), paths[2]);
     EXPECT_EQ(container.GetItem(0)->GetTitle(), paths[2].substr(0, paths[2].size() - 4));
-    WaitFor([] { return false; }, 300);
+    Settle();
     SaveShot(gallery.frame.get(), "container_list_view");
 
     // Back to the grid: the list goes and every file gets its item.
@@ -586,7 +586,7 @@ TEST(QZRContainer, StatusLineMidProgressOverTheGallery)
                                        "Filtering QZR-images in progress...");
         for (int i = 0; i < 4; ++i)
             progress.Step();
-        WaitFor([] { return false; }, 300);
+        Settle();
         SaveShot(gallery.frame.get(), "container_status_line_progress");
     }
     EXPECT_EQ(gallery.counts(), "Total: 10");

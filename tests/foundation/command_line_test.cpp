@@ -55,7 +55,7 @@ TEST_F(CommandLine, UsageTextLayout)
     file.repeatable = true;
     file.mandatory = true;
     for (int i = 0; i < 6; ++i)
-        commandLine.AddArgument({"n" + std::to_string(i), "Filler", false, false, i % 2 == 1});
+        commandLine.AddArgument({std::string("n").append(std::to_string(i)), "Filler", false, false, i % 2 == 1});
     commandLine.SetProgramPath("  /opt/rostrix/bin/rostrix \t");
 
     EXPECT_EQ(commandLine.GetUsageText(),
@@ -94,7 +94,7 @@ TEST_F(CommandLine, UsageNumbersTakeTwoPlacesRightAligned)
 {
     zvkCommandLine commandLine('=', "-");
     for (int i = 0; i < 10; ++i)
-        commandLine.AddArgument({"a" + std::to_string(i), "d", false, false, false});
+        commandLine.AddArgument({std::string("a").append(std::to_string(i)), "d", false, false, false});
     const std::string usage = commandLine.GetUsageText();
     EXPECT_NE(usage.find("\n\t 9. a8 - d\n\n\t10. a9 - d\n\n"), std::string::npos) << usage;
 }

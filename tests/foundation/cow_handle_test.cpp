@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(CowHandle, NullHandlesStayNullUntilChanged)
 TEST_F(CowHandle, AssignmentKeepsCountsRight)
 {
     Numbers h, g;
-    h = h;
+    h = std::as_const(h); // itself
     EXPECT_EQ(h.Count(), 1);
     g = h;
     EXPECT_EQ(h.Count(), 2);

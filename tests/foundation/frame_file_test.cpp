@@ -3,8 +3,8 @@
 #include "foundation/text_conversion.h"
 #include "tests/foundation/frame_description.h"
 #include "tests/foundation/frame_sample.h"
-#include "tests/foundation/frame_writer.h"
-#include "tests/foundation/variant_binary_writer.h"
+#include "tools/frame_writer/frame_writer.h"
+#include "tools/frame_writer/variant_binary_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/variant.h"
 
 #include "tests/foundation/decimal_point_text.h"
-#include "tests/foundation/variant_binary_writer.h"
+#include "tools/frame_writer/variant_binary_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(Variant, TypeTableNamesAndLookups)
 {
     EXPECT_EQ(zvkVariant::GetTypeCount(), 16);
@@ -230,7 +232,7 @@ TEST(Variant, CopiesStayUnchangedWhenTheOriginalChanges)
 
     zvkVariant assigned;
     assigned = scalarCopy;
-    assigned = assigned;
+    assigned = std::as_const(assigned); // itself
     ASSERT_TRUE(assigned.ChangeType("Double"));
     EXPECT_EQ(scalarCopy.GetTypeName(), "String");
 }

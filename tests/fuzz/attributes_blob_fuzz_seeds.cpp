@@ -3,7 +3,7 @@
 // section written by the record itself.
 #include "imaging/qzr_attributes.h"
 #include "tests/support/file_bytes.h"
-#include "tests/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/still_attributes.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // version 3 and of the record's own writer.
 #include "imaging/qzr_calibration.h"
 #include "tests/support/file_bytes.h"
-#include "tests/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/still_attributes.h"
 
 #include <cstdio>
 #include <filesystem>

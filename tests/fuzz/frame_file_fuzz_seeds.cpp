@@ -2,7 +2,7 @@
 // as the only argument: valid files made by the test writer.
 #include "foundation/frame.h"
 #include "tests/foundation/frame_sample.h"
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 #include "tests/support/file_bytes.h"
 
 #include <cstdio>

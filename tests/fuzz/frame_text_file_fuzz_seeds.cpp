@@ -3,7 +3,7 @@
 // forms that other writers use (single backslashes, a repeated frame slot).
 #include "foundation/frame.h"
 #include "tests/foundation/frame_sample.h"
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 #include "tests/support/file_bytes.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // each other form the conversion knows.
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <cstdio>
 #include <filesystem>

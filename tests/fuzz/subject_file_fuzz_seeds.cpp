@@ -1,7 +1,7 @@
 // Writes the seed inputs of the subject file fuzz target into the folder given
 // as the only argument: subject files made by the test writer.
 #include "foundation/frame.h"
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 #include "tests/shell/subject_files.h"
 #include "tests/support/file_bytes.h"
 

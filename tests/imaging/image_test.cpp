@@ -7,6 +7,8 @@
 
 #include <wx/image.h>
 
+#include <utility>
+
 namespace {
 
 zvkImage blank(int width, int height, int bitCount)
@@ -115,7 +117,7 @@ TEST(Image, CopiesShareUntilOneChangesItsPixels)
     EXPECT_TRUE(third.MakeUnique());
     EXPECT_NE(std::as_const(third).GetDIB(), before);
 
-    third = third;
+    third = std::as_const(third); // itself
     EXPECT_FALSE(third.IsEmpty());
     third.Release();
     EXPECT_TRUE(third.IsEmpty());

@@ -4,8 +4,8 @@
 
 #include "foundation/binary_reader.h"
 #include "foundation/date_time.h"
-#include "tests/synthetic_stills/byte_writer.h"
-#include "tests/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/byte_writer.h"
+#include "tools/synthetic_stills/still_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "foundation/date_time.h"
 #include "foundation/reg_file.h"
 #include "imaging/qzr_image_histogram.h"
-#include "tests/synthetic_stills/byte_writer.h"
-#include "tests/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/byte_writer.h"
+#include "tools/synthetic_stills/still_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "foundation/date_time.h"
 #include "imaging/qzr_parameter_options.h"
 #include "tests/imaging/qzr_analysis_pictures.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <gtest/gtest.h>
 

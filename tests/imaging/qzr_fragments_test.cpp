@@ -3,8 +3,8 @@
 #include "imaging/qzr_image.h"
 
 #include "tests/imaging/qzr_test_pictures.h"
-#include "tests/synthetic_stills/still_generator.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <gtest/gtest.h>
 
@@ -324,8 +324,8 @@ void expectConsistentFragments(zvkQZRImage& image)
     for (const std::set<int>& fragment : labelled)
         ASSERT_NE(std::find(patches.begin(), patches.end(), fragment), patches.end());
     for (std::size_t i = 0; i < patches.size(); ++i) {
-        const bool kept = std::find(labelled.begin(), labelled.end(), patches[i]) != labelled.end();
-        EXPECT_TRUE(kept || patches[i].size() <= smallestKept) << "patch of " << patches[i].size() << " pixels";
+        const bool isKept = std::find(labelled.begin(), labelled.end(), patches[i]) != labelled.end();
+        EXPECT_TRUE(isKept || patches[i].size() <= smallestKept) << "patch of " << patches[i].size() << " pixels";
         if (i < labelled.size()) {
             ASSERT_EQ(patches[i].size(), labelled[i].size());
         }

@@ -7,8 +7,8 @@
 #include "imaging/numeric_geometry.h"
 #include "imaging/qzr_parameter_options.h"
 #include "tests/imaging/qzr_analysis_pictures.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "imaging/qzr_parameter_options.h"
 #include "imaging/qzr_sector_map.h"
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 #include "tests/imaging/qzr_analysis_pictures.h"
 #include "tests/imaging/sector_angles.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -152,7 +152,7 @@ TEST(CenteringMethodPanel, SetCenterReportsWithThePanelsIdAndThePanel)
     ASSERT_TRUE(showOnScreen(fixture.frame.get(), panel.GetSetCenterButton()));
     clickWithMouse(panel.GetSetCenterButton());
     ASSERT_TRUE(WaitFor([&] { return !fixture.frame->events.empty(); }));
-    WaitFor([] { return false; }, 100);
+    Settle();
     ASSERT_EQ(fixture.frame->events.size(), 1u);
     EXPECT_EQ(fixture.frame->events[0].type, zvkEVT_CENTERING_METHOD_CHANGED);
     EXPECT_EQ(fixture.frame->events[0].id, panelId);

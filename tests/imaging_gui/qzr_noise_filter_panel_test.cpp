@@ -196,7 +196,7 @@ TEST(NoiseFilterPanel, MouseClickOnTheRelativeBoxPairsTheBoxes)
     ASSERT_TRUE(showOnScreen(fixture.frame.get(), panel.GetRelativeCheckBox()));
     clickWithMouse(panel.GetRelativeCheckBox());
     ASSERT_TRUE(WaitFor([&] { return !fixture.frame->events.empty(); }));
-    WaitFor([] { return false; }, 100);
+    Settle();
     EXPECT_EQ(fixture.frame->events.size(), 1u);
     EXPECT_TRUE(panel.GetRelativeCheckBox()->GetValue());
     EXPECT_FALSE(panel.GetAbsoluteCheckBox()->GetValue());

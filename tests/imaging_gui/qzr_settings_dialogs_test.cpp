@@ -219,8 +219,8 @@ TEST(SettingsDialogs, Screenshots)
         for (auto [dialog, name] : {std::pair<wxDialog*, std::string>{&noise, "noise_filter_dialog"},
                                     {&centering, "centering_method_dialog"}}) {
             dialog->Show();
-            ASSERT_TRUE(WaitFor([dialog] { return dialog->IsShownOnScreen(); }));
-            WaitFor([] { return false; }, 100);
+            ASSERT_TRUE(WaitFor([shown = dialog] { return shown->IsShownOnScreen(); }));
+            Settle();
             EXPECT_TRUE(SaveShot(dialog, name + suffix).IsOk());
             expectNothingCutOrOverlapping(dialog, name + suffix);
             dialog->Hide();
@@ -241,7 +241,7 @@ TEST(SettingsDialogs, Screenshots)
         // Sized to the panels as GTK measures them once shown.
         frame->SetClientSize(column->GetMinSize());
         panel->Layout();
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_TRUE(SaveShot(grouped, "view_scheme_strip_01" + suffix).IsOk());
         EXPECT_TRUE(SaveShot(plain, "view_scheme_strip_52" + suffix).IsOk());
         EXPECT_TRUE(SaveShot(frame.get(), "settings_panels" + suffix).IsOk());

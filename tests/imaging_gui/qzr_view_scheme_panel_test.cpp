@@ -158,7 +158,7 @@ TEST(ViewSchemeStrip, EachButtonAndTheChoiceReportOnce)
         events.clear();
         clickWithMouse(button);
         ASSERT_TRUE(WaitFor([&] { return !events.empty(); })) << button->GetToolTipText();
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_NE(button->IsPressed(), before);
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].type, zvkEVT_VIEW_SCHEME_CHANGED);

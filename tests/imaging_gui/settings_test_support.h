@@ -63,8 +63,7 @@ inline void clickWithMouse(wxWindow* window)
 {
     wxUIActionSimulator simulator;
     const wxRect rect = window->GetScreenRect();
-    simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    WaitFor([] { return false; }, 50);
+    MovePointer(simulator, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     simulator.MouseClick();
 }
 

@@ -1,7 +1,7 @@
 #include "tests/qzr_stills/trailer_sections.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include "foundation/binary_reader.h"
 

@@ -2,7 +2,7 @@
 // A small reader of the still files' trailer for checking the generator's
 // writer on its own terms; the program's attribute reader is checked against
 // the generator elsewhere.
-#include "tests/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/still_attributes.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "foundation/date_time.h"
 #include "imaging/qzr_attributes.h"
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
 

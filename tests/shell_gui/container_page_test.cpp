@@ -472,7 +472,7 @@ TEST_P(ContainerPageShot, ShowsTwoTabsOfTenStills)
     add(language == "Rus" ? "Анна Иванова" : "Anna Smith", {{stills("a"), stills("b")}});
     ASSERT_TRUE(showPage());
     ASSERT_TRUE(WaitFor([this] { return page->GetContainer(0)->GetSize().x > 800; }));
-    WaitFor([] { return false; }, 300);
+    Settle();
     ASSERT_EQ(tabLabels().size(), 2u);
     EXPECT_EQ(tabLabels()[0], language == "Rus" ? "QZR-изображения без фильтра" : "QZR-images without filter");
     SaveShot(window, "container_page_" + language);

@@ -8,7 +8,9 @@
 #include "uikit/text_ctrl.h"
 #include "uikit/window_ids.h"
 
+#include <gtk/gtk.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include <fstream>
 
@@ -151,4 +153,59 @@ TEST_F(FindSubjectsTest, TheDialogShowsTheFolderAndItsFieldsInEachLanguage)
         EXPECT_TRUE(shot.IsOk());
     }
     zvkResetLanguage();
+}
+
+TEST_F(FindSubjectsTest, ReturnAndEscapeCloseAndTabGoesDownTheFields)
+{
+    ScopedWindow<zvkFindYEBDialog> dialog(new zvkFindYEBDialog(wizard.get(), sample.string(), {"Clinic"}));
+    // The buttons' clicks are only counted: the dialog is not modal here.
+    std::vector<int> clicks;
+    dialog->Bind(wxEVT_BUTTON, [&clicks](wxCommandEvent& event) { clicks.push_back(event.GetId()); });
+    dialog->Show();
+    ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen() && dialog->IsActive(); }));
+    const auto focusOn = [](wxWindow* window) {
+        window->SetFocus();
+        return WaitFor([window] { return wxWindow::FindFocus() == window; });
+    };
+    wxUIActionSimulator keys;
+
+    const struct {
+        const char* what;
+        wxWindow* focus;
+        int key;
+        int clicked;
+    } cases[] = {
+        {"Return in a field", dialog->GetNameField(), WXK_RETURN, wxID_CANCEL},
+        {"Return on the keypad", dialog->GetRemarkField(), WXK_NUMPAD_ENTER, wxID_CANCEL},
+        {"Escape", dialog->GetNameField(), WXK_ESCAPE, wxID_CANCEL},
+        {"Return on Find", dialog->FindWindow(wxID_FIND), WXK_RETURN, wxID_FIND},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        ASSERT_TRUE(focusOn(c.focus));
+        keys.Char(c.key);
+        EXPECT_TRUE(WaitFor([&] { return !clicks.empty(); }));
+        Settle(); // a second click would have arrived by now
+        EXPECT_EQ(clicks, std::vector<int>{c.clicked});
+    }
+
+    const std::vector<wxWindow*> order = {dialog->FindWindow(zvkIds.FindSubjectsBrowse.GetId()),
+                                          dialog->GetNameField(),
+                                          dialog->GetCategoryChoice(),
+                                          dialog->GetSexChoice(),
+                                          dialog->GetRemarkField(),
+                                          dialog->FindWindow(wxID_FIND),
+                                          dialog->FindWindow(wxID_CANCEL)};
+    ASSERT_TRUE(focusOn(dialog->GetFolderField()));
+    // A choice's focus lies on the button inside it, which the toolkit does
+    // not report: GTK is asked.
+    const auto focusIsIn = [&dialog](wxWindow* window) {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
+        return focus && (focus == window->GetHandle() || gtk_widget_is_ancestor(focus, window->GetHandle()));
+    };
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        keys.Char(WXK_TAB);
+        EXPECT_TRUE(WaitFor([&] { return focusIsIn(order[step]); })) << "step " << step;
+    }
 }

@@ -6,6 +6,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
+#include "uikit/toolkit_texts.h"
 
 #include <gtest/gtest.h>
 #include <wx/html/helpctrl.h>
@@ -13,6 +14,7 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -37,11 +39,24 @@ struct Book {
     const char* title;
     const char* contentsEntry; // one section's name in the contents
     const char* word;          // found by the full-text search
+    const char* tabs;          // the help window's own tabs
 };
 const Book books[] = {
-    {"Eng", "Rostrix Help", "Finding subjects", "sorting"},
-    {"Rus", "Справка Rostrix", "Поиск испытуемых", "испытуемых"},
+    {"Eng", "Rostrix Help", "Finding subjects", "sorting", "Contents|Index|Search"},
+    {"Rus", "Справка Rostrix", "Поиск испытуемых", "испытуемых", "Содержание|Индекс|Поиск"},
 };
+
+// The first notebook in the window.
+const wxNotebook* findNotebook(const wxWindow* window)
+{
+    for (const wxWindow* child : window->GetChildren()) {
+        if (const auto* notebook = dynamic_cast<const wxNotebook*>(child))
+            return notebook;
+        if (const wxNotebook* inner = findNotebook(child))
+            return inner;
+    }
+    return nullptr;
+}
 
 fs::path bookPath(const Book& book)
 {
@@ -147,7 +162,8 @@ TEST(HelpBooks, TheViewerShowsEachBookAndItsLanguageComesFromTheName)
     for (const Book& book : books) {
         const std::string path = bookPath(book).string();
         EXPECT_EQ(zvkHelpBookLanguage(path), zvkFindLanguageByLabel(book.label));
-        ASSERT_TRUE(zvkSetLanguage(zvkHelpBookLanguage(path)));
+        zvkSpeakHelpBookLanguage(path);
+        EXPECT_EQ(zvkGetCurrentLanguageIndex(), zvkFindLanguageByLabel(book.label));
         wxHtmlHelpController help;
         ModalRecorder boxes;
         ASSERT_TRUE(zvkShowHelpBook(help, path));
@@ -156,16 +172,23 @@ TEST(HelpBooks, TheViewerShowsEachBookAndItsLanguageComesFromTheName)
         ASSERT_NE(frame, nullptr);
         frame->SetSize(900, 640);
         ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
-        WaitFor([] { return false; }, 500);
         // The book's first page is open.
-        const wxString opened = frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
-        EXPECT_TRUE(opened.EndsWith("index.html")) << opened;
+        const wxHtmlWindow* html = frame->GetHelpWindow()->GetHtmlWindow();
+        EXPECT_TRUE(WaitFor([html] { return html->GetOpenedPage().EndsWith("index.html"); })) << html->GetOpenedPage();
+        // The window's own texts speak the book's language too.
+        std::string tabs;
+        if (const wxNotebook* notebook = findNotebook(frame))
+            for (size_t page = 0; page < notebook->GetPageCount(); ++page)
+                tabs += (page ? "|" : "") + notebook->GetPageText(page).utf8_string();
+        EXPECT_EQ(tabs, book.tabs);
+        Settle();
         SaveShot(frame, std::string("help_viewer_") + book.label);
         frame->Close(true);
     }
     EXPECT_EQ(zvkHelpBookLanguage("/x/other.htb"), 0);
     EXPECT_EQ(zvkHelpBookLanguage("/x/ab"), 0);
     zvkResetLanguage();
+    zvkResetToolkitTexts();
 }
 
 TEST(HelpBooks, ABookThatCannotBeReadIsNamedInABoxAndOpensNoWindow)

@@ -1,5 +1,6 @@
 // The whole build installed into a temporary prefix, and the installed
 // program started as its desktop entry starts it.
+#include "tests/shell_gui/other_programs.h"
 #include "tests/shell_gui/program_runner.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/temp_dir.h"
@@ -74,106 +75,6 @@ std::string desktopValue(const fs::path& entry, const std::string& key)
         if (line.rfind(key + "=", 0) == 0)
             return line.substr(key.size() + 1);
     return {};
-}
-
-// The argument vectors of the running processes whose program is the file.
-std::vector<std::pair<pid_t, std::vector<std::string>>> processesOf(const fs::path& program)
-{
-    std::vector<std::pair<pid_t, std::vector<std::string>>> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::error_code error;
-        if (fs::read_symlink(entry.path() / "exe", error) != program)
-            continue;
-        const std::string bytes = fileText(entry.path() / "cmdline");
-        std::vector<std::string> arguments;
-        std::string argument;
-        for (char byte : bytes) {
-            if (byte == '\0') {
-                arguments.push_back(argument);
-                argument.clear();
-            } else {
-                argument += byte;
-            }
-        }
-        found.emplace_back(std::stoi(name), arguments);
-    }
-    return found;
-}
-
-// The shown top-level X window of the process, and its class hint.
-struct XWindowInfo {
-    Window window = 0;
-    std::string resName;
-    std::string resClass;
-};
-
-std::optional<XWindowInfo> findTopLevel(Display* display, pid_t pid)
-{
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return std::nullopt;
-    std::optional<XWindowInfo> found;
-    for (unsigned index = 0; index < count && !found; ++index) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[index], &attributes) || attributes.map_state != IsViewable)
-            continue;
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long left = 0;
-        unsigned char* value = nullptr;
-        if (XGetWindowProperty(display, children[index], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                               &left, &value) != Success || !value)
-            continue;
-        const bool ours = format == 32 && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
-        XFree(value);
-        // The splash shows first; the main window is the large one.
-        if (!ours || attributes.width < 500)
-            continue;
-        XWindowInfo info;
-        info.window = children[index];
-        XClassHint hint;
-        if (XGetClassHint(display, children[index], &hint)) {
-            info.resName = hint.res_name;
-            info.resClass = hint.res_class;
-            XFree(hint.res_name);
-            XFree(hint.res_class);
-        }
-        found = info;
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// What the X server shows of another program's window, once it has drawn.
-void saveWindowShot(Display* display, Window window, const std::string& name)
-{
-    WaitFor([] { return false; }, 1500);
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return;
-    XImage* picture = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!picture)
-        return;
-    wxImage shot(attributes.width, attributes.height);
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
-            const unsigned long pixel = XGetPixel(picture, x, y);
-            shot.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
-        }
-    }
-    XDestroyImage(picture);
-    const fs::path shots = fs::path(ROSTRIX_BINARY_DIR) / "screenshots";
-    fs::create_directories(shots);
-    shot.SaveFile(wxString::FromUTF8((shots / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace

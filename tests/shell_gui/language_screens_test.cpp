@@ -64,7 +64,7 @@ protected:
         page->GetNotebook()->SetSelection(1);
         wxListView* captures = page->GetCapturesTab()->captureList;
         captures->Select(0);
-        WaitFor([] { return false; }, 300);
+        Settle();
     }
 
     ModalRecorder boxes;

@@ -16,11 +16,69 @@
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 
+#include <wx/uiaction.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <memory>
+#include <set>
 
 namespace {
+
+// Takes every button command of the process before any handler: it is only
+// counted.
+class ButtonCommands : public wxEventFilter {
+public:
+    ButtonCommands() { wxEvtHandler::AddFilter(this); }
+    ~ButtonCommands() override { wxEvtHandler::RemoveFilter(this); }
+    ButtonCommands(const ButtonCommands&) = delete;
+    ButtonCommands& operator=(const ButtonCommands&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_BUTTON)
+            return Event_Skip;
+        ids.push_back(event.GetId());
+        return Event_Processed;
+    }
+
+    std::vector<int> ids;
+};
+
+// What the X server shows of the screen's rectangle: the pixels as last
+// painted, not drawn afresh.
+std::vector<unsigned long> shownPixels(const wxRect& rect)
+{
+    std::vector<unsigned long> pixels;
+    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display)
+        return pixels;
+    XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), rect.x, rect.y,
+                              static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height), AllPlanes,
+                              ZPixmap);
+    if (!image)
+        return pixels;
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x)
+            pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return pixels;
+}
+
+// The buttons of the window and the windows in it that a user can click now.
+void collectClickableButtons(wxWindow* window, std::vector<zvkAdvancedButton*>& buttons)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* button = dynamic_cast<zvkAdvancedButton*>(child);
+            button && button->IsShownOnScreen() && button->IsEnabled())
+            buttons.push_back(button);
+        collectClickableButtons(child, buttons);
+    }
+}
 
 void clickButton(wxWindow* page, int id)
 {
@@ -53,6 +111,27 @@ TEST_F(LoadPageTest, LoadsNumberRowsInLoadOrderTintEverySecondAndSortByTheStored
     EXPECT_EQ(headerImage(1), 1);
     EXPECT_EQ(headerImage(2), 2);
     EXPECT_EQ(headerImage(4), 2);
+}
+
+TEST_F(LoadPageTest, TheSortPictureMovesAtOnce)
+{
+    load("a.yeb");
+    load("b.yeb");
+    page->SortSubjectList();
+    wxRect header = list().GetScreenRect();
+    header.height = 20;
+    std::vector<unsigned long> before;
+    // Painted and quiet: the same pixels twice.
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<unsigned long> now = shownPixels(header);
+        const bool settled = !now.empty() && now == before;
+        before = now;
+        return settled;
+    }));
+    page->HandleColumnClick(2);
+    EXPECT_EQ(headerImage(1), 2);
+    EXPECT_EQ(headerImage(2), 1);
+    EXPECT_TRUE(WaitFor([&] { return shownPixels(header) != before; }));
 }
 
 TEST_F(LoadPageTest, CaptureCountsSortAsText)
@@ -459,10 +538,57 @@ TEST_F(LoadPageTest, ScreenshotsOfTheThreeTabs)
     const char* names[] = {"load_page_personal_data", "load_page_captures", "load_page_information"};
     for (int tab = 0; tab < 3; ++tab) {
         page->GetNotebook()->SetSelection(tab);
-        WaitFor([] { return false; }, 300);
+        Settle();
         const wxImage shot = SaveShot(wizard.get(), names[tab]);
         EXPECT_TRUE(shot.IsOk()) << names[tab];
     }
 }
 
 } // namespace
+
+// The pointer itself, as a user clicks: whatever lies around a button (its
+// group box, the tab), the click reaches it.
+TEST_F(LoadPageTest, EveryButtonTakesAClickOfThePointer)
+{
+    load("anna.yeb", {"Anna", 1, "Clinic", "", {1}});
+    page->SelectSubjectRow(0);
+    ButtonCommands commands;
+    wxUIActionSimulator mouse;
+    std::set<int> clicked;
+    for (size_t tab = 0; tab < 3; ++tab) {
+        page->GetNotebook()->SetSelection(tab);
+        ASSERT_TRUE(WaitFor([&] { return page->GetNotebook()->GetPage(tab)->IsShownOnScreen(); }));
+        std::vector<zvkAdvancedButton*> buttons;
+        collectClickableButtons(page, buttons);
+        for (zvkAdvancedButton* button : buttons) {
+            if (clicked.count(button->GetId()))
+                continue;
+            SCOPED_TRACE(button->GetLabel().utf8_string() + " " + std::to_string(button->GetId()));
+            commands.ids.clear();
+            mouse.MouseMove(button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)));
+            ASSERT_TRUE(WaitFor([button] { return button->IsHovered(); }));
+            mouse.MouseClick();
+            EXPECT_TRUE(WaitFor([&] { return !commands.ids.empty(); }));
+            EXPECT_EQ(commands.ids, std::vector<int>{button->GetId()});
+            clicked.insert(button->GetId());
+        }
+    }
+    const std::set<int> pageButtons = {wxID_OPEN,
+                                       zvkIds.OpenFolder.GetId(),
+                                       zvkIds.RemoveSubjects.GetId(),
+                                       zvkIds.ClearSubjects.GetId(),
+                                       zvkIds.FindSubjects.GetId(),
+                                       zvkIds.FolderImageButton.GetId(),
+                                       zvkIds.NewYebImageButton.GetId(),
+                                       zvkIds.SaveYebImageButton.GetId(),
+                                       zvkIds.DeleteYebImageButton.GetId(),
+                                       zvkIds.QzrSoftwareLogo.GetId(),
+                                       zvkIds.MeridaneLogo.GetId(),
+                                       zvkIds.CategoryEdit.GetId(),
+                                       zvkIds.LoadPhoto.GetId(),
+                                       zvkIds.CaptureAdd.GetId(),
+                                       zvkIds.CaptureEdit.GetId(),
+                                       zvkIds.CaptureDelete.GetId()};
+    for (const int id : pageButtons)
+        EXPECT_TRUE(clicked.count(id)) << id;
+}

@@ -22,10 +22,14 @@
 #include "uikit/wx_string.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/dirctrl.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,7 +99,68 @@ void selectFirstCapture(zvkLoadPage* page)
 {
     page->GetNotebook()->SetSelection(1);
     page->GetCapturesTab()->captureList->Select(0);
-    WaitFor([] { return false; }, 300);
+    Settle();
+}
+
+// The first-level items of the load page's folder tree.
+std::vector<std::string> folderTreeSections(zvkLoadPage* page)
+{
+    std::vector<std::string> sections;
+    auto* tree = dynamic_cast<wxGenericDirCtrl*>(wxWindow::FindWindowByName("treeCtrl", page));
+    if (!tree)
+        return sections;
+    const wxTreeCtrl* items = tree->GetTreeCtrl();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = items->GetFirstChild(tree->GetRootId(), cookie); item.IsOk();
+         item = items->GetNextChild(tree->GetRootId(), cookie))
+        sections.push_back(items->GetItemText(item).utf8_string());
+    return sections;
+}
+
+// What is wrong with a shown window of the page and the windows in it: no
+// room, out of its parent's sight, lying over a sibling, or a button or a
+// field smaller than its contents need.
+void collectLayoutFaults(wxWindow* window, std::vector<std::string>& faults)
+{
+    const wxRect rect = window->GetRect();
+    const wxSize best = window->GetBestSize();
+    const std::string name = wxString::Format("%s \"%s\" at %d,%d %dx%d (best %dx%d)",
+                                              window->GetClassInfo()->GetClassName(), window->GetLabel(), rect.x,
+                                              rect.y, rect.width, rect.height, best.x, best.y)
+                                 .utf8_string();
+    if (rect.width <= 0 || rect.height <= 0)
+        faults.push_back(name + " has no room");
+    // A notebook places its pages itself, beside its tabs.
+    const wxWindow* parent = window->GetParent();
+    if (parent && !window->IsTopLevel() && !dynamic_cast<const wxNotebook*>(parent) &&
+        !wxRect(parent->GetClientSize()).Contains(rect))
+        faults.push_back(name + " is cut by its parent");
+    // A field shows at least one line of its text; a button its label.
+    const auto* text = dynamic_cast<wxTextCtrl*>(window);
+    const bool oneLine = (text && !text->IsMultiLine()) || dynamic_cast<wxChoice*>(window);
+    if (dynamic_cast<zvkAdvancedButton*>(window) ? rect.width < best.x || rect.height < best.y
+                                                 : oneLine && rect.height < window->GetCharHeight() + 4)
+        faults.push_back(name + " is smaller than its contents");
+    std::vector<wxWindow*> shown;
+    for (wxWindow* child : window->GetChildren())
+        if (child->IsShown() && !child->IsTopLevel())
+            shown.push_back(child);
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            // A group box surrounds its controls; a notebook's pages share its room.
+            if (dynamic_cast<wxStaticBox*>(shown[a]) || dynamic_cast<wxStaticBox*>(shown[b]) ||
+                dynamic_cast<wxNotebook*>(window))
+                continue;
+            if (shown[a]->GetRect().Intersects(shown[b]->GetRect()))
+                faults.push_back(name + ": " + wxString(shown[a]->GetClassInfo()->GetClassName()).utf8_string() +
+                                 " lies over " + wxString(shown[b]->GetClassInfo()->GetClassName()).utf8_string());
+        }
+    }
+    // The generic list and tree draw their own insides.
+    if (dynamic_cast<wxListCtrl*>(window) || dynamic_cast<wxGenericDirCtrl*>(window))
+        return;
+    for (wxWindow* child : shown)
+        collectLayoutFaults(child, faults);
 }
 
 } // namespace
@@ -168,6 +233,9 @@ TEST_F(RostrixWizardTest, SamplesComeFromTheLanguagesFolderElseFromTheEnglishOne
             EXPECT_EQ(key.rfind((demo() / entry.folder).string() + "/", 0), 0u) << key;
         if (entry.folder == "Rus") {
             EXPECT_EQ(window->GetLoadPage()->GetTitle(), "Загрузка");
+            // The toolkit's own texts follow the language too.
+            EXPECT_EQ(folderTreeSections(window->GetLoadPage()),
+                      (std::vector<std::string>{"Начальный каталог", "Рабочий стол", "/"}));
             zvkLoadPage* page = window->GetLoadPage();
             page->SelectSubjectRow(0);
             selectFirstCapture(page);
@@ -311,5 +379,45 @@ TEST_F(RostrixWizardTest, TheContainerPageStaysHiddenAndItsContainersKeepTheirSe
         std::vector<std::string> records = zvkRegFile("HKCU", key + "\\attributes", 0, "").GetSubKeyNames();
         std::sort(records.begin(), records.end());
         EXPECT_EQ(records, std::vector<std::string>({"centering_method", "noise_filter", "view_scheme"}));
+    }
+}
+
+// From the smallest size up, in both languages, with and without a photo:
+// every control of every tab has its room. Where the toolkit's controls need
+// more than the window's own minimum of 750 x 550, the window keeps that
+// room, within the screen.
+TEST_F(RostrixWizardTest, EveryControlOfTheLoadPageKeepsItsRoom)
+{
+    writeSamples();
+    for (const char* language : {"eng", "rus"}) {
+        RostrixWizard* window = open({std::string("lang=") + language});
+        zvkLoadPage* page = window->GetLoadPage();
+        window->Maximize(false);
+        const wxSize minimum = window->GetMinSize();
+        EXPECT_GE(minimum.x, 750);
+        EXPECT_GE(minimum.y, 550);
+        EXPECT_LE(minimum.x, 1024);
+        EXPECT_LE(minimum.y, 768);
+        for (const wxSize size : {wxSize(750, 550), wxSize(1024, 768)}) {
+            window->SetSize(wxRect(wxPoint(0, 0), size));
+            EXPECT_EQ(window->GetSize(), wxSize(std::max(size.x, minimum.x), std::max(size.y, minimum.y)));
+            for (long row = 0; row < page->GetSubjectList()->GetItemCount(); ++row) {
+                page->SelectSubjectRow(row);
+                for (int tab = 0; tab < 3; ++tab) {
+                    page->GetNotebook()->SetSelection(static_cast<size_t>(tab));
+                    WaitFor([&] { return page->GetNotebook()->GetPage(static_cast<size_t>(tab))->IsShownOnScreen(); });
+                    std::vector<std::string> faults;
+                    collectLayoutFaults(page, faults);
+                    const std::string where = std::string(language) + " " + std::to_string(size.x) + "x" +
+                                              std::to_string(size.y) + " row " + std::to_string(row) + " tab " +
+                                              std::to_string(tab);
+                    EXPECT_EQ(faults, std::vector<std::string>{}) << where;
+                    if (row == 0)
+                        SaveShot(window, "load_page_" + std::string(language) + "_" + std::to_string(size.x) +
+                                             "_tab" + std::to_string(tab));
+                }
+            }
+        }
+        close();
     }
 }

@@ -231,7 +231,7 @@ TEST_F(SubjectDataDialogTest, LoadedImagesMustCoverTenFingersAndGiveTheEarliestD
     };
     for (const std::string& path : nine)
         chosen += path + "\n";
-    dialog->LoadImages(0);
+    dialog->OnLoadImages(0);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].caption, "Load static QZR images");
     EXPECT_EQ(requests[1].text,
@@ -242,7 +242,7 @@ TEST_F(SubjectDataDialogTest, LoadedImagesMustCoverTenFingersAndGiveTheEarliestD
     chosen.clear();
     for (auto it = twelve.rbegin(); it != twelve.rend(); ++it)
         chosen += *it + "\n";
-    dialog->LoadImages(0);
+    dialog->OnLoadImages(0);
     EXPECT_EQ(requests.size(), 3u);
     EXPECT_EQ(dialog->GetFileSetFiles(0).size(), 12u);
     EXPECT_EQ(dialog->GetFileSetField(0)->GetValue().utf8_string(), (m_files / "twelve").string() + "/");
@@ -362,7 +362,7 @@ TEST_F(SubjectDataDialogTest, LoadingImagesStartsInAndRemembersTheContainerPages
         directories.push_back(request.directory);
         return zvkFileDialogResult{wxID_OK, chosen, (m_files / "other" / "chosen").string() + "/", 0};
     });
-    dialog->LoadImages(0);
+    dialog->OnLoadImages(0);
     zvkSetFileDialogProvider({});
     hookRequests();
 

@@ -102,7 +102,7 @@ TEST_F(SubjectPanelTest, MarksSelectSubjectsAndCapturesForWork)
     int flags = 0;
     ASSERT_EQ(subjects().HitTest(mark, flags), 0);
     ASSERT_TRUE(flags & wxLIST_HITTEST_ONITEMICON);
-    panel->HandleListClick(&subjects(), mark);
+    panel->OnListClick(&subjects(), mark);
     EXPECT_FALSE(window->GetStorageArray().IsSubjectAllowed(storage->GetSubjectFilePath()));
     EXPECT_EQ(image(subjects(), 0), zvkSubjectsPanel::NotAllowedImage);
     EXPECT_FALSE(storage->IsCaptureAllowed("Capture1"));
@@ -112,13 +112,13 @@ TEST_F(SubjectPanelTest, MarksSelectSubjectsAndCapturesForWork)
     EXPECT_FALSE(nextEnabled());
 
     // Ticking one capture ticks its subject; crossing it again crosses both.
-    panel->HandleListClick(&captures(), markOf(captures(), 1));
+    panel->OnListClick(&captures(), markOf(captures(), 1));
     EXPECT_TRUE(storage->IsCaptureAllowed("Capture2"));
     EXPECT_FALSE(storage->IsCaptureAllowed("Capture1"));
     EXPECT_TRUE(allowedMark(subjects(), 0));
     EXPECT_TRUE(window->GetStorageArray().IsSubjectAllowed(storage->GetSubjectFilePath()));
     EXPECT_TRUE(nextEnabled());
-    panel->HandleListClick(&captures(), markOf(captures(), 1));
+    panel->OnListClick(&captures(), markOf(captures(), 1));
     EXPECT_FALSE(allowedMark(subjects(), 0));
     EXPECT_FALSE(window->GetStorageArray().IsSubjectAllowed(storage->GetSubjectFilePath()));
     EXPECT_FALSE(nextEnabled());
@@ -129,17 +129,17 @@ TEST_F(SubjectPanelTest, AClickInEmptySpaceSelectsTheStoredRowOnlyWhileTheListHa
 {
     add("Anna");
     add("Bert");
-    panel->HandleListClick(&subjects(), textOf(subjects(), 1));
+    panel->OnListClick(&subjects(), textOf(subjects(), 1));
     EXPECT_EQ(panel->GetStoredRow(&subjects()), 1);
     panel->SelectRow(&subjects(), 0);
-    panel->HandleListClick(&subjects(), belowRows(subjects()));
+    panel->OnListClick(&subjects(), belowRows(subjects()));
     EXPECT_EQ(subjects().GetFirstSelected(), 1);
 
     // A stored row past the rows selects nothing.
     window->GetStorageArray().Remove(window->GetStorageArray().GetStorageNames().back());
     delete reinterpret_cast<zvkCaptureStorageClientData*>(subjects().GetItemData(1));
     subjects().DeleteItem(1);
-    panel->HandleListClick(&subjects(), belowRows(subjects()));
+    panel->OnListClick(&subjects(), belowRows(subjects()));
     EXPECT_EQ(subjects().GetSelectedItemCount(), 0);
 }
 
@@ -147,16 +147,16 @@ TEST_F(SubjectPanelTest, ADoubleClickOnAMarkTogglesItOnceAndOnTextOpensTheDialog
 {
     const auto storage = add("Anna");
     const wxPoint mark = markOf(subjects(), 0);
-    panel->HandleListClick(&subjects(), mark);
-    panel->HandleListDoubleClick(&subjects(), mark);
+    panel->OnListClick(&subjects(), mark);
+    panel->OnListDoubleClick(&subjects(), mark);
     panel->HandleItemActivated(&subjects());
     EXPECT_FALSE(allowedMark(subjects(), 0));
     EXPECT_EQ(dialogsOpened(), 0);
 
-    panel->HandleListDoubleClick(&captures(), textOf(captures(), 0));
+    panel->OnListDoubleClick(&captures(), textOf(captures(), 0));
     panel->HandleItemActivated(&captures());
     EXPECT_EQ(dialogsOpened(), 1);
-    panel->HandleListDoubleClick(&subjects(), textOf(subjects(), 0));
+    panel->OnListDoubleClick(&subjects(), textOf(subjects(), 0));
     panel->HandleItemActivated(&subjects());
     EXPECT_EQ(dialogsOpened(), 2);
 }

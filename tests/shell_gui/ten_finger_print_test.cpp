@@ -1,7 +1,7 @@
 #include "charts/document.h"
 #include "charts/page.h"
 #include "charts/page_record.h"
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 #include "imaging/qzr_image.h"
 #include "shell/ten_finger_print.h"
 #include "tests/imaging/bmp_test_writer.h"

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +19,45 @@ void runEventLoopOnce()
     wxTheApp->Yield(true);
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
+}
+
+// Runs the event loop until the X server has handled every request sent so
+// far and nothing is pending any more.
+void drainEvents(std::chrono::steady_clock::time_point deadline)
+{
+    for (int quietRounds = 0; quietRounds < 3 && std::chrono::steady_clock::now() < deadline;) {
+        gdk_display_sync(gdk_display_get_default());
+        const bool busy = gtk_events_pending() || wxTheApp->HasPendingEvents();
+        runEventLoopOnce();
+        quietRounds = busy ? 0 : quietRounds + 1;
+    }
+}
+
+// Every shown top-level window goes through one frame of its frame clock, so
+// that what was invalidated is painted; a window with nothing invalid paints
+// nothing.
+void paintPendingFrames()
+{
+    int pending = 0;
+    std::vector<std::pair<GdkFrameClock*, gulong>> handlers;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+        GtkWidget* widget = GTK_WIDGET(item->data);
+        GdkFrameClock* clock = gtk_widget_get_mapped(widget) ? gtk_widget_get_frame_clock(widget) : nullptr;
+        if (!clock)
+            continue;
+        ++pending;
+        g_object_ref(clock);
+        const auto painted = +[](GdkFrameClock*, gpointer count) { --*static_cast<int*>(count); };
+        handlers.emplace_back(clock, g_signal_connect(clock, "after-paint", G_CALLBACK(painted), &pending));
+        gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
+    }
+    g_list_free(windows);
+    EXPECT_TRUE(WaitFor([&pending] { return pending <= 0; })) << "a shown window painted no frame";
+    for (const auto& [clock, handler] : handlers) {
+        g_signal_handler_disconnect(clock, handler);
+        g_object_unref(clock);
+    }
 }
 
 unsigned char unpremultiplied(std::uint32_t channel, std::uint32_t alpha)
@@ -36,6 +78,38 @@ bool WaitFor(const std::function<bool()>& predicate, int milliseconds)
             return false;
         wxMilliSleep(2);
     }
+}
+
+void Settle()
+{
+    // A deadline only against a window that keeps posting events for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    drainEvents(deadline);
+    paintPendingFrames();
+    drainEvents(deadline);
+    EXPECT_LT(std::chrono::steady_clock::now(), deadline) << "Settle: the event loop never became quiet";
+}
+
+void MovePointer(wxUIActionSimulator& simulator, const wxPoint& position)
+{
+    simulator.MouseMove(position);
+    EXPECT_TRUE(WaitFor([&position] { return wxGetMousePosition() == position; })) << "pointer not at " << position.x
+                                                                                  << "," << position.y;
+    Settle();
+}
+
+void PressLeft(wxUIActionSimulator& simulator)
+{
+    simulator.MouseDown();
+    EXPECT_TRUE(WaitFor([] { return wxGetMouseState().LeftIsDown(); }));
+    Settle();
+}
+
+void ReleaseLeft(wxUIActionSimulator& simulator)
+{
+    simulator.MouseUp();
+    EXPECT_TRUE(WaitFor([] { return !wxGetMouseState().LeftIsDown(); }));
+    Settle();
 }
 
 wxImage SaveShot(wxWindow* window, const std::string& name)

@@ -16,9 +16,11 @@
 
 #include <boost/version.hpp>
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/version.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -176,6 +178,28 @@ TEST_F(AboutDialogTest, OneAvailableLanguageHidesChange)
     zvkSetLanguageAvailable(1, true);
     open();
     EXPECT_TRUE(dialog->GetLanguageSection()->GetChangeButton()->IsShown());
+}
+
+// It asks the window manager for no frame, whose size the toolkit could only
+// guess, and opens centred on its parent, wherever that is.
+TEST_F(AboutDialogTest, OpensWholeAndCentredOnItsParent)
+{
+    ScopedWindow<wxFrame> parent(new wxFrame(nullptr, wxID_ANY, "Parent", wxPoint(40, 60), wxSize(900, 650)));
+    parent->Show();
+    ASSERT_TRUE(WaitFor([&] { return parent->IsShownOnScreen(); }));
+    dialog.reset(new zvkAboutDialog(parent.get(), zvkLoadBitmap("ABOUT_JQF_LOGO", wxBITMAP_TYPE_PNG),
+                                    wxColour(13, 0, 76)));
+    EXPECT_TRUE(dialog->HasFlag(wxBORDER_NONE));
+    dialog->Show();
+    const wxPoint parentCentre = parent->GetScreenRect().GetPosition() + parent->GetSize() / 2;
+    EXPECT_TRUE(WaitFor([&] {
+        const wxRect rect = dialog->GetScreenRect();
+        const wxPoint centre = rect.GetPosition() + rect.GetSize() / 2;
+        return dialog->IsShownOnScreen() && std::abs(centre.x - parentCentre.x) <= 1 &&
+               std::abs(centre.y - parentCentre.y) <= 1;
+    }));
+    EXPECT_EQ(dialog->GetClientSize(), dialog->GetBestSize());
+    dialog.reset();
 }
 
 TEST_F(AboutDialogTest, Screenshot)

@@ -258,7 +258,7 @@ TEST_F(AdvancedButton, ReturnAndSpaceClickTheFocusedButtonOnce)
     EXPECT_TRUE(WaitFor([&] { return clicks > 0; }));
     simulator.Char(WXK_SPACE);
     EXPECT_TRUE(WaitFor([&] { return clicks > 1; }));
-    WaitFor([] { return false; }, 200);
+    Settle();
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(defaultClicks, 0);
 }

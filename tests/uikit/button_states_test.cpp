@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/statbox.h>
 #include <wx/uiaction.h>
 
 #include <string>
@@ -149,20 +150,45 @@ TYPED_TEST(ButtonStates, ClickOnlyOnAReleaseOverTheButton)
     }
 }
 
-TYPED_TEST(ButtonStates, HoverFollowsTheWindowUnderThePointer)
+TYPED_TEST(ButtonStates, HoverFollowsTheButtonsOwnPointerEvents)
 {
     TypeParam* button = makeButton<TypeParam>(this->panel, false);
+    // A window made later over the button's rectangle decides nothing: the
+    // system sends the pointer's events to the window it is really over.
+    new wxPanel(this->panel, wxID_ANY, wxPoint(20, 20), wxSize(200, 100));
     sendMouse(button, wxEVT_MOTION, inside, false);
     EXPECT_TRUE(button->IsHovered());
-    // A position inside the button's rectangle but under another window.
-    auto* cover = new wxPanel(this->panel, wxID_ANY, wxPoint(30, 30), wxSize(20, 20));
-    sendMouse(button, wxEVT_MOTION, wxPoint(5, 5), false);
+    sendMouse(button, wxEVT_LEAVE_WINDOW, outside, false);
     EXPECT_FALSE(button->IsHovered());
-    cover->Destroy();
-    sendMouse(button, wxEVT_MOTION, wxPoint(5, 5), false);
+    sendMouse(button, wxEVT_ENTER_WINDOW, inside, false);
     EXPECT_TRUE(button->IsHovered());
-    sendMouse(button, wxEVT_MOTION, outside, false);
+
+    // While the button holds the mouse, every motion comes to it and its own
+    // area decides.
+    sendMouse(button, wxEVT_LEFT_DOWN, inside, true);
+    ASSERT_TRUE(button->HasCapture());
+    sendMouse(button, wxEVT_MOTION, outside, true);
     EXPECT_FALSE(button->IsHovered());
+    sendMouse(button, wxEVT_MOTION, inside, true);
+    EXPECT_TRUE(button->IsHovered());
+    sendMouse(button, wxEVT_LEFT_UP, inside, false);
+    EXPECT_FALSE(button->HasCapture());
+}
+
+// The group box of a form is made after the controls it surrounds and
+// covers them; the system still sends the pointer to the button on top.
+TYPED_TEST(ButtonStates, ALaterWindowAroundTheButtonLeavesItsClicks)
+{
+    TypeParam* button = makeButton<TypeParam>(this->panel, false);
+    new wxStaticBox(this->panel, wxID_ANY, "Group", wxPoint(10, 5), wxSize(200, 100));
+    int clicks = 0;
+    button->Bind(wxEVT_BUTTON, [&clicks](wxCommandEvent&) { ++clicks; });
+    ASSERT_TRUE(WaitFor([&] { return button->IsShownOnScreen(); }));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(button->ClientToScreen(inside));
+    ASSERT_TRUE(WaitFor([&] { return button->IsHovered(); }));
+    simulator.MouseClick();
+    EXPECT_TRUE(WaitFor([&] { return clicks == 1; }));
 }
 
 TYPED_TEST(ButtonStates, TheRealPointerClicksOnlyWhenReleasedOverTheButton)
@@ -182,7 +208,7 @@ TYPED_TEST(ButtonStates, TheRealPointerClicksOnlyWhenReleasedOverTheButton)
     simulator.MouseMove(away);
     EXPECT_TRUE(WaitFor([&] { return !button->IsPressed() && !button->IsHovered(); }));
     simulator.MouseUp();
-    WaitFor([] { return false; }, 100);
+    Settle();
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(button->HasCapture());
 
@@ -190,6 +216,6 @@ TYPED_TEST(ButtonStates, TheRealPointerClicksOnlyWhenReleasedOverTheButton)
     ASSERT_TRUE(WaitFor([&] { return button->IsHovered(); }));
     simulator.MouseClick();
     EXPECT_TRUE(WaitFor([&] { return clicks == 1; }));
-    WaitFor([] { return false; }, 100);
+    Settle();
     EXPECT_EQ(clicks, 1);
 }

@@ -42,7 +42,7 @@ protected:
     }
 
     // Lets deferred checks run.
-    static void settle() { WaitFor([] { return false; }, 300); }
+    static void settle() { Settle(); }
 };
 
 } // namespace

@@ -64,7 +64,7 @@ void showAndWait(wxWindow* window)
 {
     window->Show();
     ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 200);
+    Settle();
 }
 
 bool sameColour(const wxImage& image, const wxPoint& at, const wxColour& colour)
@@ -249,7 +249,8 @@ TEST_F(DateTimePickersTest, TimePanelRunsLiveUntilTheUserAdjustsIt)
     EXPECT_FALSE(panel->IsLive());
     EXPECT_EQ(panel->GetTime(), duration_from_string("07:15:42"));
     EXPECT_EQ(panel->GetClock()->GetTime(), duration_from_string("07:15:42"));
-    WaitFor([] { return false; }, 1200);
+    // Not live, it has no timer left that could move it on.
+    Settle();
     EXPECT_EQ(panel->GetTime(), duration_from_string("07:15:42"));
 
     spin(panel->GetHourSpin(), false);

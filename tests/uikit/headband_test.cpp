@@ -69,7 +69,7 @@ TEST(Headband, WithoutATimeItStaysUntilClosed)
     auto* splash = new zvkHeadband(splashPicture());
     splash->Show(0);
     EXPECT_EQ(splash->GetTimer(), nullptr);
-    WaitFor([] { return false; }, 400);
+    Settle();
     EXPECT_EQ(zvkHeadband::GetCurrent(), splash);
     EXPECT_TRUE(splash->GetFrame()->IsShown());
     zvkHeadband::CloseCurrent();
@@ -102,15 +102,15 @@ TEST(Headband, ClosingRepaintsTheTopWindowOnlyWhenASplashWasOpen)
     wxTheApp->SetTopWindow(top.get());
     top->Show();
     ASSERT_TRUE(WaitFor([&] { return paints > 0; }));
-    WaitFor([] { return false; }, 200);
+    Settle();
 
     paints = 0;
     zvkHeadband::CloseCurrent();
-    WaitFor([] { return false; }, 200);
+    Settle();
     EXPECT_EQ(paints, 0) << "no splash, nothing to repaint";
 
     (new zvkHeadband(splashPicture()))->Show(0);
-    WaitFor([] { return false; }, 100);
+    Settle();
     paints = 0;
     zvkHeadband::CloseCurrent();
     EXPECT_TRUE(WaitFor([&] { return paints > 0; }));

@@ -27,7 +27,7 @@ TEST(PaintThrottle, TheWindowPaintsOnlyOnceTheIntervalHasPassedAndWhenTheJobEnds
         zvkPaintThrottle throttle(panel, std::chrono::hours(1));
         paints = 0;
         zvkRedrawWindow(child, true);
-        WaitFor([] { return false; }, 100);
+        Settle();
         throttle.Step();
         EXPECT_EQ(paints, 0);
         EXPECT_TRUE(child->IsFrozen());

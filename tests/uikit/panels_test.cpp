@@ -155,7 +155,7 @@ TEST(StaticBitmap, APictureOfTheSameSizeKeepsTheLayout)
                                       wxID_ANY, wxPoint(0, 0), wxSize(100, 100));
     frame->Show();
     ASSERT_TRUE(WaitFor([&] { return bitmap->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 100);
+    Settle();
     bitmap->placed = 0;
 
     bitmap->SetBitmap(filledBitmap(32, 32, *wxRED));

@@ -211,7 +211,7 @@ TEST(ProgressDialog, EscapeAndCancelSetTheFlagAndDisableTheButton)
     simulator.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return progress.IsCancelled(); }));
     simulator.Char(WXK_ESCAPE);
-    WaitFor([] { return false; }, 100);
+    Settle();
     EXPECT_TRUE(progress.IsCancelled());
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_TRUE(progress.GetWindow()->IsShown()) << "Escape does not close the dialog";
@@ -274,7 +274,7 @@ TEST(ProgressDialog, OtherWindowsAreDisabledUntilClose)
         EXPECT_EQ(progress.GetWindow(), nullptr);
         progress.Close();
         // Once the window is gone for good, nothing is left to change.
-        WaitFor([] { return false; }, 50);
+        Settle();
         progress.SetLastGauge(1);
         progress.SetGaugeRange(0, 1);
         progress.SetLastText("Late", 0);

@@ -126,7 +126,7 @@ TEST(StaticText, AClickOnALabelReachesTheParentAtTheSameScreenPoint)
     label->Move(50, 60);
     frame->Show();
     ASSERT_TRUE(WaitFor([&] { return label->IsShownOnScreen() && label->GetScreenPosition() != wxPoint(0, 0); }));
-    WaitFor([] { return false; }, 100);
+    Settle();
 
     wxPoint seen(-1, -1);
     parent->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& event) { seen = event.GetPosition(); });

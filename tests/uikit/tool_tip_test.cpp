@@ -69,7 +69,7 @@ TEST(ToolTip, ShowingItLeavesTheFocusWhereItIs)
     // focused. (The toolkit sets the flag back once the window is mapped.)
     EXPECT_FALSE(gtk_window_get_focus_on_map(GTK_WINDOW(tip->GetHandle())));
     ASSERT_TRUE(WaitFor([&] { return tip->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 100);
+    Settle();
     EXPECT_EQ(wxWindow::FindFocus(), field);
 }
 

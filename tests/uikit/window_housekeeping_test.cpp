@@ -61,7 +61,7 @@ TEST(WindowHousekeeping, RedrawPaintsTheWindowAndEveryChild)
     }
     frame->Show();
     ASSERT_TRUE(WaitFor([&] { return paints[0] > 0 && paints[1] > 0 && paints[2] > 0; }));
-    WaitFor([] { return false; }, 100);
+    Settle();
 
     EXPECT_FALSE(zvkRedrawWindow(nullptr, false));
     for (bool noErase : {false, true}) {

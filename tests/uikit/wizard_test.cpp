@@ -496,14 +496,10 @@ TEST_F(WizardTest, CaptionDragsTheWindowUnlessMaximised)
     const wxPoint start = wizard->GetTitleBar()->GetScreenPosition() + wxPoint(60, 8);
     const auto drag = [&start](wxPoint by) {
         wxUIActionSimulator simulator;
-        simulator.MouseMove(start);
-        WaitFor([] { return false; }, 50);
-        simulator.MouseDown();
-        WaitFor([] { return false; }, 50);
-        simulator.MouseMove(start + by);
-        WaitFor([] { return false; }, 100);
-        simulator.MouseUp();
-        WaitFor([] { return false; }, 50);
+        MovePointer(simulator, start);
+        PressLeft(simulator);
+        MovePointer(simulator, start + by);
+        ReleaseLeft(simulator);
     };
     drag(wxPoint(40, 30));
     EXPECT_EQ(wizard->GetPosition(), wxPoint(140, 110));
@@ -520,20 +516,17 @@ TEST_F(WizardTest, DoubleClicksOpenAboutOnTheLogoAndMaximiseElsewhere)
     wizard->SetLogo(wxBitmap(wxImage(40, 24)));
     wizard->Move(50, 50);
     WaitFor([this] { return wizard->GetLogo()->IsShownOnScreen(); });
-    WaitFor([] { return false; }, 100);
+    Settle();
     wxUIActionSimulator simulator;
     // Each press of the pair starts a caption drag, which grabs the mouse:
     // the grab has to go before the second press, as it does at a user's pace.
     const auto doubleClick = [&simulator] {
         for (int press = 0; press < 2; ++press) {
-            simulator.MouseDown();
-            WaitFor([] { return false; }, 30);
-            simulator.MouseUp();
-            WaitFor([] { return false; }, 30);
+            PressLeft(simulator);
+            ReleaseLeft(simulator);
         }
     };
-    simulator.MouseMove(wizard->GetLogo()->GetScreenRect().GetPosition() + wxPoint(10, 10));
-    WaitFor([] { return false; }, 50);
+    MovePointer(simulator, wizard->GetLogo()->GetScreenRect().GetPosition() + wxPoint(10, 10));
     doubleClick();
     EXPECT_TRUE(WaitFor([&] { return !recorder.requests.empty(); }));
     ASSERT_EQ(recorder.requests.size(), 1u);
@@ -541,8 +534,7 @@ TEST_F(WizardTest, DoubleClicksOpenAboutOnTheLogoAndMaximiseElsewhere)
     EXPECT_EQ(recorder.requests[0].caption, "Information about program");
     EXPECT_FALSE(wizard->IsMaximized());
 
-    simulator.MouseMove(wizard->GetCaption()->GetScreenRect().GetPosition() + wxPoint(-20, 2));
-    WaitFor([] { return false; }, 50);
+    MovePointer(simulator, wizard->GetCaption()->GetScreenRect().GetPosition() + wxPoint(-20, 2));
     doubleClick();
     EXPECT_TRUE(WaitFor([this] { return wizard->IsMaximized(); }));
     EXPECT_EQ(recorder.requests.size(), 1u);

@@ -5,7 +5,7 @@
 namespace {
 
 struct DebugServices : zvkApplicationServices {
-    explicit DebugServices(bool debug) : debug(debug) { zvkSetApplicationServices(this); }
+    explicit DebugServices(bool debugMode) : debug(debugMode) { zvkSetApplicationServices(this); }
     ~DebugServices() override { zvkSetApplicationServices(nullptr); }
     void ShowHelp() override {}
     void SetExitCode(int) override {}

@@ -287,8 +287,7 @@ TEST(FrameRangeDialog, ModalLoopEndsByKeyCloseBoxOrButton)
     const auto click = [](zvkQZRFrameRangeDialog& dialog, int id) {
         wxUIActionSimulator simulator;
         const wxRect rect = dialog.FindWindow(id)->GetScreenRect();
-        simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        WaitFor([] { return false; }, 50);
+        MovePointer(simulator, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
         simulator.MouseClick();
     };
     const Case cases[] = {
@@ -365,14 +364,14 @@ TEST(FrameRangeDialog, Screenshots)
         dialog.GetPanel()->SetToFrame(1999);
         dialog.Show();
         ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_TRUE(SaveShot(&dialog, "frame_range_dialog" + suffix).IsOk());
         dialog.Hide();
 
         PanelFixture fixture(0x3);
         ASSERT_TRUE(fixture.Show());
         fixture.frame->SetClientSize(fixture.panel->GetBestSize() + wxSize(10, 10));
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_TRUE(SaveShot(fixture.frame.get(), "frame_range_panel_boxed" + suffix).IsOk());
     }
     zvkSetLanguage(0);

@@ -11,8 +11,8 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/application_services.h"
 #include "uikit/static_text.h"
 #include "uikit/text_extent.h"
@@ -34,7 +34,7 @@ namespace {
 
 class DebugServices : public zvkApplicationServices {
 public:
-    explicit DebugServices(bool debug) : debug(debug) { zvkSetApplicationServices(this); }
+    explicit DebugServices(bool debugMode) : debug(debugMode) { zvkSetApplicationServices(this); }
     ~DebugServices() override { zvkSetApplicationServices(nullptr); }
     void ShowHelp() override {}
     void SetExitCode(int) override {}
@@ -306,7 +306,7 @@ TEST(CalibrationInfoPanel, Screenshots)
         ASSERT_TRUE(zvkSetLanguage(language));
         PanelFixture fixture(wxSize(760, 560));
         fixture.panel->SetCalibration(series());
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_TRUE(SaveShot(fixture.panel, language == 0 ? "calibration_panel_en" : "calibration_panel_ru").IsOk());
     }
     zvkSetLanguage(0);

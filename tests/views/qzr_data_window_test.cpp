@@ -3,8 +3,8 @@
 #include "imaging/qzr_sector_set.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/menu.h"
 #include "uikit/static_text.h"
 #include "uikit/window_ids.h"
@@ -130,7 +130,7 @@ struct WindowFixture {
                 notices.push_back({event.GetEventType(), event.GetId(), event.GetEventObject()});
             });
         }
-        parent->Bind(zvkEVT_POPUP_MENU_OPENING, [this](wxCommandEvent& event) {
+        parent->Bind(zvkEVT_POPUP_MENU_OPENING, [](wxCommandEvent& event) {
             static_cast<zvkMenu*>(event.GetClientData())->Append(wxID_HIGHEST + 1, "Owner command", 0);
         });
         parent->Bind(zvkEVT_QZR_IMAGE_MOUSE_MOVE, [this](zvkQZRImageMouseMoveEvent& event) {

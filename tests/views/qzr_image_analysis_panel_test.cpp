@@ -12,8 +12,8 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
@@ -401,7 +401,7 @@ TEST(AnalysisPanel, Screenshots)
         ASSERT_EQ(f.panel->GetNotebook()->GetPageCount(), 6u);
         for (int page = 0; page < 6; ++page) {
             f.selectPage(page);
-            WaitFor([] { return false; }, 150);
+            Settle();
             EXPECT_TRUE(SaveShot(f.frame.get(), std::string("analysis_panel_") + pageNames[page] + suffix).IsOk());
         }
     }

@@ -10,8 +10,8 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/application_services.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/file_dialog_seam.h"
@@ -35,7 +35,7 @@ namespace {
 
 class DebugServices : public zvkApplicationServices {
 public:
-    explicit DebugServices(bool debug) : debug(debug) { zvkSetApplicationServices(this); }
+    explicit DebugServices(bool debugMode) : debug(debugMode) { zvkSetApplicationServices(this); }
     ~DebugServices() override { zvkSetApplicationServices(nullptr); }
     void ShowHelp() override {}
     void SetExitCode(int) override {}
@@ -280,7 +280,7 @@ TEST(ImageDialog, ScreenshotsOfEveryPage)
         ASSERT_EQ(notebook->GetPageCount(), pages.size());
         for (std::size_t page = 0; page < pages.size(); ++page) {
             notebook->SetSelection(page);
-            WaitFor([] { return false; }, 200);
+            Settle();
             const std::string name =
                 std::string("image_dialog_") + pages[page] + (language == 0 ? "_en" : "_ru");
             EXPECT_TRUE(SaveShot(&dialog, name).IsOk()) << name;

@@ -3,7 +3,7 @@
 #include "imaging/qzr_image.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 #include "views/qzr_image_histogram_plot.h"

@@ -4,7 +4,7 @@
 #include "imaging/qzr_sector_set.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 #include "uikit/static_text.h"
 #include "uikit/tool_tip.h"
 #include "views/image_panel_cursors.h"

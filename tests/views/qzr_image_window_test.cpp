@@ -11,8 +11,8 @@
 #include "tests/support/page_replay.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_file.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/advanced_button.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
@@ -255,7 +255,7 @@ TEST(ImageWindow, TheSectorsButtonShowsWhileTheImageHasSectorsWithOneLayoutPerCh
         SCOPED_TRACE(step.what);
         sizes = 0;
         step.apply();
-        WaitFor([] { return false; }, 30);
+        Settle();
         EXPECT_EQ(f.sectorsButtonShown(), step.shown);
         EXPECT_TRUE(laidOut());
         if (step.changes)
@@ -499,9 +499,9 @@ TEST(ImageWindow, ThePrintedPageShowsTheImageAsLargeAsItFitsAndItsPathBelow)
     ASSERT_EQ(document->GetPageCount(), 1);
     const zvkPageRecord& page = document->GetPage(0);
     ASSERT_GT(page.GetWidth(), page.GetHeight());
-    EXPECT_TRUE(zvkWritePagePng(page, (screenshotFolder() / "image_window_page.png").string()));
-
     const wxImage shot = ReplayOnWhite(page);
+    const wxString path = wxString::FromUTF8((screenshotFolder() / "image_window_page.png").string());
+    EXPECT_TRUE(shot.SaveFile(path, wxBITMAP_TYPE_PNG));
     const int width = shot.GetWidth();
     const int height = shot.GetHeight();
     // The header's and the footer's rules: rows dark across most of the page.

@@ -58,8 +58,7 @@ void clickWithMouse(wxWindow* window)
 {
     wxUIActionSimulator simulator;
     const wxRect rect = window->GetScreenRect();
-    simulator.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    WaitFor([] { return false; }, 50);
+    MovePointer(simulator, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     simulator.MouseClick();
 }
 
@@ -322,7 +321,7 @@ TEST(ParametersDialog, Screenshots)
             nullptr, language == 0 ? "Set of calculated QZR Parameters" : "Набор вычисляемых параметров QZR", options);
         dialog.Show();
         ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
-        WaitFor([] { return false; }, 100);
+        Settle();
         EXPECT_TRUE(SaveShot(&dialog, language == 0 ? "parameters_dialog_en" : "parameters_dialog_ru").IsOk());
         // Every row fits in the dialog.
         for (zvkPanel* panel : dialog.GetPanels())

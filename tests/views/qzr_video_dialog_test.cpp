@@ -8,7 +8,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "tests/views/video_test_files.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "views/qzr_video_window.h"
@@ -196,7 +196,7 @@ TEST(VideoDialog, Screenshots)
         ASSERT_EQ(dialog.GetVideoWindow()->GetFrameCount(), 3u);
         dialog.Show();
         ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
-        WaitFor([] { return false; }, 150);
+        Settle();
         EXPECT_TRUE(SaveShot(&dialog, language == 0 ? "video_dialog_en" : "video_dialog_ru").IsOk());
         dialog.Hide();
     }

@@ -306,7 +306,8 @@ TEST(VideoFramePrinting, ScreenshotOfASevenFramePage)
     ASSERT_EQ(document->GetPageCount(), 1);
     const std::filesystem::path folder = std::filesystem::path(ROSTRIX_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(zvkWritePagePng(document->GetPage(0), (folder / "video_frames_7.png").string()));
+    const wxString path = wxString::FromUTF8((folder / "video_frames_7.png").string());
+    EXPECT_TRUE(ReplayOnWhite(document->GetPage(0)).SaveFile(path, wxBITMAP_TYPE_PNG));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tools/bench/bench_stills.h"
 
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <cstdlib>
 #include <map>

@@ -2,7 +2,7 @@
 // What every stage of the imaging benchmark works on: the standard still at
 // the two capture sizes, as pixels and as a file. Each stage registers one
 // benchmark per size, named "<stage>/<width>x<height>".
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <benchmark/benchmark.h>
 

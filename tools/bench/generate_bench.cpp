@@ -2,7 +2,7 @@
 #include "tools/bench/bench_stills.h"
 #include "tools/bench/stages.h"
 
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 namespace {
 

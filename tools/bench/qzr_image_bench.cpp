@@ -7,7 +7,7 @@
 #include "imaging/grey_conversion.h"
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_parameter_options.h"
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
 #include <stdexcept>
 #include <vector>

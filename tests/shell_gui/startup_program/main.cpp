@@ -25,6 +25,10 @@ public:
     }
 };
 
+} // namespace
+
+// Outside the anonymous namespace: wxIMPLEMENT_APP defines a wxGetApp for it,
+// which would be an unused internal function there.
 class StartupTestApplication : public wxApplication {
 public:
     StartupTestApplication() : wxApplication(false) {}
@@ -40,8 +44,6 @@ protected:
         return true;
     }
 };
-
-} // namespace
 
 // GTK and the libraries below it keep process-wide caches that they never
 // free; the test suites' own main knows them the same way.

@@ -1,4 +1,4 @@
-#include "tests/synthetic_stills/still_description.h"
+#include "tools/synthetic_stills/still_description.h"
 
 StillDescription StandardStill(int width, int height)
 {

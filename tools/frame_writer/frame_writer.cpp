@@ -1,7 +1,7 @@
-#include "tests/foundation/frame_writer.h"
+#include "tools/frame_writer/frame_writer.h"
 
 #include "foundation/text_conversion.h"
-#include "tests/foundation/variant_binary_writer.h"
+#include "tools/frame_writer/variant_binary_writer.h"
 
 #include <cctype>
 #include <cstring>

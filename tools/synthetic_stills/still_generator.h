@@ -1,7 +1,7 @@
 #pragma once
 // Synthetic 8-bit grey finger stills.
-#include "tests/synthetic_stills/still_description.h"
-#include "tests/synthetic_stills/still_truth.h"
+#include "tools/synthetic_stills/still_description.h"
+#include "tools/synthetic_stills/still_truth.h"
 
 #include <cstdint>
 #include <vector>

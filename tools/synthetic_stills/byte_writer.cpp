@@ -1,4 +1,4 @@
-#include "tests/synthetic_stills/byte_writer.h"
+#include "tools/synthetic_stills/byte_writer.h"
 
 #include "foundation/text_conversion.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The attributes a capture program writes behind a still's pixels: the
 // trailer's sections and the calibration blob inside it.
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "tests/synthetic_stills/still_truth.h"
+#include "tools/synthetic_stills/still_truth.h"
 
 std::uint32_t StillTruth::GlowPixelsAbove(int level) const
 {

@@ -1,4 +1,4 @@
-#include "tests/synthetic_stills/still_random.h"
+#include "tools/synthetic_stills/still_random.h"
 
 std::uint32_t StillRandom::Below(std::uint32_t count)
 {

@@ -1,8 +1,8 @@
-#include "tests/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/still_attributes.h"
 
-#include "tests/synthetic_stills/byte_writer.h"
-#include "tests/synthetic_stills/still_description.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/byte_writer.h"
+#include "tools/synthetic_stills/still_description.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <stdexcept>
 

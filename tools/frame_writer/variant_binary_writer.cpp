@@ -1,4 +1,4 @@
-#include "tests/foundation/variant_binary_writer.h"
+#include "tools/frame_writer/variant_binary_writer.h"
 
 #include "foundation/text_conversion.h"
 

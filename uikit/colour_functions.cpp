@@ -1,4 +1,4 @@
-#include "imaging/colour_functions.h"
+#include "uikit/colour_functions.h"
 
 #include "foundation/rounding.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shapes of a still as functions of position, shared by the generator and
 // its ground truth so that both agree to the last bit.
-#include "tests/synthetic_stills/still_description.h"
+#include "tools/synthetic_stills/still_description.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_generator.h"
 
-#include "tests/synthetic_stills/still_random.h"
+#include "tools/synthetic_stills/still_random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 // A still as the capture program stores it: a BMP file whose 8-bit DIB is
 // followed by the attributes trailer.
-#include "tests/synthetic_stills/still_attributes.h"
-#include "tests/synthetic_stills/still_generator.h"
+#include "tools/synthetic_stills/still_attributes.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tests/synthetic_stills/still_geometry.h"
+#include "tools/synthetic_stills/still_geometry.h"
 
 #include <cmath>
 #include <numbers>

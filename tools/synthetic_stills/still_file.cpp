@@ -1,6 +1,6 @@
-#include "tests/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_file.h"
 
-#include "tests/synthetic_stills/byte_writer.h"
+#include "tools/synthetic_stills/byte_writer.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the generator put into a still, for checking what the analysis finds.
-#include "tests/synthetic_stills/still_description.h"
-#include "tests/synthetic_stills/still_geometry.h"
+#include "tools/synthetic_stills/still_description.h"
+#include "tools/synthetic_stills/still_geometry.h"
 
 #include <array>
 #include <cstdint>

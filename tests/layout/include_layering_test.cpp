@@ -1,0 +1,167 @@
+// The layering of the source tree (README, Layout): a folder includes only
+// its own headers and those of the folders below it. tests/ may include
+// anything; tools/ anything but tests/, so that nothing made from tools/
+// (the sample subjects) depends on test code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Layer {
+    std::string_view folder;
+    int rank;
+};
+
+// Lower ranks lie below; folders of one rank do not include each other.
+constexpr std::array<Layer, 15> layers{{
+    {"platform", 0},
+    {"foundation", 1},
+    {"imaging", 2},
+    {"media", 3},
+    {"uikit", 4},
+    {"foundation/gui", 5},
+    {"imaging/gui", 5},
+    {"charts", 6},
+    {"views", 7},
+    {"container", 8},
+    {"container/gui", 9},
+    {"shell", 10},
+    {"shell/program", 11},
+    {"tools", 12},
+    {"tests", 13},
+}};
+
+// The layer of a path relative to the source folder: the longest folder
+// that holds it.
+std::optional<Layer> layerOf(std::string_view path)
+{
+    std::optional<Layer> found;
+    for (const Layer& layer : layers) {
+        const bool inside = path.starts_with(layer.folder) && path.size() > layer.folder.size() &&
+                            path[layer.folder.size()] == '/';
+        if (inside && (!found || layer.folder.size() > found->folder.size()))
+            found = layer;
+    }
+    return found;
+}
+
+// The header of a quoted include line ("#include "folder/name.h""), if any.
+std::optional<std::string> quotedInclude(std::string_view line)
+{
+    const auto skipSpaces = [&line] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
+    skipSpaces();
+    if (!line.starts_with("#"))
+        return std::nullopt;
+    line.remove_prefix(1);
+    skipSpaces();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipSpaces();
+    if (!line.starts_with("\""))
+        return std::nullopt;
+    line.remove_prefix(1);
+    const std::size_t end = line.find('"');
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
+bool mayInclude(std::string_view file, std::string_view header)
+{
+    const std::optional<Layer> from = layerOf(file);
+    const std::optional<Layer> to = layerOf(header);
+    if (!from || !to)
+        return false;
+    if (from->folder == "tests" || from->folder == to->folder)
+        return true;
+    return to->folder != "tests" && to->rank < from->rank;
+}
+
+TEST(IncludeLayering, ReadsQuotedIncludeLines)
+{
+    EXPECT_EQ(quotedInclude("#include \"views/a.h\""), "views/a.h");
+    EXPECT_EQ(quotedInclude("  #  include  \"views/a.h\" // why"), "views/a.h");
+    EXPECT_EQ(quotedInclude("#include <wx/wx.h>"), std::nullopt);
+    EXPECT_EQ(quotedInclude("// #include \"views/a.h\""), std::nullopt);
+    EXPECT_EQ(quotedInclude("#include \"views/a.h"), std::nullopt);
+    EXPECT_EQ(quotedInclude("#define X \"views/a.h\""), std::nullopt);
+}
+
+TEST(IncludeLayering, FollowsTheLayerOrder)
+{
+    struct Case {
+        const char* file;
+        const char* header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"views/sector_rows.cpp", "media/finger_code.h", true},
+        {"views/sector_rows.cpp", "container/finger_code.h", false},
+        {"views/qzr_video_window.h", "container/gui/qzr_container.h", false},
+        {"container/gui/qzr_container.cpp", "views/qzr_data_window.h", true},
+        {"container/gui/qzr_container.cpp", "container/files_searcher.h", true},
+        {"container/files_searcher.cpp", "container/gui/qzr_container.h", false},
+        {"imaging/qzr_image.cpp", "uikit/fonts.h", false},
+        {"media/avi_file.cpp", "uikit/fonts.h", false},
+        {"uikit/message_dialog.cpp", "foundation/translate.h", true},
+        {"foundation/frame.cpp", "foundation/gui/logbook.h", false},
+        {"foundation/gui/logbook.cpp", "uikit/panel.h", true},
+        {"imaging/gui/overlays.cpp", "foundation/gui/logbook.h", false},
+        {"charts/plot.cpp", "views/image_panel.h", false},
+        {"shell/application.cpp", "container/gui/qzr_container.h", true},
+        {"shell/program/main.cpp", "shell/application.h", true},
+        {"shell/application.cpp", "shell/program/help_book.h", false},
+        {"shell/load_page.cpp", "tests/support/temp_dir.h", false},
+        {"shell/load_page.cpp", "tools/frame_writer/frame_writer.h", false},
+        {"tools/make_demo_data.cpp", "shell/application.h", true},
+        {"tools/make_demo_data.cpp", "tools/synthetic_stills/still_file.h", true},
+        {"tools/make_demo_data.cpp", "tests/shell/subject_files.h", false},
+        {"tests/views/image_panel_test.cpp", "shell/application.h", true},
+        {"tests/views/image_panel_test.cpp", "tools/synthetic_stills/still_file.h", true},
+        {"platform/registry_store.cpp", "foundation/reg_file.h", false},
+        {"shell/load_page.cpp", "unknown/header.h", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mayInclude(c.file, c.header), c.allowed) << c.file << " -> " << c.header;
+}
+
+TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = ROSTRIX_SOURCE_DIR;
+    int checked = 0;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string relative = fs::relative(it->path(), root).generic_string();
+        if (it->is_directory()) {
+            // Build folders and the repository's own files hold no sources of ours.
+            if (relative.starts_with("build") || relative.starts_with("."))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
+        if (extension != ".cpp" && extension != ".h")
+            continue;
+        EXPECT_TRUE(layerOf(relative)) << relative << " lies in no layer";
+        std::ifstream in(it->path());
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::optional<std::string> header = quotedInclude(line);
+            // A header beside the source is named without a folder.
+            if (header && header->find('/') != std::string::npos) {
+                EXPECT_TRUE(mayInclude(relative, *header)) << relative << " includes " << *header;
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+} // namespace
