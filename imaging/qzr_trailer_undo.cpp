@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,8 @@ bool parse(const zvkBuffer<std::uint8_t>& content, Record& record)
         std::string_view(reinterpret_cast<const char*>(mark.data()), mark.size()) != magic)
         return false;
     if (!in.ReadU64(record.identity.device) || !in.ReadU64(record.identity.inode) || !in.ReadU64(record.size) ||
-        !in.ReadU64(record.start) || record.start > record.size)
+        !in.ReadU64(record.start) || record.start > record.size ||
+        record.size > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return false;
     const std::uint64_t count = record.size - record.start;
     return count == in.GetRemaining() && in.ReadSpan(static_cast<std::size_t>(count), record.bytes);
@@ -98,8 +100,10 @@ bool zvkUndoTrailerUpdate(zvkFile& file)
     }
     Record record;
     Identity identity;
+    // An update never cuts the file before where its saved end starts.
     if (!parse(content, record) || !identify(file.GetPath(), identity) ||
-        identity.device != record.identity.device || identity.inode != record.identity.inode) {
+        identity.device != record.identity.device || identity.inode != record.identity.inode ||
+        record.start > file.GetSize()) {
         // Not a record of this file: nothing to put back.
         ::unlink(path.c_str());
         return true;

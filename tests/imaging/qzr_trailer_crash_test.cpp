@@ -20,6 +20,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -248,6 +249,17 @@ TEST(QZRTrailerCrash, ACutOrDamagedSavedEndPutsNothingBack)
         std::string flipped = whole;
         flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
         damaged.push_back(flipped);
+    }
+    // Whole records of the file whose bytes would go where no update of it
+    // wrote: past its end, or past any position a file can have.
+    for (const std::uint64_t start : {std::uint64_t{updated.size() + 1}, std::uint64_t{1} << 63}) {
+        std::string moved = whole;
+        const std::uint64_t count = whole.size() - header;
+        for (const auto& [at, field] : {std::pair{24u, start + count}, std::pair{32u, start}}) {
+            for (unsigned byte = 0; byte < 8; ++byte)
+                moved[at + byte] = static_cast<char>(field >> (8 * byte));
+        }
+        damaged.push_back(moved);
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         writeFileBytes(path, updated);
