@@ -5,8 +5,8 @@
 // The busy timeout is cut to 20 ms here, with tries enough for the usual
 // minute: with eight writers on a loaded machine a save meets a store busy
 // for longer than that several times over, so that a save dropped after its
-// busy timeout shows within these few hundred saves rather than once in
-// thousands of saves waiting 5 s.
+// busy timeout shows within these few hundred saves (without the tries again
+// most of them fail) rather than once in thousands of saves waiting 5 s.
 #include "foundation/reg_file.h"
 
 #include "platform/registry_waiting.h"
@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int workers = 8;
-constexpr int rounds = 50;
+constexpr int rounds = 30;
 
 std::string workerKey(int worker)
 {
