@@ -4,6 +4,12 @@
 // the target's place, in one rename. An existing target keeps its mode; a new
 // one gets the usual mode for new files (0666 less the umask). A writer
 // dropped before Commit deletes its temporary file.
+//
+// A temporary is named after its target and the writing process
+// (".<name>.<pid>.tmp-XXXXXX") and locked by its writer while it lives. A
+// process killed while writing leaves it behind; the next writer of the same
+// target removes such temporaries that no live writer holds (the lock, not
+// the process id, tells: ids are used again).
 #include <cstddef>
 #include <string>
 

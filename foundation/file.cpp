@@ -69,7 +69,7 @@ bool zvkFile::Open(const std::string& path, int mode, int access, int /*share*/)
     return true;
 }
 
-bool zvkFile::OpenRegular(const std::string& path)
+bool zvkFile::OpenRegular(const std::string& path, int access)
 {
     Close();
     // Checked before opening, so that nothing else is opened at all, and on
@@ -78,9 +78,10 @@ bool zvkFile::OpenRegular(const std::string& path)
     struct stat info;
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
+    const int reading = access == ReadWrite ? O_RDWR : O_RDONLY;
     int handle;
     do
-        handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        handle = ::open(path.c_str(), reading | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (handle == -1 && errno == EINTR);
     if (handle == -1)
         return false;
@@ -140,6 +141,25 @@ bool zvkFile::Write(const void* buffer, std::size_t count)
     return IsOpen() && zvkTransferAll(static_cast<const char*>(buffer), count, [this](const char* bytes, std::size_t n) {
                return ::write(m_handle, bytes, n);
            });
+}
+
+bool zvkFile::Sync()
+{
+    return IsOpen() && ::fsync(m_handle) == 0;
+}
+
+bool zvkFile::LockForWriting(bool wait)
+{
+    if (!IsOpen())
+        return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    int result;
+    do
+        result = ::fcntl(m_handle, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
+    while (result == -1 && errno == EINTR);
+    return result == 0;
 }
 
 bool zvkReadRegularFile(const std::string& path, zvkBuffer<std::uint8_t>& bytes)

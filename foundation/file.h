@@ -30,10 +30,11 @@ public:
     // Closes any file held, then opens path; on success the file's full path
     // is kept. Folders cannot be opened.
     bool Open(const std::string& path, int mode, int access, int share);
-    // Opens an existing regular file for reading. Anything else (folder,
-    // pipe, socket, device) is refused at once: opening a pipe waits for a
-    // writer, and a device may never end.
-    bool OpenRegular(const std::string& path);
+    // Opens an existing regular file, for reading or (ReadWrite) for reading
+    // and writing. Anything else (folder, pipe, socket, device) is refused at
+    // once: opening a pipe waits for a writer, and a device may never end.
+    // Every file that comes from outside is opened through here.
+    bool OpenRegular(const std::string& path, int access = ReadOnly);
     void Close();
     bool IsOpen() const { return m_handle != -1; }
     // Empty while closed.
@@ -50,6 +51,13 @@ public:
     // True only when exactly count bytes were moved.
     bool Read(void* buffer, std::size_t count);
     bool Write(const void* buffer, std::size_t count);
+
+    // Waits until what was written is on the disk.
+    bool Sync();
+    // A write lock on the whole file (open for writing), held until it is
+    // closed and dropped by the system when the process dies. Without wait,
+    // false at once when another open file holds one.
+    bool LockForWriting(bool wait);
 
 private:
     int m_handle = -1;

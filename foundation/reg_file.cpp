@@ -3,6 +3,8 @@
 #include "foundation/program_information.h"
 #include "foundation/trim.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string normalizeRoot(const std::string& root)
@@ -110,13 +112,19 @@ void zvkRegFile::Load()
         value->Load();
 }
 
-void zvkRegFile::Save()
+bool zvkRegFile::Save()
 {
-    if (m_values.empty())
-        return;
-    const RegistryTransaction transaction(zvkRootKeyFromName(m_root), RegistryTransaction::Kind::Write);
+    if (std::none_of(m_values.begin(), m_values.end(), [](const auto& value) { return value->MayNeedSaving(); }))
+        return true;
+    RegistryTransaction transaction(zvkRootKeyFromName(m_root), RegistryTransaction::Kind::Write);
+    bool saved = true;
     for (const auto& value : m_values)
-        value->Save();
+        saved = value->SaveIfNeeded() && saved;
+    if (!transaction.commit())
+        return false;
+    for (const auto& value : m_values)
+        value->ConfirmSaved();
+    return saved;
 }
 
 zvkRegValue* zvkRegFile::FindValue(const std::string& name, const std::string& dir) const

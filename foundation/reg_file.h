@@ -2,8 +2,8 @@
 // One registry key and the typed settings that its owner declares on it.
 // The owner declares every value with its default, loads them once, reads
 // and changes them in memory and saves them explicitly: nothing is ever
-// saved implicitly, and registry errors are never reported (a value that
-// cannot be read holds its default).
+// saved implicitly. Reading never fails (a value that cannot be read holds
+// its default); only Save tells whether it stored what it had to.
 #include "foundation/geometry.h"
 #include "foundation/reg_value.h"
 
@@ -41,8 +41,12 @@ public:
 
     // Every value in declaration order, reading one consistent state.
     void Load();
-    // Every value in declaration order, as one transaction.
-    void Save();
+    // In one transaction, the values set to something new since they were
+    // last loaded or saved, and the defaults of values the store holds in no
+    // readable form: other holders of the key keep what they stored. Nothing
+    // is written when nothing changed. A busy store is waited for; false
+    // when the changes could not be stored (they stay to be saved again).
+    bool Save();
 
     // The first value declared with this name and dir; none when there is none.
     zvkRegValue* FindValue(const std::string& name, const std::string& dir = "") const;

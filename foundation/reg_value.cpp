@@ -34,8 +34,9 @@ RegistryRoot zvkRootKeyFromName(const std::string& name)
 // ---- zvkRegValue ----
 
 zvkRegValue::zvkRegValue(const zvkRegValue& other)
-    : m_root(other.m_root), m_subKey(other.m_subKey), m_valueName(other.m_valueName), m_fullKey(other.m_fullKey),
-      m_dir(other.m_dir), m_declaredName(other.m_declaredName)
+    : m_loaded(other.m_loaded), m_set(other.m_set), m_root(other.m_root), m_subKey(other.m_subKey),
+      m_valueName(other.m_valueName), m_fullKey(other.m_fullKey), m_dir(other.m_dir),
+      m_declaredName(other.m_declaredName)
 {
 }
 
@@ -90,11 +91,16 @@ bool zvkRegValue::Load()
 {
     if (!IsBound())
         return false;
+    m_set = false;
+    m_loaded.reset();
     m_key = RegistryKey::open(*m_root, m_subKey);
     if (!m_key)
         return false;
     const bool read = Read();
     m_key.reset();
+    if (read)
+        m_loaded = Form();
+    m_set = false; // reading goes through the setters' checks
     return read;
 }
 
@@ -104,6 +110,48 @@ bool zvkRegValue::Save()
         return false;
     m_key = RegistryKey::create(*m_root, m_subKey);
     return m_key && Write();
+}
+
+bool zvkRegValue::StoreHoldsReadableForm() const
+{
+    const std::unique_ptr<zvkRegValue> probe = Clone();
+    probe->m_key = RegistryKey::open(*m_root, m_subKey);
+    return probe->m_key && probe->Read();
+}
+
+bool zvkRegValue::SaveIfNeeded()
+{
+    m_pending.reset();
+    if (!IsBound())
+        return false;
+    const RegistryData form = Form();
+    if (m_set && (!m_loaded || form != *m_loaded)) {
+        if (!Save())
+            return false;
+        m_pending = PendingSave{form};
+    } else if (!m_loaded) {
+        // Another holder may have stored it since: its value stays, and what
+        // the store holds is still not known here.
+        if (StoreHoldsReadableForm()) {
+            m_pending = PendingSave{std::nullopt};
+        } else {
+            if (!Save())
+                return false;
+            m_pending = PendingSave{form};
+        }
+    } else {
+        m_pending = PendingSave{m_loaded};
+    }
+    return true;
+}
+
+void zvkRegValue::ConfirmSaved()
+{
+    if (!m_pending)
+        return;
+    m_loaded = std::move(m_pending->loaded);
+    m_set = false;
+    m_pending.reset();
 }
 
 std::size_t zvkRegValue::GetDataSize() const
@@ -119,9 +167,9 @@ std::optional<RegistryData> zvkRegValue::QueryData() const
     return m_key->queryValue(m_valueName);
 }
 
-bool zvkRegValue::WriteData(RegistryType type, std::vector<std::uint8_t> bytes)
+bool zvkRegValue::WriteData(const RegistryData& data)
 {
-    return m_key && m_key->setValue(m_valueName, RegistryData{type, std::move(bytes)});
+    return m_key && m_key->setValue(m_valueName, data);
 }
 
 // ---- zvkRegString ----
@@ -154,14 +202,20 @@ bool zvkRegString::Read()
 
 bool zvkRegString::Write()
 {
+    return WriteData(Form());
+}
+
+RegistryData zvkRegString::Form() const
+{
     std::vector<std::uint8_t> bytes(m_value.begin(), m_value.end());
     bytes.push_back(0);
-    return WriteData(RegistryType::String, std::move(bytes));
+    return RegistryData{RegistryType::String, std::move(bytes)};
 }
 
 void zvkRegString::SetValue(const std::string& value)
 {
     m_value = !m_validator->IsEmpty() && m_validator->IsValid(value) ? value : GetDefault();
+    MarkSet();
 }
 
 // ---- zvkRegBool ----
@@ -191,7 +245,12 @@ bool zvkRegBool::Read()
 
 bool zvkRegBool::Write()
 {
-    return WriteData(RegistryType::Binary, {static_cast<std::uint8_t>(m_value ? 1 : 0)});
+    return WriteData(Form());
+}
+
+RegistryData zvkRegBool::Form() const
+{
+    return RegistryData{RegistryType::Binary, {static_cast<std::uint8_t>(m_value ? 1 : 0)}};
 }
 
 // ---- zvkRegInt ----
@@ -233,14 +292,20 @@ bool zvkRegInt::Read()
 
 bool zvkRegInt::Write()
 {
+    return WriteData(Form());
+}
+
+RegistryData zvkRegInt::Form() const
+{
     std::vector<std::uint8_t> bytes;
     appendInt32(bytes, m_value);
-    return WriteData(RegistryType::Dword, std::move(bytes));
+    return RegistryData{RegistryType::Dword, std::move(bytes)};
 }
 
 void zvkRegInt::SetValue(int value)
 {
     m_value = !m_validator->IsEmpty() && m_validator->IsValid(value) ? value : GetDefault();
+    MarkSet();
 }
 
 // ---- zvkRegRectangle ----
@@ -288,8 +353,13 @@ bool zvkRegRectangle::Read()
 
 bool zvkRegRectangle::Write()
 {
+    return WriteData(Form());
+}
+
+RegistryData zvkRegRectangle::Form() const
+{
     std::vector<std::uint8_t> bytes;
     for (const int field : {m_value.position.x, m_value.position.y, m_value.size.x, m_value.size.y})
         appendInt32(bytes, field);
-    return WriteData(RegistryType::Binary, std::move(bytes));
+    return RegistryData{RegistryType::Binary, std::move(bytes)};
 }

@@ -44,6 +44,19 @@ public:
     // Creates or opens the key and writes; the key stays open until the value
     // is next loaded, saved, unbound or destroyed.
     bool Save();
+
+    // A save of the registry file writes only what its holder changed, so
+    // that holders of the same key in other programs keep their values: a
+    // value set to something new since it was last loaded or saved, or one
+    // of which the store held no form it could read (written then only when
+    // the store still holds none). Whether a save may write this value:
+    bool MayNeedSaving() const { return m_set || !m_loaded; }
+    // Inside the save's transaction: writes the value when it needs it; false
+    // when that write failed.
+    bool SaveIfNeeded();
+    // Once the save's transaction is committed: what SaveIfNeeded did counts
+    // as stored.
+    void ConfirmSaved();
     // Bytes of the stored value; 0 when no key is open or there is no value.
     std::size_t GetDataSize() const;
 
@@ -55,13 +68,30 @@ public:
 
 protected:
     zvkRegValue() = default;
-    // Copies the binding, not the open key.
+    // Copies the binding and what was loaded, not the open key.
     zvkRegValue(const zvkRegValue& other);
 
+    // The value in memory in its stored form.
+    virtual RegistryData Form() const = 0;
+    // Every setter calls this.
+    void MarkSet() { m_set = true; }
+
     std::optional<RegistryData> QueryData() const;
-    bool WriteData(RegistryType type, std::vector<std::uint8_t> bytes);
+    bool WriteData(const RegistryData& data);
 
 private:
+    bool StoreHoldsReadableForm() const;
+
+    // The value's form when it was last loaded or saved; none when the store
+    // held no form of it that could be read, or when that is not known.
+    std::optional<RegistryData> m_loaded;
+    bool m_set = false;
+    // What the running save leaves stored of the value, once it commits.
+    struct PendingSave {
+        std::optional<RegistryData> loaded;
+    };
+    std::optional<PendingSave> m_pending;
+
     std::optional<RegistryRoot> m_root;
     std::optional<RegistryKey> m_key;
     std::string m_subKey;
@@ -87,6 +117,8 @@ public:
     std::string GetDefault() const { return m_validator->GetDefault(); }
 
 private:
+    RegistryData Form() const override;
+
     std::string m_value;
     std::shared_ptr<const zvkValidator<std::string>> m_validator;
 };
@@ -101,10 +133,16 @@ public:
     bool Write() override;
 
     bool GetValue() const { return m_value; }
-    void SetValue(bool value) { m_value = value; }
+    void SetValue(bool value)
+    {
+        m_value = value;
+        MarkSet();
+    }
     bool GetDefault() const { return m_default; }
 
 private:
+    RegistryData Form() const override;
+
     bool m_value;
     bool m_default;
 };
@@ -126,6 +164,8 @@ public:
     int GetDefault() const { return m_validator->GetDefault(); }
 
 private:
+    RegistryData Form() const override;
+
     int m_value;
     std::shared_ptr<const zvkValidator<int>> m_validator;
 };
@@ -142,10 +182,16 @@ public:
     bool Write() override;
 
     const zvkRect& GetValue() const { return m_value; }
-    void SetValue(const zvkRect& value) { m_value = value; }
+    void SetValue(const zvkRect& value)
+    {
+        m_value = value;
+        MarkSet();
+    }
     const zvkRect& GetDefault() const { return m_default; }
 
 private:
+    RegistryData Form() const override;
+
     zvkRect m_value;
     zvkRect m_default;
     bool m_keepOnScreen;

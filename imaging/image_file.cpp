@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int shareRead = 1;
-
 std::string folderOf(const std::string& path)
 {
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -43,8 +41,8 @@ bool zvkImage::Load(const std::string& path)
 bool zvkImage::LoadFromFile(const std::string& path)
 {
     Release();
-    zvkFile file(path, zvkFile::OpenExisting, zvkFile::ReadOnly, shareRead);
-    if (!file.IsOpen())
+    zvkFile file;
+    if (!file.OpenRegular(path))
         return false;
     std::uint8_t headerBytes[zvkBitmapFileHeader::byteSize];
     if (!file.Read(headerBytes, sizeof headerBytes))

@@ -17,6 +17,7 @@ public:
     void I16(std::int16_t value) { append(static_cast<std::uint16_t>(value), 2); }
     void U32(std::uint32_t value) { append(value, 4); }
     void I32(std::int32_t value) { append(static_cast<std::uint32_t>(value), 4); }
+    void U64(std::uint64_t value) { append(value, 8); }
     void F64(double value) { append(std::bit_cast<std::uint64_t>(value), 8); }
     // The bytes as they are, no terminator.
     void Bytes(std::string_view bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }

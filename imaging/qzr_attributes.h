@@ -164,7 +164,8 @@ public:
     // The blob of the trailer at the end of an open file; empty when the file
     // has no trailer that fits it or cannot be read.
     static std::string ReadTrailerBlob(zvkFile& file);
-    // Reads the trailer. A trailer without a capture time takes the file's
+    // Reads the trailer, after undoing an update of it that a crash
+    // interrupted. A trailer without a capture time takes the file's
     // creation time.
     bool ReadFromOpenFile(zvkFile& file);
     bool ReadFromFile(const std::string& path);
@@ -174,7 +175,11 @@ public:
     // a write fails, the old trailer is put back and the file ends where it
     // did before: false.
     bool WriteTrailer(zvkFile& file, std::uint64_t* blobSize = nullptr) const;
-    // Opens the existing file for writing; never creates one.
+    // Replaces the trailer of an existing regular file, which must be
+    // writable; never creates one. A crash at any moment leaves the file with
+    // its old trailer or the new one: a BMP still is written anew and renamed
+    // over the old file (its folder must be writable too); any other file is
+    // updated in place, recoverably (qzr_trailer_undo.h).
     bool WriteToFile(const std::string& path, std::uint64_t* blobSize = nullptr) const;
 
 private:

@@ -35,6 +35,5 @@ bool zvkQZRCenteringMethodParameters::SaveToRegistry(const std::string& basePath
     file.SetInt("method", method);
     file.SetInt("specified_center_x", specifiedCenterX);
     file.SetInt("specified_center_y", specifiedCenterY);
-    file.Save();
-    return true;
+    return file.Save();
 }

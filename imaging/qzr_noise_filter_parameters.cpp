@@ -103,6 +103,5 @@ bool zvkQZRNoiseFilterParameters::SaveToRegistry(const std::string& basePath, in
     file.SetInt("minimal_fragment_area", static_cast<int>(minimalFragmentArea));
     file.SetInt("work_radius", static_cast<int>(workRadius));
     file.SetBool("make_intensity_correction", makeIntensityCorrection);
-    file.Save();
-    return true;
+    return file.Save();
 }

@@ -76,6 +76,7 @@ struct zvkQZRNoiseFilterParameters {
     bool LoadFromRegistry(const zvkQZRNoiseFilterParameters& defaults, const std::string& basePath, int scope,
                           const std::string& section);
     // An out-of-range setting is written as the default-constructed record's.
+    // False when the store could not be written.
     bool SaveToRegistry(const std::string& basePath, int scope, const std::string& section) const;
 
 private:

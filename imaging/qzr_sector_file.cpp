@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <numbers>
 #include <locale.h>
 
@@ -56,32 +55,21 @@ bool isByteOrderMark(const char* bytes, std::size_t count)
 // not define), so that nothing of it is taken for sectors.
 bool readText(const std::string& path, std::string& text)
 {
-    // Only regular files: a folder would report an endless size, opening a
-    // pipe would block.
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored))
+    zvkBuffer<std::uint8_t> content;
+    if (!zvkReadRegularFile(path, content))
         return false;
-    zvkCharBuffer bytes;
-    {
-        zvkFile file;
-        if (!file.Open(path, zvkFile::OpenExisting, zvkFile::ReadOnly, 0))
-            return false;
-        const std::uint64_t size = file.GetSize();
-        if (size == 0) {
-            text.clear();
-            return true;
-        }
-        if (size > SIZE_MAX || !bytes.Resize(static_cast<std::size_t>(size)) ||
-            !file.Read(bytes.GetData(), bytes.GetCount()))
-            return false;
+    if (content.GetCount() == 0) {
+        text.clear();
+        return true;
     }
-    if (isByteOrderMark(bytes.GetData(), bytes.GetCount())) {
+    const auto* bytes = reinterpret_cast<const char*>(content.GetData());
+    if (isByteOrderMark(bytes, content.GetCount())) {
         text.clear();
         return true;
     }
     wxConvAuto conversion(legacyEncoding());
     std::size_t length = 0;
-    const wxWCharBuffer wide = conversion.cMB2WC(bytes.GetData(), bytes.GetCount(), &length);
+    const wxWCharBuffer wide = conversion.cMB2WC(bytes, content.GetCount(), &length);
     if (!wide.data())
         return false;
     text = wxString(wide.data(), length).utf8_string();

@@ -46,6 +46,5 @@ bool zvkQZRViewSchemeParameters::SaveToRegistry(const std::string& basePath, int
     file.SetBool("show_spline_curves", showSplineCurves);
     file.SetBool("is_capture_mode", isCaptureMode);
     file.SetBool("is_list_view", isListView);
-    file.Save();
-    return true;
+    return file.Save();
 }

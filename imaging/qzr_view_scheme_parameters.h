@@ -44,5 +44,6 @@ struct zvkQZRViewSchemeParameters {
                           const std::string& section);
     // A colouring type out of range is written as the default-constructed
     // record's.
+    // False when the store could not be written.
     bool SaveToRegistry(const std::string& basePath, int scope, const std::string& section) const;
 };

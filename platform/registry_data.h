@@ -9,4 +9,6 @@ enum class RegistryType : std::int32_t { String = 1, Binary = 3, Dword = 4 };
 struct RegistryData {
     RegistryType type = RegistryType::Binary;
     std::vector<std::uint8_t> bytes;
+
+    bool operator==(const RegistryData&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/registry_database.h"
 
 #include "platform/case_fold.h"
+#include "platform/registry_waiting.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int busyTimeoutMs = 5000;
 // Longest key name, in UTF-16 units, that the settings' home system accepts.
 constexpr std::size_t maximumKeyNameLength = 255;
 
@@ -46,12 +46,23 @@ constexpr const char* schema =
 // One prepared statement; every outside text goes in as a bound parameter.
 class Statement {
 public:
+    // A statement of its own, finalized when done.
     Statement(sqlite3* connection, const char* sql)
     {
         if (sqlite3_prepare_v2(connection, sql, -1, &m_statement, nullptr) != SQLITE_OK)
             m_statement = nullptr;
     }
-    ~Statement() { sqlite3_finalize(m_statement); }
+    // One that its connection keeps: made ready for its next use when done.
+    explicit Statement(sqlite3_stmt* kept) : m_statement(kept), m_kept(true) {}
+    ~Statement()
+    {
+        if (!m_kept) {
+            sqlite3_finalize(m_statement);
+        } else if (m_statement) {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -99,6 +110,7 @@ public:
 
 private:
     sqlite3_stmt* m_statement = nullptr;
+    bool m_kept = false;
 };
 
 bool isDamage(int code)
@@ -107,11 +119,26 @@ bool isDamage(int code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-enum class Readiness { Ready, Damaged, Failed };
+bool isBusy(int code)
+{
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+RegistryDatabase::Outcome outcomeOf(int code)
+{
+    if (code == SQLITE_OK)
+        return RegistryDatabase::Outcome::Done;
+    return isBusy(code) ? RegistryDatabase::Outcome::Busy : RegistryDatabase::Outcome::Failed;
+}
+
+enum class Readiness { Ready, Damaged, Busy, Failed };
 
 Readiness classify(int code)
 {
-    return isDamage(code) ? Readiness::Damaged : Readiness::Failed;
+    if (isDamage(code))
+        return Readiness::Damaged;
+    return isBusy(code) ? Readiness::Busy : Readiness::Failed;
 }
 
 // Whether the tables that exist have our columns: a file whose schema is
@@ -145,7 +172,7 @@ Readiness checkSchema(sqlite3* connection)
 // tables; a registry is small enough for it.
 Readiness prepareForWriting(sqlite3* connection, RegistryDatabase::Journal journal)
 {
-    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    sqlite3_busy_timeout(connection, registryWaiting().busyTimeoutMs);
     {
         Statement check(connection, "PRAGMA integrity_check(1)");
         const int code = check.valid() ? check.step() : sqlite3_errcode(connection);
@@ -209,13 +236,14 @@ std::unique_ptr<RegistryDatabase> RegistryDatabase::openForReading(const std::fi
         sqlite3_close(connection);
         return nullptr;
     }
-    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    sqlite3_busy_timeout(connection, registryWaiting().busyTimeoutMs);
     return std::unique_ptr<RegistryDatabase>(new RegistryDatabase(connection));
 }
 
 std::unique_ptr<RegistryDatabase> RegistryDatabase::openForWriting(const std::filesystem::path& file,
-                                                                   Journal journal)
+                                                                   Journal journal, Outcome& outcome)
 {
+    outcome = Outcome::Failed;
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     // A second try follows a move aside, or a file that another process
@@ -230,10 +258,14 @@ std::unique_ptr<RegistryDatabase> RegistryDatabase::openForWriting(const std::fi
             return nullptr;
         }
         const Readiness readiness = prepareForWriting(connection, journal);
-        if (readiness == Readiness::Ready)
+        if (readiness == Readiness::Ready) {
+            outcome = Outcome::Done;
             return std::unique_ptr<RegistryDatabase>(new RegistryDatabase(connection));
+        }
         sqlite3_close(connection);
-        if (readiness == Readiness::Failed || !existed)
+        if (readiness == Readiness::Busy)
+            outcome = Outcome::Busy;
+        if (readiness != Readiness::Damaged || !existed)
             return nullptr;
         struct stat now {};
         if (stat(file.c_str(), &now) == 0 && !sameFile(before, now))
@@ -246,43 +278,65 @@ std::unique_ptr<RegistryDatabase> RegistryDatabase::openForWriting(const std::fi
 
 RegistryDatabase::~RegistryDatabase()
 {
+    for (const auto& [sql, statement] : m_statements)
+        sqlite3_finalize(statement);
     sqlite3_close(m_connection);
 }
 
-bool RegistryDatabase::execute(const char* sql)
+sqlite3_stmt* RegistryDatabase::prepared(const char* sql)
 {
-    return sqlite3_exec(m_connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [text, statement] : m_statements) {
+        if (text == sql)
+            return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    m_statements.emplace_back(sql, statement);
+    return statement;
 }
 
-bool RegistryDatabase::beginWrite()
+RegistryDatabase::Outcome RegistryDatabase::execute(const char* sql)
+{
+    return outcomeOf(sqlite3_exec(m_connection, sql, nullptr, nullptr, nullptr));
+}
+
+RegistryDatabase::Outcome RegistryDatabase::beginWrite()
 {
     // The tables are laid out under the write lock, so that two processes
     // making a fresh store at once do not trip over each other.
-    if (!execute("BEGIN IMMEDIATE"))
-        return false;
-    if (execute(schema))
-        return true;
-    execute("ROLLBACK");
-    return false;
+    if (const Outcome begun = execute("BEGIN IMMEDIATE"); begun != Outcome::Done)
+        return begun;
+    const Outcome laidOut = execute(schema);
+    if (laidOut != Outcome::Done)
+        rollback();
+    return laidOut;
 }
 
 bool RegistryDatabase::beginRead()
 {
-    return execute("BEGIN");
+    return execute("BEGIN") == Outcome::Done;
 }
 
-bool RegistryDatabase::commit()
+RegistryDatabase::Outcome RegistryDatabase::commit()
 {
-    if (execute("COMMIT"))
-        return true;
+    const Outcome committed = execute("COMMIT");
+    if (committed == Outcome::Failed)
+        rollback();
+    return committed;
+}
+
+void RegistryDatabase::rollback()
+{
     if (!sqlite3_get_autocommit(m_connection))
         execute("ROLLBACK");
-    return false;
 }
 
 std::optional<RegistryDatabase::KeyId> RegistryDatabase::findChild(KeyId parent, const std::string& folded)
 {
-    Statement find(m_connection, "SELECT id FROM keys WHERE parent = ?1 AND folded = ?2");
+    Statement find(prepared("SELECT id FROM keys WHERE parent = ?1 AND folded = ?2"));
     find.bind(1, parent).bind(2, folded);
     if (find.step() != SQLITE_ROW)
         return std::nullopt;
@@ -312,7 +366,7 @@ std::optional<RegistryDatabase::KeyId> RegistryDatabase::createKey(std::span<con
         }
         if (utf16Length(name) > maximumKeyNameLength)
             return std::nullopt;
-        Statement insert(m_connection, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)");
+        Statement insert(prepared("INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)"));
         insert.bind(1, key).bind(2, name).bind(3, folded);
         if (insert.step() != SQLITE_DONE)
             return std::nullopt;
@@ -323,7 +377,7 @@ std::optional<RegistryDatabase::KeyId> RegistryDatabase::createKey(std::span<con
 
 std::optional<RegistryData> RegistryDatabase::queryValue(KeyId key, const std::string& name)
 {
-    Statement query(m_connection, "SELECT type, data FROM key_values WHERE key = ?1 AND folded = ?2");
+    Statement query(prepared("SELECT type, data FROM key_values WHERE key = ?1 AND folded = ?2"));
     query.bind(1, key).bind(2, foldCase(name));
     if (query.step() != SQLITE_ROW)
         return std::nullopt;
@@ -333,9 +387,8 @@ std::optional<RegistryData> RegistryDatabase::queryValue(KeyId key, const std::s
 bool RegistryDatabase::setValue(KeyId key, const std::string& name, const RegistryData& data)
 {
     // A value keeps the spelling of its name from when it was first written.
-    Statement upsert(m_connection,
-                     "INSERT INTO key_values(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
-                     " ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
+    Statement upsert(prepared("INSERT INTO key_values(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
+                              " ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data"));
     upsert.bind(1, key).bind(2, name).bind(3, foldCase(name)).bind(4, static_cast<std::int64_t>(data.type));
     upsert.bindBlob(5, data.bytes);
     return upsert.step() == SQLITE_DONE;
@@ -344,7 +397,7 @@ bool RegistryDatabase::setValue(KeyId key, const std::string& name, const Regist
 std::vector<std::string> RegistryDatabase::subKeyNames(KeyId key)
 {
     std::vector<std::string> names;
-    Statement list(m_connection, "SELECT name FROM keys WHERE parent = ?1 ORDER BY folded");
+    Statement list(prepared("SELECT name FROM keys WHERE parent = ?1 ORDER BY folded"));
     list.bind(1, key);
     while (list.step() == SQLITE_ROW)
         names.push_back(list.text(0));

@@ -1,11 +1,16 @@
 #include "platform/registry_store.h"
 
 #include "platform/registry_database.h"
+#include "platform/registry_waiting.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace {
+
+RegistryWaiting waiting;
+std::atomic<int> writeRetries{0};
 
 // The live transactions of a root and their connections (none when the
 // transaction could not start). Settings are used from the GUI thread only.
@@ -64,10 +69,65 @@ bool writing(RegistryRoot root, Use&& use)
 {
     RegistryTransaction transaction(root, RegistryTransaction::Kind::Write);
     RegistryDatabase* database = live(root).writer.get();
-    return database && use(*database);
+    const bool used = database && use(*database);
+    return transaction.commit() && used;
+}
+
+// A write that finds the store busy is tried again while tries are left;
+// used counts the tries of one transaction.
+bool tryAgain(int& used)
+{
+    if (++used >= waiting.writeTries)
+        return false;
+    ++writeRetries;
+    return true;
+}
+
+std::unique_ptr<RegistryDatabase> beginWriting(const std::filesystem::path& file, RegistryDatabase::Journal journal,
+                                               int& tries)
+{
+    std::unique_ptr<RegistryDatabase> database;
+    RegistryDatabase::Outcome outcome = RegistryDatabase::Outcome::Failed;
+    while (!(database = RegistryDatabase::openForWriting(file, journal, outcome))) {
+        if (outcome != RegistryDatabase::Outcome::Busy || !tryAgain(tries))
+            return nullptr;
+    }
+    while ((outcome = database->beginWrite()) != RegistryDatabase::Outcome::Done) {
+        if (outcome != RegistryDatabase::Outcome::Busy || !tryAgain(tries))
+            return nullptr;
+    }
+    return database;
+}
+
+bool commitWriting(RegistryDatabase& database, int& tries)
+{
+    for (;;) {
+        const RegistryDatabase::Outcome outcome = database.commit();
+        if (outcome == RegistryDatabase::Outcome::Done)
+            return true;
+        if (outcome != RegistryDatabase::Outcome::Busy || !tryAgain(tries)) {
+            database.rollback();
+            return false;
+        }
+    }
 }
 
 } // namespace
+
+const RegistryWaiting& registryWaiting()
+{
+    return waiting;
+}
+
+void setRegistryWaitingForTesting(const RegistryWaiting& shortened)
+{
+    waiting = shortened;
+}
+
+int registryWriteRetriesForTesting()
+{
+    return writeRetries;
+}
 
 std::optional<RegistryKey> RegistryKey::open(RegistryRoot root, std::string_view subKey)
 {
@@ -130,9 +190,7 @@ RegistryTransaction::RegistryTransaction(RegistryRoot root, Kind kind) : m_root(
     if (kind == Kind::Write) {
         const auto journal =
             root == RegistryRoot::CurrentUser ? RegistryDatabase::Journal::Wal : RegistryDatabase::Journal::Rollback;
-        std::unique_ptr<RegistryDatabase> database = RegistryDatabase::openForWriting(*file, journal);
-        if (database && database->beginWrite())
-            connections.writer = std::move(database);
+        connections.writer = beginWriting(*file, journal, m_writeTries);
     } else {
         std::unique_ptr<RegistryDatabase> database = RegistryDatabase::openForReading(*file);
         if (database && database->beginRead())
@@ -142,12 +200,23 @@ RegistryTransaction::RegistryTransaction(RegistryRoot root, Kind kind) : m_root(
 
 RegistryTransaction::~RegistryTransaction()
 {
-    if (!m_owner)
-        return;
+    commit();
+}
+
+bool RegistryTransaction::commit()
+{
     LiveConnections& connections = live(m_root);
     std::unique_ptr<RegistryDatabase>& database = m_kind == Kind::Write ? connections.writer : connections.reader;
-    if (database)
-        database->commit();
+    if (!m_owner)
+        return m_kind == Kind::Read || database != nullptr;
+    if (m_ended)
+        return m_committed;
+    m_ended = true;
+    if (m_kind == Kind::Write)
+        m_committed = database && commitWriting(*database, m_writeTries);
+    else
+        m_committed = database && database->commit() == RegistryDatabase::Outcome::Done;
     database.reset();
     (m_kind == Kind::Write ? connections.writing : connections.reading) = false;
+    return m_committed;
 }

@@ -39,22 +39,32 @@ private:
 
 // While one lives, every access to the root's store goes through one
 // connection in one transaction. A write transaction holds the store's write
-// lock (waiting up to 5 s for another writer) and commits when it ends; a
-// read transaction sees one consistent state. Transactions inside a live
-// one of the same root join it, also when it could not start (every access
-// inside it then fails). A write transaction must not start inside a read
-// transaction of the same root.
+// lock, waiting for other writers as long as registry_waiting.h says, and
+// commits when it ends; a read transaction sees one consistent state.
+// Transactions inside a live one of the same root join it, also when it could
+// not start (every access inside it then fails). A write transaction must not
+// start inside a read transaction of the same root.
 class RegistryTransaction {
 public:
     enum class Kind { Read, Write };
 
     RegistryTransaction(RegistryRoot root, Kind kind);
+    // Commits, unless commit was called.
     ~RegistryTransaction();
     RegistryTransaction(const RegistryTransaction&) = delete;
     RegistryTransaction& operator=(const RegistryTransaction&) = delete;
+
+    // Ends the transaction now; false when it could not start or its writes
+    // could not be committed (none of them is then stored). A transaction
+    // that joined a live one only tells whether that one is running; the
+    // live one commits when it ends.
+    bool commit();
 
 private:
     RegistryRoot m_root;
     Kind m_kind;
     bool m_owner = false;
+    bool m_ended = false;
+    bool m_committed = false;
+    int m_writeTries = 0;
 };

@@ -1,5 +1,6 @@
 // The load page's tabs filled from the selected subject.
 #include "foundation/date_time.h"
+#include "foundation/file.h"
 #include "shell/capture_results_probe.h"
 #include "shell/category_ctrl.h"
 #include "shell/human_personal_data.h"
@@ -17,10 +18,10 @@
 #include "uikit/text_ctrl.h"
 #include "uikit/wx_string.h"
 
-#include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
@@ -111,8 +112,11 @@ void zvkLoadPage::ShowPhoto(const std::string& path)
     {
         // A missing or broken photo is no error to report.
         const wxLogNull quiet;
-        if (!path.empty() && wxFileExists(zvkToWxString(path)))
-            photo.LoadFile(zvkToWxString(path), wxBITMAP_TYPE_ANY);
+        zvkBuffer<std::uint8_t> bytes;
+        if (!path.empty() && zvkReadRegularFile(path, bytes) && bytes.GetCount() > 0) {
+            wxMemoryInputStream stream(bytes.GetData(), bytes.GetCount());
+            photo.LoadFile(stream, wxBITMAP_TYPE_ANY);
+        }
     }
     if (!photo.IsOk()) {
         tab.photoPanel->Hide();

@@ -208,7 +208,7 @@ int main(int argc, char** argv)
         return 1;
     }
     zvkFile file;
-    if (!file.Open(argv[1], zvkFile::OpenExisting, zvkFile::ReadOnly, 1)) {
+    if (!file.OpenRegular(argv[1])) {
         std::fprintf(stderr, "qzr_trailer_dump: cannot open %s\n", argv[1]);
         return 1;
     }

@@ -42,6 +42,17 @@ int toInt(unsigned value)
     return static_cast<int>(std::min<unsigned>(value, INT_MAX));
 }
 
+zvkProgressDialog::Clock& clockForTesting()
+{
+    static zvkProgressDialog::Clock clock;
+    return clock;
+}
+
+std::chrono::steady_clock::time_point now()
+{
+    return clockForTesting() ? clockForTesting()() : std::chrono::steady_clock::now();
+}
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(zvkProgressDialog, wxEvtHandler)
@@ -267,12 +278,17 @@ void zvkProgressDialog::relayout()
         zvkYield();
 }
 
+void zvkProgressDialog::SetClockForTesting(Clock clock)
+{
+    clockForTesting() = std::move(clock);
+}
+
 void zvkProgressDialog::redrawGauge(wxGauge* gauge)
 {
-    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    if (now - m_lastGaugeDrawing < gaugeDrawingInterval)
+    const std::chrono::steady_clock::time_point time = now();
+    if (time - m_lastGaugeDrawing < gaugeDrawingInterval)
         return;
-    m_lastGaugeDrawing = now;
+    m_lastGaugeDrawing = time;
     gauge->Refresh(false);
     gauge->Update();
     if (m_cancelButton)

@@ -13,6 +13,7 @@
 #include <wx/weakref.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     // The window, null after Close. Without it every change above does
     // nothing, and each Add gives -1.
     wxDialog* GetWindow() const { return m_dialog.get(); }
+
+    // The clock that paces gauge drawing; tests keep the time themselves (an
+    // empty function puts the steady clock back).
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static void SetClockForTesting(Clock clock);
 
 private:
     struct Gauge {

@@ -208,6 +208,35 @@ TEST(File, OnlyRegularFilesAreReadWhole)
         zvkFile file;
         EXPECT_EQ(file.OpenRegular(c.path), c.reads) << c.path;
         EXPECT_EQ(file.GetPath(), c.reads ? std::filesystem::absolute(c.path).string() : "") << c.path;
+        // For writing too: a device or a pipe must not take a file's bytes.
+        zvkFile writable;
+        EXPECT_EQ(writable.OpenRegular(c.path, zvkFile::ReadWrite), c.reads) << c.path;
     }
+    zvkFile devNull;
+    EXPECT_FALSE(devNull.OpenRegular("/dev/null", zvkFile::ReadWrite));
     EXPECT_EQ(openHandles(), handles);
+}
+
+TEST(File, AWriteLockKeepsOtherOpenFilesOutUntilClosed)
+{
+    TempDir dir;
+    writeFileBytes(dir / "video.avi", "bytes");
+    const std::string path = (dir / "video.avi").string();
+    zvkFile first;
+    zvkFile second;
+    zvkFile reader;
+    ASSERT_TRUE(first.OpenRegular(path, zvkFile::ReadWrite));
+    ASSERT_TRUE(second.OpenRegular(path, zvkFile::ReadWrite));
+    ASSERT_TRUE(reader.OpenRegular(path));
+    EXPECT_FALSE(reader.LockForWriting(false)) << "a file open for reading only";
+    EXPECT_TRUE(first.LockForWriting(false));
+    EXPECT_TRUE(first.LockForWriting(true)) << "its own lock again";
+    EXPECT_FALSE(second.LockForWriting(false));
+    first.Close();
+    EXPECT_TRUE(second.LockForWriting(false));
+
+    EXPECT_TRUE(second.Write("x", 1));
+    EXPECT_TRUE(second.Sync());
+    EXPECT_FALSE(first.Sync());
+    EXPECT_FALSE(first.LockForWriting(true));
 }

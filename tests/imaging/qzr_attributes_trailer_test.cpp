@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -204,19 +206,23 @@ TEST(QZRAttributesTrailer, UpdatesInPlaceLeaveOneTrailer)
 TEST(QZRAttributesTrailer, FailedWritesLeaveTheFileAsItWas)
 {
     TempDir dir;
-    const std::string path = (dir / "still.bmp").string();
-    const std::string prefix = stillBytes();
     const zvkQZRAttributes large = largeRecord();
 
-    for (const std::string& original : {prefix, prefix + markerOnly().ToString(false)}) {
-        writeFileBytes(path, original);
-        std::uint64_t blobSize = 0;
-        {
-            const ScopedFileSizeLimit limit(original.size() + 100); // the new trailer only partly fits
-            EXPECT_FALSE(large.WriteToFile(path, &blobSize));
+    // A still is written anew, a video updated in place.
+    for (const auto& [name, prefix] : {std::pair{"still.bmp", stillBytes()}, {"video.avi", "RIFF" + std::string(500, 'v')}}) {
+        const std::string path = (dir / name).string();
+        for (const std::string& original : {prefix, prefix + markerOnly().ToString(false)}) {
+            writeFileBytes(path, original);
+            std::uint64_t blobSize = 0;
+            {
+                const ScopedFileSizeLimit limit(original.size() + 100); // the new trailer only partly fits
+                EXPECT_FALSE(large.WriteToFile(path, &blobSize)) << name;
+            }
+            EXPECT_EQ(blobSize, large.ToString(true).size());
+            EXPECT_EQ(readFileBytes(path), original) << name;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << name << ": left files";
+            std::filesystem::remove(path);
         }
-        EXPECT_EQ(blobSize, large.ToString(true).size());
-        EXPECT_EQ(readFileBytes(path), original);
     }
 
     // The file is never created, and a closed file is no file.

@@ -59,23 +59,33 @@ struct StoredCalibration {
 
     void Seed() const
     {
+        // Each value set, so that the save writes it over what an earlier
+        // case stored.
         zvkRegFile file("HKEY_CURRENT_USER", "calibration", 1, "Common");
-        file.AddInt("version", version);
-        file.AddInt("device_type", deviceType);
-        file.AddInt("device_subtype", deviceSubtype);
-        file.AddInt("min_noise", minimumNoise);
-        file.AddInt("max_noise", maximumNoise);
-        file.AddInt("radius", radius);
-        file.AddInt("width", width);
-        file.AddInt("height", height);
-        file.AddString("radius_rel_error", radiusError);
-        file.AddString("area_rel_error", areaError);
-        file.AddString("intensity_rel_error", intensityError);
-        file.AddString("area", area);
-        file.AddString("path", path);
-        file.AddString("qzr_images", images);
-        file.AddString("comment", comment);
-        file.AddString("calibration_date_time", calibrationTime);
+        const auto storeInt = [&file](const char* name, int value) {
+            file.AddInt(name, value);
+            file.SetInt(name, value);
+        };
+        const auto storeString = [&file](const char* name, const std::string& value) {
+            file.AddString(name, value);
+            file.SetString(name, value);
+        };
+        storeInt("version", version);
+        storeInt("device_type", deviceType);
+        storeInt("device_subtype", deviceSubtype);
+        storeInt("min_noise", minimumNoise);
+        storeInt("max_noise", maximumNoise);
+        storeInt("radius", radius);
+        storeInt("width", width);
+        storeInt("height", height);
+        storeString("radius_rel_error", radiusError);
+        storeString("area_rel_error", areaError);
+        storeString("intensity_rel_error", intensityError);
+        storeString("area", area);
+        storeString("path", path);
+        storeString("qzr_images", images);
+        storeString("comment", comment);
+        storeString("calibration_date_time", calibrationTime);
         file.Save();
     }
 };

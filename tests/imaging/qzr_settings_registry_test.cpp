@@ -3,9 +3,13 @@
 #include "imaging/qzr_centering_method_parameters.h"
 #include "imaging/qzr_noise_filter_parameters.h"
 #include "imaging/qzr_view_scheme_parameters.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,4 +203,27 @@ TEST(QZRSettingsRegistry, OutOfRangeSettingsAreSavedAsFixedDefaults)
     scheme.coloringType = -1;
     scheme.SaveToRegistry(basePath, 0, "");
     EXPECT_EQ(readStoredInt(basePath + "\\attributes\\view_scheme", "coloring_type"), 0);
+}
+
+TEST(QZRSettingsRegistry, SavesTellWhenTheStoreCannotBeWritten)
+{
+    const std::string basePath = ownBasePath();
+    const struct {
+        const char* record;
+        std::function<bool()> save;
+    } records[] = {
+        {"noise filter", [&] { return changedNoiseFilter().SaveToRegistry(basePath, 0, ""); }},
+        {"centering method", [&] { return zvkQZRCenteringMethodParameters(3, 1, 2).SaveToRegistry(basePath, 0, ""); }},
+        {"view scheme", [&] { return zvkQZRViewSchemeParameters().SaveToRegistry(basePath, 0, ""); }},
+    };
+    TempDir dir;
+    writeFileBytes(dir / "plain-file", "x");
+    const std::string kept = std::getenv("ROSTRIX_REGISTRY_DIR");
+    // A folder that cannot be made, even by root.
+    setenv("ROSTRIX_REGISTRY_DIR", (dir / "plain-file" / "registry").c_str(), 1);
+    for (const auto& r : records)
+        EXPECT_FALSE(r.save()) << r.record;
+    setenv("ROSTRIX_REGISTRY_DIR", kept.c_str(), 1);
+    for (const auto& r : records)
+        EXPECT_TRUE(r.save()) << r.record;
 }

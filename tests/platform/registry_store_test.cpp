@@ -1,5 +1,7 @@
 #include "platform/registry_store.h"
 
+#include "platform/registry_waiting.h"
+
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -61,6 +64,13 @@ public:
 private:
     const char* m_name;
     std::optional<std::string> m_old;
+};
+
+// Short waits and the given number of tries for the test's saves.
+class ShortWaits {
+public:
+    explicit ShortWaits(int tries) { setRegistryWaitingForTesting({20, tries}); }
+    ~ShortWaits() { setRegistryWaitingForTesting({}); }
 };
 
 } // namespace
@@ -210,22 +220,61 @@ TEST(RegistryStore, OverlongKeyNameIsRefused)
 
 TEST(RegistryStore, LockedStoreMakesOneSaveWaitOnceThenFail)
 {
+    const ShortWaits waits(3);
     ASSERT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\Locked"));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((registryDir() / "user.sqlite").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    const auto started = std::chrono::steady_clock::now();
+    const int retriesBefore = registryWriteRetriesForTesting();
     {
-        const RegistryTransaction transaction(RegistryRoot::CurrentUser, RegistryTransaction::Kind::Write);
+        RegistryTransaction transaction(RegistryRoot::CurrentUser, RegistryTransaction::Kind::Write);
         for (const char* name : {"a", "b", "c"})
             EXPECT_FALSE(RegistryKey::create(RegistryRoot::CurrentUser, std::string("Software\\Locked\\") + name));
+        EXPECT_FALSE(transaction.commit());
     }
-    const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_GE(waited, std::chrono::seconds(4));
-    EXPECT_LT(waited, std::chrono::seconds(9));
+    // All its tries, and only once for the whole transaction.
+    EXPECT_EQ(registryWriteRetriesForTesting() - retriesBefore, 2);
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(RegistryKey::create(RegistryRoot::CurrentUser, "Software\\Locked\\a"));
+}
+
+TEST(RegistryStore, SaveOutlastsBusyTimeoutsUntilTheStoreIsFree)
+{
+    const ShortWaits waits(1000000);
+    const struct {
+        RegistryRoot root;
+        const char* file;
+        const char* hold; // what the other connection keeps open
+    } cases[] = {
+        {RegistryRoot::CurrentUser, "user.sqlite", "BEGIN IMMEDIATE"},
+        {RegistryRoot::LocalMachine, "machine.sqlite", "BEGIN IMMEDIATE"},
+        // A reader of the rollback journal keeps the commit waiting.
+        {RegistryRoot::LocalMachine, "machine.sqlite", "BEGIN; SELECT count(*) FROM keys"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(RegistryKey::create(c.root, "Software\\Held"));
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((registryDir() / c.file).c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << c.hold;
+        // The store is let go only once the save has found it busy a few
+        // times over.
+        const int retriesBefore = registryWriteRetriesForTesting();
+        std::thread holder([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (registryWriteRetriesForTesting() - retriesBefore < 3 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        const auto key = RegistryKey::create(c.root, "Software\\Held");
+        const bool saved = key && key->setValue(c.hold, bytes(RegistryType::Binary, "\x01"));
+        holder.join();
+        sqlite3_close(other);
+        EXPECT_TRUE(saved) << c.hold;
+        const auto again = RegistryKey::open(c.root, "Software\\Held");
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->queryValue(c.hold)) << c.hold;
+    }
 }

@@ -6,6 +6,8 @@
 class TempDir {
 public:
     TempDir();
+    // In the given folder.
+    explicit TempDir(const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -16,3 +18,8 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// Where to make a TempDir on a file system held in memory: /dev/shm when the
+// machine has one, else the temporary folder. For tests of many processes
+// whose many small syncs to disk would only make them slow.
+std::filesystem::path memoryFolderParent();

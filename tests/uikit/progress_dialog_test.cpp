@@ -14,6 +14,8 @@
 #include <wx/gauge.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -43,30 +45,75 @@ std::vector<int> layoutWidths(const zvkProgressDialog& progress)
     return widths;
 }
 
+// The gauge is drawn, and the event loop run, at most this often.
+constexpr std::chrono::milliseconds drawingInterval(100);
+
+// The progress dialog's clock, kept by the test.
+class TestClock {
+public:
+    TestClock()
+    {
+        zvkProgressDialog::SetClockForTesting([this] { return m_now; });
+    }
+    ~TestClock() { zvkProgressDialog::SetClockForTesting({}); }
+    TestClock(const TestClock&) = delete;
+    TestClock& operator=(const TestClock&) = delete;
+
+    void Advance(std::chrono::steady_clock::duration by) { m_now += by; }
+
+private:
+    std::chrono::steady_clock::time_point m_now = std::chrono::steady_clock::time_point() + std::chrono::hours(1);
+};
+
 } // namespace
 
 TEST(ProgressDialog, YieldsOnlyWithACancelButton)
 {
+    TestClock clock;
     bool ran = false;
     wxTheApp->CallAfter([&] { ran = true; });
 
+    // Each update comes after the drawing interval, so that only the lack of
+    // a Cancel button keeps it from yielding.
     zvkProgressDialog progress(nullptr, 0, 0);
     progress.AddPleaseWait(1);
     progress.AddGauge(10, "Files", 0);
     progress.Show(false);
-    progress.SetGauge(0, 3);
-    progress.SetGaugeRange(0, 20);
-    progress.SetLastGauge(4);
-    progress.SetLastText("Still working", 0);
-    progress.AddText("Another line", true, 0);
+    for (const auto& update : std::initializer_list<std::function<void()>>{
+             [&] { progress.SetGauge(0, 3); }, [&] { progress.SetGaugeRange(0, 20); },
+             [&] { progress.SetLastGauge(4); }, [&] { progress.SetLastText("Still working", 0); },
+             [&] { progress.AddText("Another line", true, 0); }}) {
+        clock.Advance(drawingInterval);
+        update();
+    }
     EXPECT_FALSE(ran) << "an update without Cancel let the event loop run";
 
     progress.AddCancelButton("");
     EXPECT_TRUE(ran);
     ran = false;
     wxTheApp->CallAfter([&] { ran = true; });
+    clock.Advance(drawingInterval);
     progress.SetLastGauge(5);
     EXPECT_TRUE(ran);
+}
+
+TEST(ProgressDialog, GaugeUpdatesYieldAtMostOncePerDrawingInterval)
+{
+    TestClock clock;
+    zvkProgressDialog progress(nullptr, 0, 0);
+    progress.AddGauge(100, "Files", 0);
+    progress.AddCancelButton("");
+    progress.Show(false);
+    progress.SetLastGauge(1);
+
+    bool ran = false;
+    wxTheApp->CallAfter([&] { ran = true; });
+    clock.Advance(drawingInterval - std::chrono::milliseconds(1));
+    progress.SetLastGauge(2);
+    EXPECT_FALSE(ran) << "yielded within the interval";
+    clock.Advance(std::chrono::milliseconds(1));
+    progress.SetLastGauge(3);
+    EXPECT_TRUE(ran) << "did not yield once the interval had passed";
 }
 
 TEST(ProgressDialog, GaugesStayWithinTheirRanges)
