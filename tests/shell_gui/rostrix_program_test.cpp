@@ -11,12 +11,16 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,13 +128,32 @@ TEST_F(RostrixProgram, F1OpensOneViewerThatComesForwardAndEndsWithTheProgram)
     const std::optional<XWindowInfo> mainWindow = mainWindowOf(rostrix);
     ASSERT_TRUE(mainWindow);
 
+    // Other tests may run viewers at the same time: only this program's count.
+    const auto viewersOfTheProgram = [&] {
+        std::vector<pid_t> children;
+        for (const auto& [pid, arguments] : processesOf(viewer)) {
+            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            // The parent's pid follows the state, after the name in brackets.
+            std::istringstream rest(line.substr(line.rfind(')') + 1));
+            char state = 0;
+            pid_t parent = 0;
+            if (rest >> state >> parent && parent == rostrix.pid())
+                children.push_back(pid);
+        }
+        return children;
+    };
     pressIn(display.get(), mainWindow->window, WXK_F1);
     std::optional<XWindowInfo> helpWindow;
+    pid_t viewerPid = 0;
     ASSERT_TRUE(WaitFor(
         [&] {
-            const auto viewers = processesOf(viewer);
-            if (viewers.size() == 1)
-                helpWindow = findTopLevel(display.get(), viewers.front().first, 200);
+            const std::vector<pid_t> viewers = viewersOfTheProgram();
+            if (viewers.size() == 1) {
+                viewerPid = viewers.front();
+                helpWindow = findTopLevel(display.get(), viewerPid, 200);
+            }
             return helpWindow.has_value();
         },
         30000));
@@ -141,9 +164,14 @@ TEST_F(RostrixProgram, F1OpensOneViewerThatComesForwardAndEndsWithTheProgram)
     pressIn(display.get(), mainWindow->window, WXK_F1);
     EXPECT_TRUE(WaitFor([&] { return isAbove(display.get(), helpWindow->window, mainWindow->window); }, 10000));
     EXPECT_TRUE(isAbove(display.get(), helpWindow->window, cover));
-    EXPECT_EQ(processesOf(viewer).size(), 1u);
+    EXPECT_EQ(viewersOfTheProgram(), std::vector<pid_t>{viewerPid});
     XDestroyWindow(display.get(), cover);
 
     rostrix.kill(SIGKILL);
-    EXPECT_TRUE(WaitFor([&] { return processesOf(viewer).empty(); }, 10000));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const auto viewers = processesOf(viewer);
+            return std::none_of(viewers.begin(), viewers.end(), [&](const auto& found) { return found.first == viewerPid; });
+        },
+        10000));
 }
