@@ -258,6 +258,11 @@ TEST(RegistryStore, SaveOutlastsBusyTimeoutsUntilTheStoreIsFree)
         ASSERT_TRUE(RegistryKey::create(c.root, "Software\\Held"));
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open((registryDir() / c.file).c_str(), &other), SQLITE_OK);
+        // Like any client of the store, the other connection waits for the
+        // moment our save holds a shared lock while it tries for the write
+        // lock; without a wait its commit would fail and keep its pending
+        // lock, and the store would stay held for ever.
+        sqlite3_busy_timeout(other, 60000);
         ASSERT_EQ(sqlite3_exec(other, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << c.hold;
         // The store is let go only once the save has found it busy a few
         // times over.
