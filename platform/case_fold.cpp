@@ -7,6 +7,7 @@ namespace {
 // The Greek and Coptic block (U+0370 to U+03FF) by the simple case folding of
 // Unicode: accented capitals, the final sigma and the letter-like symbols
 // fold too, so that "ς", "σ" and "Σ" match.
+// clang-format off
 char32_t foldGreek(char32_t c)
 {
     if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
@@ -58,6 +59,7 @@ char32_t foldCodePoint(char32_t c)
 }
 
 } // namespace
+// clang-format on
 
 std::string foldCase(std::string_view utf8)
 {

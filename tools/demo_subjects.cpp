@@ -49,6 +49,7 @@ struct DemoSubject {
 
 const std::vector<DemoSubject>& englishSubjects()
 {
+    // clang-format off
     static const std::vector<DemoSubject> subjects = {
         {"", "Anna Berg", 1, "19850314", 0, "Athletes", "Regular check before the season.", true,
          {{"Before training", "20240310T093000", true, true, true, {"Orvano6"}, "Rested, morning."},
@@ -67,11 +68,13 @@ const std::vector<DemoSubject>& englishSubjects()
         {"Clinic", "Karl Lund", 0, "20010515", 0, "Athletes", "", false,
          {{"Check-up", "20240119T090000", true, false, true, {}, ""}}},
     };
+    // clang-format on
     return subjects;
 }
 
 const std::vector<DemoSubject>& russianSubjects()
 {
+    // clang-format off
     static const std::vector<DemoSubject> subjects = {
         {"", "Ирина Петрова", 1, "19880220", 0, "Спортсмены", "Плановое обследование.", true,
          {{"Утро", "20240305T090000", true, true, true, {"Orvano6"}, "После отдыха."}}},
@@ -81,6 +84,7 @@ const std::vector<DemoSubject>& russianSubjects()
         {"", "Ольга Смирнова", 1, "19950812", 0, "", "", false,
          {{"Обследование", "20240401T150000", true, false, true, {}, ""}}},
     };
+    // clang-format on
     return subjects;
 }
 

@@ -75,6 +75,7 @@ TEST(PlotLayout, PlotRectangleTitlesAndCentre)
     const zvkNumericAxis indexY = labelledAxis("", 4, true, zvkIndexAxis);
     const zvkNumericAxis indexX = labelledAxis("", 10, false, zvkIndexAxis);
     const zvkNumericAxis titledX("Time", 0, 1, 10, 0, 1, false);
+    // clang-format off
     const Case cases[] = {
         {"nothing around the plot", measures({400, 300}, {0, 0}, plainX, plainY), 4, 9, 395, 296, 392, 288,
          {199, 4}, {199, 292}, {4, 152}, false},
@@ -94,6 +95,7 @@ TEST(PlotLayout, PlotRectangleTitlesAndCentre)
         {"horizontal index axis", measures({400, 300}, {0, 0}, indexX, plainY), 4, 9, 395, 282, 392, 274, {199, 4},
          {199, 292}, {4, 145}, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const zvkPlotLayout layout = zvkLayOutPlot(c.in, {}, fakeMeasure);

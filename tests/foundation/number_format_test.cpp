@@ -16,6 +16,7 @@ TEST(NumberFormat, DigitsGroupingPaddingAndPlacement)
         std::uint32_t value;
         zvkNumberLayout layout;
         const char* text;
+    // clang-format off
     } cases[] = {
         {0, {}, "0"},
         {4294967295u, {}, "4294967295"},
@@ -41,6 +42,7 @@ TEST(NumberFormat, DigitsGroupingPaddingAndPlacement)
         {400, layout([](auto& l) { l.radix = 1; }), "#"},
         {400, layout([](auto& l) { l.radix = 0; }), "#"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(zvkFormatUnsigned(c.value, c.layout), c.text) << c.text;
 }
@@ -57,6 +59,7 @@ TEST(NumberFormat, SignedRecord)
     const struct {
         zvkNumberFormat record;
         std::string text;
+    // clang-format off
     } cases[] = {
         {record(-1234, [](auto& r) { r.groupSize = 3; }), "-1 234"},
         {record(255, [](auto& r) { r.radix = 16; }), "FF"},
@@ -79,6 +82,7 @@ TEST(NumberFormat, SignedRecord)
         {record(7, [](auto& r) { r.minimumWidth = 300; r.flags = zvkNumberFormat::ZeroPadding; }),
          std::string(299, '0') + "7"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(c.record.Format(), c.text) << c.text;
 

@@ -40,6 +40,7 @@ const Rgb white{255, 255, 255};
 
 std::vector<LoadCase> loadCases()
 {
+    // clang-format off
     return {
         {"1 bit, black and white, most significant bit first",
          {.width = 10, .height = 2, .bitCount = 1, .colors = {{0, 0, 0}, {255, 255, 255}},
@@ -90,6 +91,7 @@ std::vector<LoadCase> loadCases()
          24,
          {{0, 0, {248, 0, 0}}, {0, 1, {0, 0, 248}}}},
     };
+    // clang-format on
 }
 
 // A YUV 4:2:0 frame: the luminance plane (lines of width bytes, each

@@ -21,6 +21,7 @@ struct FingerTable {
 };
 
 // Scheme 0 for fingers 0..9, then scheme 1.
+// clang-format off
 const FingerTable zoneTable[20] = {
     {"Tervanik_1R",
      "1: 280–315 Right eye; 2: 260–280 Right ear, Nose, Maxillary sinus; "
@@ -96,8 +97,10 @@ const FingerTable zoneTable[20] = {
     {"Dovrin_5L",
      "1: 225–315 Ileum; 2: 0–180 Coronary vessels, Heart, Kidneys, Bronchopulmonary system, Mammary gland"}
 };
+// clang-format on
 
 // Each English text has the same Russian text wherever it appears.
+// clang-format off
 const std::map<std::string, std::string> russianOf = {
     {"Right eye", "Правый глаз"},
     {"Right ear, Nose, Maxillary sinus", "Правое ухо, нос, гайморова пазуха"},
@@ -172,6 +175,7 @@ const std::map<std::string, std::string> russianOf = {
     {"Coronary vessels, Heart, Kidneys, Bronchopulmonary system, Mammary gland",
      "Коронарные сосуды, сердце, почки, бронхолёгочная система, молочная железа"}
 };
+// clang-format on
 
 struct Zone {
     int k;

@@ -186,6 +186,7 @@ TEST(QZRImageHistogram, TextExport)
     writeFileBytes(path, std::string(10000, 'x'));
     const zvkQZRImageHistogram histogram = histogramOf({{0, 3}, {7, 12}, {128, 65536}, {255, 4000000000u}});
     ASSERT_TRUE(histogram.SaveToTextFile(path.string()));
+    // clang-format off
     const std::string expected =
     "Intensity\tCounter\r\n" "0\t3\r\n" "1\t0\r\n" "2\t0\r\n" "3\t0\r\n" "4\t0\r\n" "5\t0\r\n"
     "6\t0\r\n" "7\t12\r\n" "8\t0\r\n" "9\t0\r\n" "10\t0\r\n" "11\t0\r\n" "12\t0\r\n" "13\t0\r\n"
@@ -222,6 +223,7 @@ TEST(QZRImageHistogram, TextExport)
     "235\t0\r\n" "236\t0\r\n" "237\t0\r\n" "238\t0\r\n" "239\t0\r\n" "240\t0\r\n" "241\t0\r\n"
     "242\t0\r\n" "243\t0\r\n" "244\t0\r\n" "245\t0\r\n" "246\t0\r\n" "247\t0\r\n" "248\t0\r\n"
     "249\t0\r\n" "250\t0\r\n" "251\t0\r\n" "252\t0\r\n" "253\t0\r\n" "254\t0\r\n" "255\t4000000000\r\n";
+    // clang-format on
     EXPECT_EQ(readFileBytes(path), expected);
 }
 

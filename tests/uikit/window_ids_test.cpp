@@ -15,6 +15,7 @@ struct ListedId {
     int count; // ids the entry holds
 };
 
+// clang-format off
 #define ID(member, number) {#member, zvkIds.member.GetId(), number, 1}
 #define BLOCK(member, number, count) {#member, zvkIds.member.GetId(), number, count}
 
@@ -139,6 +140,7 @@ const std::vector<ListedId> listedIds = {
     ID(ContainerPageContainer, 12426),
     ID(ContainerPageNotebook, 12427),
 };
+// clang-format on
 
 #undef ID
 #undef BLOCK

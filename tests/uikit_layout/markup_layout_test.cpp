@@ -46,6 +46,7 @@ struct LayoutCase {
     zvkPoint natural;
 };
 
+// clang-format off
 const LayoutCase layoutCases[] = {
     {"empty text", "", 200, 0, true, {200, 0}, "", {0, 0}},
     {"two tildes are nothing", "a~~b", 200, 0, true, {200, 12}, "ab@0,0", {10, 12}},
@@ -88,6 +89,7 @@ const LayoutCase layoutCases[] = {
     {"characters are whole code points", "\xd0\x96\xd0\x96\xd0\x96", 10, 0, true, {10, 24},
      "\xd0\x96\xd0\x96@0,0 \xd0\x96@0,12", {15, 12}},
 };
+// clang-format on
 
 } // namespace
 
