@@ -1,5 +1,6 @@
 #include "shell/find_yeb_dialog.h"
 
+#include "container/gui/folder_dialog.h"
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
 #include "uikit/advanced_button.h"
@@ -15,6 +16,7 @@
 #include <wx/sizer.h>
 
 wxBEGIN_EVENT_TABLE(zvkFindYEBDialog, wxDialog)
+    EVT_BUTTON(zvkIds.FindSubjectsBrowse.GetId(), zvkFindYEBDialog::OnBrowse)
     EVT_BUTTON(wxID_FIND, zvkFindYEBDialog::OnFind)
     EVT_BUTTON(wxID_CANCEL, zvkFindYEBDialog::OnClose)
 wxEND_EVENT_TABLE()
@@ -129,6 +131,12 @@ std::string zvkFindYEBDialog::GetRemark() const
 zvkSubjectSearchCriteria zvkFindYEBDialog::GetCriteria() const
 {
     return {GetSubjectName(), GetCategory(), GetSex(), GetRemark()};
+}
+
+void zvkFindYEBDialog::OnBrowse(wxCommandEvent&)
+{
+    if (const std::optional<std::string> folder = zvkChooseFolder(this, loadPageText("TitleSelectFolder"), GetFolder()))
+        m_folderField->SetValue(zvkToWxString(*folder));
 }
 
 void zvkFindYEBDialog::OnFind(wxCommandEvent&)

@@ -1,6 +1,7 @@
 #pragma once
-// The question of the subject search: the folder to search (given, read
-// only), a part of the name, a category, the sex and a part of the remark.
+// The question of the subject search: the folder to search (read only, given
+// or chosen with Browse), a part of the name, a category, the sex and a part
+// of the remark.
 #include "shell/subject_search.h"
 
 #include <wx/dialog.h>
@@ -35,6 +36,7 @@ public:
     zvkTextCtrl* GetRemarkField() const { return m_remarkField; }
 
 private:
+    void OnBrowse(wxCommandEvent& event);
     void OnFind(wxCommandEvent& event);
     void OnClose(wxCommandEvent& event);
 

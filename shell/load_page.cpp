@@ -44,6 +44,10 @@ wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
     EVT_BUTTON(zvkIds.RemoveSubjects.GetId(), zvkLoadPage::OnRemove)
     EVT_BUTTON(zvkIds.ClearSubjects.GetId(), zvkLoadPage::OnClear)
     EVT_BUTTON(zvkIds.FindSubjects.GetId(), zvkLoadPage::OnFind)
+    EVT_BUTTON(wxID_OPEN, zvkLoadPage::OnOpenFile)
+    EVT_BUTTON(zvkIds.OpenFolder.GetId(), zvkLoadPage::OnOpenFolder)
+    EVT_BUTTON(zvkIds.FolderImageButton.GetId(), zvkLoadPage::OnChooseFolder)
+    EVT_LIST_ITEM_ACTIVATED(zvkIds.SubjectList.GetId(), zvkLoadPage::OnSubjectActivated)
     EVT_LIST_ITEM_SELECTED(zvkIds.SubjectList.GetId(), zvkLoadPage::OnSubjectSelected)
     EVT_LIST_COL_CLICK(zvkIds.SubjectList.GetId(), zvkLoadPage::OnColumnClick)
     EVT_LIST_ITEM_SELECTED(zvkIds.CaptureList.GetId(), zvkLoadPage::OnCaptureSelected)
@@ -137,14 +141,13 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     m_folderTree = new wxGenericDirCtrl(this, wxID_ANY, zvkToWxString(sampleFolder), wxDefaultPosition,
                                         wxSize(300, 200), wxDIRCTRL_SELECT_FIRST | wxDIRCTRL_EDIT_LABELS,
                                         "*.yeb;*.YEB", 0, "treeCtrl");
-    // The data folder lies under ~/.local/share unless the machine names
-    // another; a tree that hides dot folders could never open the samples.
     // The tree scrolls: it gives up height and width before anything else.
     m_folderTree->SetMinSize(wxSize(100, 100));
-    if (passesHiddenFolder(sampleFolder)) {
-        m_folderTree->ShowHidden(true);
-        m_folderTree->SetPath(zvkToWxString(sampleFolder));
-    }
+    if (passesHiddenFolder(sampleFolder))
+        ShowFolderInTree(sampleFolder);
+    m_folderTree->Bind(wxEVT_DIRCTRL_FILEACTIVATED, &zvkLoadPage::OnTreeFileActivated, this);
+    // Before the tree's own renaming, which would ask nothing.
+    m_folderTree->GetTreeCtrl()->Bind(wxEVT_TREE_END_LABEL_EDIT, &zvkLoadPage::OnTreeLabelEdited, this);
 
     auto* imageButtons = new wxBoxSizer(wxHORIZONTAL);
     imageButtons->Add(CreateImageButton(zvkIds.FolderImageButton.GetId(), "FOLDER", loadPageText("BtnFolder")));
@@ -155,6 +158,10 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     imageButtons->Add(
         CreateImageButton(zvkIds.DeleteYebImageButton.GetId(), "DELETE_YEB", loadPageText("BtnDeleteYEB")), 0,
         wxLEFT, 5);
+
+    for (const wxWindowID writing : {zvkIds.NewYebImageButton.GetId(), zvkIds.SaveYebImageButton.GetId(),
+                                     zvkIds.DeleteYebImageButton.GetId()})
+        zvkDisableSubjectFileWriting(FindWindow(writing));
 
     auto* treeColumn = new wxBoxSizer(wxVERTICAL);
     treeColumn->Add(m_folderTree, 1, wxEXPAND);
@@ -309,6 +316,15 @@ void zvkLoadPage::FillProgramChoice()
     const int selection = m_settings.GetInt("qzr_program_selection");
     const bool listed = selection >= 0 && selection < static_cast<int>(m_programChoice->GetCount());
     m_programChoice->SetSelection(listed ? selection : wxNOT_FOUND);
+}
+
+void zvkLoadPage::ShowFolderInTree(const std::string& folder)
+{
+    // The data folder lies under ~/.local/share unless the machine names
+    // another; a tree that hides dot folders could never open the samples.
+    if (passesHiddenFolder(folder) && !m_folderTree->GetShowHidden())
+        m_folderTree->ShowHidden(true);
+    m_folderTree->SetPath(zvkToWxString(folder));
 }
 
 void zvkLoadPage::SetStorageArray(zvkQZRCaptureStorageArray* array)

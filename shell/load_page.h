@@ -20,6 +20,7 @@
 class NotebookPage1;
 class NotebookPage2;
 class wxGenericDirCtrl;
+class wxTreeEvent;
 class wxImageList;
 class wxListView;
 class wxNotebook;
@@ -80,6 +81,9 @@ public:
     // The information tab's nine fields: address, home, mobile and work
     // telephone, e-mail, profession, allergy, hereditary and past diseases.
     const std::vector<zvkTextCtrl*>& GetInformationFields() const { return m_informationFields; }
+    wxGenericDirCtrl* GetFolderTree() const { return m_folderTree; }
+    // The folder selected in the tree; for a selected file, its folder.
+    std::string GetSelectedTreeFolder() const;
 
     // Selects the row and shows its subject, once, whether or not the list
     // reports the selection; nothing for a row that does not exist.
@@ -105,6 +109,22 @@ private:
     // category offered on the personal-data tab.
     void AppendSubject(const std::shared_ptr<zvkQZRCaptureStorage>& storage);
 
+    // Loads the chosen subject files as one batch, with a progress dialog and
+    // Cancel when there are many; then sorts once, shows the last subject
+    // added and tells the failures in one message.
+    void LoadChosenFiles(const std::vector<std::string>& paths, std::size_t unreadableFolders);
+    // Selects the folder in the tree, showing hidden folders when the way to
+    // it passes one.
+    void ShowFolderInTree(const std::string& folder);
+    // The rows and storages of a renamed subject file take its new path.
+    void FollowRenamedFile(const std::string& from, const std::string& to);
+
+    void OnOpenFile(wxCommandEvent& event);
+    void OnOpenFolder(wxCommandEvent& event);
+    void OnChooseFolder(wxCommandEvent& event);
+    void OnTreeFileActivated(wxTreeEvent& event);
+    void OnTreeLabelEdited(wxTreeEvent& event);
+    void OnSubjectActivated(wxListEvent& event);
     void OnRemove(wxCommandEvent& event);
     void OnClear(wxCommandEvent& event);
     void OnFind(wxCommandEvent& event);

@@ -49,7 +49,6 @@ void zvkLoadPage::ShowSelectedSubject()
 
     NotebookPage1& personal = *m_personalDataTab;
     personal.birthDateCtrl->Enable(true);
-    personal.loadPhotoButton->Enable(true);
 
     const zvkHumanPersonalData data(storage);
     const zvkFrame& document = storage->GetDocument();

@@ -46,6 +46,14 @@ std::string subjectDataText(const std::string& key)
 
 } // namespace
 
+void zvkDisableSubjectFileWriting(wxWindow* button)
+{
+    const wxString reason = zvkToWxString(loadPageText("ToolTipWrittenByCaptureProgram"));
+    const wxString ownText = button->GetToolTipText();
+    button->SetToolTip(ownText.empty() ? reason : ownText + "\n" + reason);
+    button->Enable(false);
+}
+
 wxStaticBoxSizer* zvkCreateGroupSizer(wxWindow* parent, const std::string& label, int orientation)
 {
     auto* sizer = new wxStaticBoxSizer(orientation, parent, zvkToWxString(label));
@@ -108,7 +116,8 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     // Its label is drawn in the tab's font, wider than the default one in
     // some languages.
     loadPhotoButton->SetMinSize(loadPhotoButton->GetBestSize());
-    loadPhotoButton->Enable(false);
+    // The photo is named in the subject file.
+    zvkDisableSubjectFileWriting(loadPhotoButton);
     // The photo and the no-photo text take the same room, so that the tab's
     // layout stays put from a subject with a photo to one without.
     const wxSize photoRoom(loadPhotoButton->GetBestSize().x, loadPhotoButton->GetBestSize().x);
@@ -199,6 +208,7 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
                                   std::pair{zvkIds.CaptureDelete.GetId(), "BtnDelete"}})
         buttons->Add(zvkCreateAdvancedButton(this, id, loadPageText(key), wxNullBitmap, 0, wxDefaultPosition, true), 0,
                      wxEXPAND | wxALL, 5);
+    zvkDisableSubjectFileWriting(FindWindow(zvkIds.CaptureDelete.GetId()));
 
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     listRow->Add(captureList, 1, wxEXPAND | wxALL, 5);

@@ -20,6 +20,10 @@ class zvkFittingPanel;
 class zvkStaticText;
 class zvkTextCtrl;
 
+// Disables a button that would write subject files, which the capture
+// program writes; its tooltip (after its own text, if any) says so.
+void zvkDisableSubjectFileWriting(wxWindow* button);
+
 // A static box with a black bold label, as the tabs' groups have.
 wxStaticBoxSizer* zvkCreateGroupSizer(wxWindow* parent, const std::string& label, int orientation);
 

@@ -36,16 +36,6 @@ void zvkSampleLoadProgress::Progress(std::size_t tried, std::size_t)
     splash->ShowProgress(text, static_cast<unsigned>(tried), static_cast<unsigned>(m_total));
 }
 
-void zvkSampleLoadProgress::AlreadyLoaded(const std::string& path)
-{
-    m_failures.push_back(zvkFileAlreadyLoadedText(path));
-}
-
-void zvkSampleLoadProgress::ReadFailed(const std::string& path)
-{
-    m_failures.push_back(zvkFileReadErrorText(path));
-}
-
 std::string zvkSampleFailuresMessage(const std::vector<std::string>& failures)
 {
     std::string message;

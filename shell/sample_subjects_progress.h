@@ -10,23 +10,17 @@
 #include <string>
 #include <vector>
 
-class zvkSampleLoadProgress : public zvkSubjectLoadSink {
+class zvkSampleLoadProgress : public zvkGatheringLoadSink {
 public:
     // The number of files to load.
     explicit zvkSampleLoadProgress(std::size_t total);
 
     void Progress(std::size_t tried, std::size_t read) override;
-    void AlreadyLoaded(const std::string& path) override;
-    void ReadFailed(const std::string& path) override;
-
-    // The texts of the failures, in loading order.
-    const std::vector<std::string>& GetFailures() const { return m_failures; }
 
 private:
     std::size_t m_total;
     std::string m_text;
     std::chrono::steady_clock::time_point m_lastShown;
-    std::vector<std::string> m_failures;
 };
 
 // The one message for the failures: the first of them, one a line, then how

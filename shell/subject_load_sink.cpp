@@ -12,3 +12,13 @@ std::string zvkFileReadErrorText(const std::string& path)
 {
     return zvkTranslatedString("tr_SubjectPanel", "FileReadError").SetArg("filename", zvkMarkupEscape(path)).GetText();
 }
+
+void zvkGatheringLoadSink::AlreadyLoaded(const std::string& path)
+{
+    m_failures.push_back(zvkFileAlreadyLoadedText(path));
+}
+
+void zvkGatheringLoadSink::ReadFailed(const std::string& path)
+{
+    m_failures.push_back(zvkFileReadErrorText(path));
+}

@@ -5,6 +5,7 @@
 // dialog.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class zvkSubjectLoadSink {
 public:
@@ -20,6 +21,19 @@ public:
     virtual void AlreadyLoaded(const std::string& /*path*/) {}
     // The file cannot be read as a subject file.
     virtual void ReadFailed(const std::string& /*path*/) {}
+};
+
+// Keeps the texts of the failures, in loading order, for one message once
+// the batch is done rather than a box for each file.
+class zvkGatheringLoadSink : public zvkSubjectLoadSink {
+public:
+    void AlreadyLoaded(const std::string& path) override;
+    void ReadFailed(const std::string& path) override;
+
+    const std::vector<std::string>& GetFailures() const { return m_failures; }
+
+private:
+    std::vector<std::string> m_failures;
 };
 
 // The texts of the two failures, the path escaped for markup.

@@ -594,16 +594,19 @@ TEST_F(LoadPageTest, EveryButtonTakesAClickOfThePointer)
                                        zvkIds.ClearSubjects.GetId(),
                                        zvkIds.FindSubjects.GetId(),
                                        zvkIds.FolderImageButton.GetId(),
-                                       zvkIds.NewYebImageButton.GetId(),
-                                       zvkIds.SaveYebImageButton.GetId(),
-                                       zvkIds.DeleteYebImageButton.GetId(),
                                        zvkIds.QzrSoftwareLogo.GetId(),
                                        zvkIds.MeridaneLogo.GetId(),
                                        zvkIds.CategoryEdit.GetId(),
-                                       zvkIds.LoadPhoto.GetId(),
                                        zvkIds.CaptureAdd.GetId(),
-                                       zvkIds.CaptureEdit.GetId(),
-                                       zvkIds.CaptureDelete.GetId()};
+                                       zvkIds.CaptureEdit.GetId()};
     for (const int id : pageButtons)
         EXPECT_TRUE(clicked.count(id)) << id;
+    // The buttons that would write subject files take no click at all.
+    for (const int id : {zvkIds.NewYebImageButton.GetId(), zvkIds.SaveYebImageButton.GetId(),
+                         zvkIds.DeleteYebImageButton.GetId(), zvkIds.LoadPhoto.GetId(),
+                         zvkIds.CaptureDelete.GetId()}) {
+        ASSERT_NE(page->FindWindow(id), nullptr) << id;
+        EXPECT_FALSE(page->FindWindow(id)->IsEnabled()) << id;
+        EXPECT_FALSE(clicked.count(id)) << id;
+    }
 }

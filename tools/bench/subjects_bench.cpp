@@ -1,7 +1,7 @@
 // The register of subjects at scale, on subject files generated like the
 // samples: the program's start-up with N sample subjects until its main
-// window is shown with the subject list drawn, Find... over 1,000 subject
-// files and Clear << of 1,000 subjects. Needs a display (bench.sh runs the
+// window is shown with the subject list drawn, Find... and Folder >> over
+// 1,000 subject files and Clear << of 1,000 subjects. Needs a display (bench.sh runs the
 // benchmark through tools/with_display.sh).
 #include "tools/bench/bench_toolkit.h"
 #include "tools/bench/stages.h"
@@ -12,15 +12,18 @@
 #include "shell/load_page.h"
 #include "shell/meridane_application.h"
 #include "shell/rostrix_wizard.h"
+#include "shell/sample_folder.h"
 #include "tools/subject_register/subject_register_files.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/headband.h"
 #include "uikit/message_dialog.h"
 #include "uikit/window_ids.h"
+#include "uikit/wx_string.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/dirctrl.h>
 #include <wx/listctrl.h>
 
 #include <chrono>
@@ -182,10 +185,11 @@ void click(zvkLoadPage* page, const zvkWindowID& id)
         button->Click();
 }
 
-enum class Timed { Find, Clear };
+enum class Timed { Find, OpenFolder, Clear };
 
-// The program started without samples; Find... searches the folder of the
-// generated subjects, Clear << empties the list again.
+// The program started without samples; Find... (or Folder >> on the folder
+// selected in the tree) loads the generated subjects, Clear << empties the
+// list again.
 void findAndClear(benchmark::State& state, Timed timed)
 {
     if (!applicationStarted()) {
@@ -197,22 +201,27 @@ void findAndClear(benchmark::State& state, Timed timed)
     zvkLoadPage* page = window->GetLoadPage();
     waitForListPainted(page);
     useSampleSubjects(searchedCount);
+    page->GetFolderTree()->SetPath(zvkToWxString(zvkGetSampleFolder()));
     const ScriptedAnswers answers;
+    const bool loadTimed = timed != Timed::Clear;
 
     for (auto _ : state) {
-        if (timed != Timed::Find)
+        if (!loadTimed)
             state.PauseTiming();
-        click(page, zvkIds.FindSubjects);
+        if (timed == Timed::OpenFolder)
+            click(page, zvkIds.OpenFolder);
+        else
+            click(page, zvkIds.FindSubjects);
         const bool painted = waitForListPainted(page);
         const bool found = page->GetSubjectList()->GetItemCount() == searchedCount;
-        if (timed == Timed::Find)
+        if (loadTimed)
             state.PauseTiming();
         else
             state.ResumeTiming();
 
         click(page, zvkIds.ClearSubjects);
         const bool cleared = waitForListPainted(page) && page->GetSubjectList()->GetItemCount() == 0;
-        if (timed == Timed::Find)
+        if (loadTimed)
             state.ResumeTiming();
         if (!painted || !found || !cleared) {
             state.SkipWithError("the search did not list the subjects");
@@ -235,6 +244,9 @@ void RegisterSubjectStages()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("SubjectsFind/1000", findAndClear, Timed::Find)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("SubjectsOpenFolder/1000", findAndClear, Timed::OpenFolder)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("SubjectsClear/1000", findAndClear, Timed::Clear)
