@@ -21,6 +21,11 @@ const zvkVariant& emptyValue()
     return value;
 }
 
+// Frames of this many slots or fewer, as most are (a parameter's values, a
+// capture's fields), are searched slot by slot: cheaper than a name index,
+// which would cost two or three allocations for each slot added.
+constexpr std::size_t indexedFrom = 16;
+
 } // namespace
 
 // Held by value, so that a frame given a part of itself as content takes it as
@@ -134,9 +139,18 @@ void zvkFrame::Clear()
 
 bool zvkFrame::FindSlot(const std::string& name, std::uint32_t& position) const
 {
-    const auto& index = GetData().nameIndex;
-    const auto found = index.find(name);
-    if (found == index.end())
+    const zvkFrameSharedData& data = GetData();
+    if (data.slots.size() <= indexedFrom) {
+        for (std::uint32_t i = 0; i < data.slots.size(); ++i) {
+            if (data.slots[i].name == name) {
+                position = i;
+                return true;
+            }
+        }
+        return false;
+    }
+    const auto found = data.nameIndex.find(name);
+    if (found == data.nameIndex.end())
         return false;
     position = found->second;
     return true;
@@ -146,8 +160,11 @@ void zvkFrame::AppendSlot(zvkFrameSlot slot)
 {
     zvkFrameSharedData& data = Detach();
     const auto position = static_cast<std::uint32_t>(data.slots.size());
-    data.nameIndex.emplace(slot.name, position);
     data.slots.push_back(std::move(slot));
+    if (data.slots.size() == indexedFrom + 1)
+        RebuildIndex();
+    else if (data.slots.size() > indexedFrom)
+        data.nameIndex.emplace(data.slots.back().name, position);
 }
 
 void zvkFrame::ReserveSlots(std::uint32_t count)
@@ -159,6 +176,8 @@ void zvkFrame::RebuildIndex()
 {
     zvkFrameSharedData& data = Detach();
     data.nameIndex.clear();
+    if (data.slots.size() <= indexedFrom)
+        return;
     for (std::uint32_t i = 0; i < data.slots.size(); ++i)
         data.nameIndex.emplace(data.slots[i].name, i);
 }

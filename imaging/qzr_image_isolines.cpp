@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -446,10 +447,14 @@ void zvkQZRImage::ComputeIsolines(const void* optionalValues, const zvkQZRParame
 
     walkIsolineRays(sectorScheme, sectorCount);
 
-    m_noiseIsoline.ComputeShape(optionalValues, options);
-    m_meanIsoline.ComputeShape(optionalValues, options);
+    std::optional<zvkQZRIsoline::OptionalChoice> choice;
+    if (optionalValues)
+        choice = zvkQZRIsoline::OptionalChoice::Read(options);
+    const zvkQZRIsoline::OptionalChoice* wanted = choice ? &*choice : nullptr;
+    m_noiseIsoline.ComputeShape(wanted);
+    m_meanIsoline.ComputeShape(wanted);
     for (std::size_t i = 0; i < sectorCount; ++i)
-        m_sectorResults[i].isoline.ComputeShape(optionalValues, options);
+        m_sectorResults[i].isoline.ComputeShape(wanted);
 }
 
 void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount)

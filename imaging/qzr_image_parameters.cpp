@@ -21,10 +21,27 @@ struct ResultSources {
     double normalizedArea;
 };
 
+using ValueOf = double (*)(const ResultSources&);
+
+struct ResultSlot {
+    const char* name;
+    // Null for the two parameters whose values are a frame of their own.
+    ValueOf value;
+};
+
 // The parameters in the order of their slots in a result frame.
-const char* const resultLayout[] = {
-    "Area",          "AverageIntensity", "FormCoefficient", "MeanIsolineRadius", "NormRMSIsolineRadius", "Entropy",
-    "IsolineLength", "FragmentsNumber",  "NormalizedArea",  "AverageRadius",     "Fractality",
+const ResultSlot resultLayout[] = {
+    {"Area", [](const ResultSources& s) { return s.area; }},
+    {"AverageIntensity", [](const ResultSources& s) { return s.averageIntensity; }},
+    {"FormCoefficient", [](const ResultSources& s) { return s.isoline.GetFormCoefficient(); }},
+    {"MeanIsolineRadius", [](const ResultSources& s) { return s.isoline.GetMeanIsolineRadius(); }},
+    {"NormRMSIsolineRadius", [](const ResultSources& s) { return s.isoline.GetNormRMSIsolineRadius(); }},
+    {"Entropy", nullptr},
+    {"IsolineLength", [](const ResultSources& s) { return s.isoline.GetIsolineLength(); }},
+    {"FragmentsNumber", [](const ResultSources& s) { return s.fragmentsNumber; }},
+    {"NormalizedArea", [](const ResultSources& s) { return s.normalizedArea; }},
+    {"AverageRadius", [](const ResultSources& s) { return s.isoline.GetAverageRadius(); }},
+    {"Fractality", nullptr},
 };
 
 // Writes result frames for one set of options, read once: the slot names
@@ -34,9 +51,9 @@ public:
     explicit ResultWriter(const zvkQZRParameterOptions& options)
         : m_entropyIntervals(!options.UsesSpecifiedIntervals())
     {
-        for (const char* parameter : resultLayout)
-            if (options.IsUsed(parameter))
-                m_used.push_back({parameter, parameter});
+        for (const ResultSlot& slot : resultLayout)
+            if (options.IsUsed(slot.name))
+                m_used.push_back({slot.name, slot.value});
     }
 
     // The frame emptied, then one slot per used parameter: a frame named
@@ -47,15 +64,15 @@ public:
         const zvkQZRIsoline& isoline = sources.isoline;
         for (const Parameter& parameter : m_used) {
             zvkFrame values("Frame");
-            if (parameter.name == "Entropy") {
+            if (parameter.value) {
+                values.SetDouble(parameter.path, parameter.value(sources), "");
+            } else if (parameter.path.GetName() == "Entropy") {
                 values.SetDouble(m_entropy, isoline.GetEntropy(), "");
                 if (m_entropyIntervals)
                     values.SetDouble(m_entropyIntervalsPath, isoline.GetEntropyIntervals(), "");
-            } else if (parameter.name == "Fractality") {
+            } else {
                 values.SetDouble(m_fractality, isoline.GetFractality(), "");
                 values.SetDouble(m_fractalityError, isoline.GetFractalityError(), "");
-            } else {
-                values.SetDouble(parameter.path, value(parameter.name, sources), "");
             }
             frame.SetFrame(parameter.path, values, "");
         }
@@ -63,31 +80,9 @@ public:
 
 private:
     struct Parameter {
-        std::string name;
         zvkSlotPath path;
+        ValueOf value;
     };
-
-    static double value(const std::string& parameter, const ResultSources& sources)
-    {
-        const zvkQZRIsoline& isoline = sources.isoline;
-        if (parameter == "Area")
-            return sources.area;
-        if (parameter == "AverageIntensity")
-            return sources.averageIntensity;
-        if (parameter == "FormCoefficient")
-            return isoline.GetFormCoefficient();
-        if (parameter == "MeanIsolineRadius")
-            return isoline.GetMeanIsolineRadius();
-        if (parameter == "NormRMSIsolineRadius")
-            return isoline.GetNormRMSIsolineRadius();
-        if (parameter == "IsolineLength")
-            return isoline.GetIsolineLength();
-        if (parameter == "FragmentsNumber")
-            return sources.fragmentsNumber;
-        if (parameter == "NormalizedArea")
-            return sources.normalizedArea;
-        return isoline.GetAverageRadius();
-    }
 
     std::vector<Parameter> m_used;
     bool m_entropyIntervals;

@@ -117,7 +117,28 @@ void zvkQZRIsoline::GetOuterPoint(int i, int* x, int* y) const
     readPoint(m_outerPoints, i, x, y);
 }
 
+zvkQZRIsoline::OptionalChoice zvkQZRIsoline::OptionalChoice::Read(const zvkQZRParameterOptions& options)
+{
+    OptionalChoice choice;
+    choice.formCoefficient = options.IsUsed("FormCoefficient");
+    choice.entropy = options.IsUsed("Entropy");
+    choice.specifiedIntervals = options.UsesSpecifiedIntervals();
+    choice.intervalCount = options.GetIntervalCount();
+    choice.fractality = options.IsUsed("Fractality");
+    return choice;
+}
+
 void zvkQZRIsoline::ComputeShape(const void* optionalValues, const zvkQZRParameterOptions& options)
+{
+    if (!optionalValues) {
+        ComputeShape(nullptr);
+        return;
+    }
+    const OptionalChoice choice = OptionalChoice::Read(options);
+    ComputeShape(&choice);
+}
+
+void zvkQZRIsoline::ComputeShape(const OptionalChoice* choice)
 {
     const std::uint32_t n = GetEntryCount();
     if (n == 0)
@@ -143,13 +164,9 @@ void zvkQZRIsoline::ComputeShape(const void* optionalValues, const zvkQZRParamet
     m_isolineLength = widthProfileLength();
 
     m_optional = {};
-    if (!optionalValues)
+    if (!choice)
         return;
-    m_optionalChoice.formCoefficient = options.IsUsed("FormCoefficient");
-    m_optionalChoice.entropy = options.IsUsed("Entropy");
-    m_optionalChoice.specifiedIntervals = options.UsesSpecifiedIntervals();
-    m_optionalChoice.intervalCount = options.GetIntervalCount();
-    m_optionalChoice.fractality = options.IsUsed("Fractality");
+    m_optionalChoice = *choice;
     m_optionalToCome = true;
 }
 

@@ -49,6 +49,22 @@ public:
     // costly, and the noise isoline's, for one, is never read.
     void ComputeShape(const void* optionalValues, const zvkQZRParameterOptions& options);
 
+    // Which optional values the options ask for, read once for all the
+    // isolines of one computation: reading them takes paths apart.
+    struct OptionalChoice {
+        bool formCoefficient = false;
+        bool entropy = false;
+        // The entropy over intervalCount intervals, else the search's.
+        bool specifiedIntervals = false;
+        std::int32_t intervalCount = 0;
+        bool fractality = false;
+
+        static OptionalChoice Read(const zvkQZRParameterOptions& options);
+    };
+    // The same with the options read beforehand; without a choice no
+    // optional values.
+    void ComputeShape(const OptionalChoice* choice);
+
     std::uint8_t GetLevel() const { return m_level; }
     std::uint16_t GetFirstRay() const { return m_firstRay; }
     std::uint16_t GetEndRay() const { return m_endRay; }
@@ -72,15 +88,6 @@ public:
     double GetAverageRadius() const { return m_averageRadius; }
 
 private:
-    // Which optional values the options of the last ComputeShape asked for.
-    struct OptionalChoice {
-        bool formCoefficient = false;
-        bool entropy = false;
-        // The entropy over intervalCount intervals, else the search's.
-        bool specifiedIntervals = false;
-        std::int32_t intervalCount = 0;
-        bool fractality = false;
-    };
     struct OptionalValues {
         double formCoefficient = 0;
         double entropy = 0;
@@ -110,6 +117,7 @@ private:
     // Worked out from the widths when first read.
     mutable OptionalValues m_optional;
     mutable bool m_optionalToCome = false;
+    // What the last ComputeShape asked for.
     OptionalChoice m_optionalChoice;
     double m_averageRadius = 0;
     double m_maximalDistance = 0;

@@ -259,6 +259,42 @@ TEST(Frame, PositionsMovingRemovingAndRenaming)
     EXPECT_EQ(nested.GetSlotIndex("f>g>w"), 0u);
 }
 
+// Small frames are searched slot by slot, large ones through a name index:
+// every size, and removing, renaming and moving across the border between
+// them, finds each slot by its name and the first of repeated names.
+TEST(Frame, SlotsAreFoundByNameInFramesOfEverySize)
+{
+    const auto name = [](int i) { return "slot" + std::to_string(i); };
+    for (int count = 1; count <= 40; ++count) {
+        zvkFrame frame("Root");
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(frame.SetLong(name(i), i), zvkFrameDone);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(frame.GetLong(name(i), -1), i) << count;
+            EXPECT_EQ(frame.GetSlotIndex(name(i)), static_cast<std::uint32_t>(i)) << count;
+        }
+        EXPECT_FALSE(frame.Exists(name(count))) << count;
+        EXPECT_EQ(frame.SetValue(name(0), zvkVariant(std::int32_t{0}), ""), zvkFrameSlotExists) << count;
+
+        // One slot fewer, one renamed, one moved, and one added again.
+        EXPECT_EQ(frame.Remove(name(0)), zvkFrameDone);
+        EXPECT_FALSE(frame.Exists(name(0))) << count;
+        for (int i = 1; i < count; ++i)
+            EXPECT_EQ(frame.GetSlotIndex(name(i)), static_cast<std::uint32_t>(i - 1)) << count;
+        if (count < 3)
+            continue;
+        EXPECT_EQ(frame.RenameSlot(name(1), "renamed"), zvkFrameDone);
+        EXPECT_FALSE(frame.Exists(name(1))) << count;
+        EXPECT_EQ(frame.GetLong("renamed", -1), 1) << count;
+        EXPECT_EQ(frame.MoveSlot(name(count - 1), 0), zvkFrameDone);
+        EXPECT_EQ(frame.GetSlotIndex(name(count - 1)), 0u) << count;
+        EXPECT_EQ(frame.GetSlotIndex("renamed"), 1u) << count;
+        EXPECT_EQ(frame.SetLong(name(count), count), zvkFrameDone);
+        EXPECT_EQ(frame.GetLong(name(count), -1), count) << count;
+        EXPECT_EQ(frame.GetSlotIndex(name(count)), static_cast<std::uint32_t>(count - 1)) << count;
+    }
+}
+
 TEST(Frame, CreatingBelowAnIndex)
 {
     zvkFrame frame("Root");

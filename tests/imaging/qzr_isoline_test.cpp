@@ -195,6 +195,48 @@ TEST(QZRIsolineShape, OptionalValuesOnlyWhenAskedAndUsed)
     EXPECT_EQ(isoline.GetEntropyIntervals(), 0);
 }
 
+// The options read once for many isolines give what each isoline reading
+// them itself gives, for every choice of the optional values.
+TEST(QZRIsolineShape, AChoiceReadOnceGivesWhatTheOptionsGive)
+{
+    const std::vector<int>& widths = unevenWidths;
+    const std::vector<int> inner(widths.size(), 20);
+    zvkQZRParameterOptions search;
+    search.SetEntropyType(zvkQZRParameterOptions::MaximumEntropySearch);
+    zvkQZRParameterOptions fewIntervals;
+    fewIntervals.SetIntervalCount(3);
+    zvkQZRParameterOptions noneUsed;
+    for (int i = 0; i < 11; ++i)
+        noneUsed.SetUsed(i, false);
+    const struct {
+        const char* name;
+        const zvkQZRParameterOptions& options;
+    } cases[] = {{"defaults", zvkQZRParameterOptions()},
+                 {"maximum-entropy search", search},
+                 {"three intervals", fewIntervals},
+                 {"nothing used", noneUsed}};
+    for (const auto& c : cases) {
+        zvkQZRIsoline expected = filled(48, 40, 4, inner, widths);
+        expected.ComputeShape(optional, c.options);
+        const zvkQZRIsoline::OptionalChoice choice = zvkQZRIsoline::OptionalChoice::Read(c.options);
+        zvkQZRIsoline isoline = filled(48, 40, 4, inner, widths);
+        isoline.ComputeShape(&choice);
+        EXPECT_EQ(isoline.GetFormCoefficient(), expected.GetFormCoefficient()) << c.name;
+        EXPECT_EQ(isoline.GetEntropy(), expected.GetEntropy()) << c.name;
+        EXPECT_EQ(isoline.GetEntropyIntervals(), expected.GetEntropyIntervals()) << c.name;
+        EXPECT_EQ(isoline.GetFractality(), expected.GetFractality()) << c.name;
+        EXPECT_EQ(isoline.GetFractalityError(), expected.GetFractalityError()) << c.name;
+        EXPECT_EQ(isoline.GetIsolineLength(), expected.GetIsolineLength()) << c.name;
+
+        isoline = filled(48, 40, 4, inner, widths);
+        isoline.ComputeShape(nullptr);
+        EXPECT_EQ(isoline.GetFormCoefficient(), 0) << c.name;
+        EXPECT_EQ(isoline.GetEntropy(), 0) << c.name;
+        EXPECT_EQ(isoline.GetFractality(), 0) << c.name;
+        EXPECT_EQ(isoline.GetIsolineLength(), expected.GetIsolineLength()) << c.name;
+    }
+}
+
 // The optional values are worked out when first read, from what the
 // computation saw: options changed afterwards do not count, a copy taken
 // before reads the same values, and a new Init drops them.
