@@ -8,6 +8,7 @@
 #include <array>
 #include <clocale>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -173,9 +174,16 @@ std::string zvkGetCurrentLanguageLabel()
 
 char zvkGetDecimalPoint()
 {
-    static const std::string decimalPoint = [] {
+    // Asking the system builds a whole locale, and numbers are converted
+    // often; the answer is kept for as long as the environment names the
+    // same locale.
+    static std::string askedFor;
+    static char decimalPoint = 0;
+    std::string numberLocale = userNumberLocaleName();
+    if (decimalPoint == 0 || numberLocale != askedFor) {
         const std::string separator = userDecimalSeparator();
-        return separator.empty() ? std::string(".") : separator;
-    }();
-    return decimalPoint[0];
+        decimalPoint = separator.empty() ? '.' : separator[0];
+        askedFor = std::move(numberLocale);
+    }
+    return decimalPoint;
 }

@@ -38,5 +38,6 @@ int zvkGetCurrentLanguageIndex();
 // The row's label ("Rus"); "ENG" until a language is set and after a reset.
 std::string zvkGetCurrentLanguageLabel();
 
-// The user's decimal separator, asked of the system once per process.
+// The user's decimal separator, asked of the system again only when the
+// environment names another number locale.
 char zvkGetDecimalPoint();

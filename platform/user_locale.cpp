@@ -42,6 +42,16 @@ std::string userDecimalSeparator()
     return separator;
 }
 
+std::string userNumberLocaleName()
+{
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        std::string value = environmentValue(name);
+        if (!value.empty())
+            return value;
+    }
+    return {};
+}
+
 std::string userInterfaceLocaleName()
 {
     std::string language = environmentValue("LANGUAGE");

@@ -9,6 +9,10 @@
 // environment names no locale the system has.
 std::string userDecimalSeparator();
 
+// The locale name the environment gives for numbers: the first that is set of
+// LC_ALL, LC_NUMERIC and LANG; empty when none is.
+std::string userNumberLocaleName();
+
 // The locale name of the user's interface language: the first that is set of
 // LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG; empty when none is.
 std::string userInterfaceLocaleName();

@@ -19,24 +19,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+cookie=$(od -An -N16 -tx1 /dev/urandom)
+cookie=${cookie//[[:space:]]/}
 # The server accepts every cookie in its file whatever display it names.
-touch "$dir/server" "$dir/client"
+: >"$dir/server"
+: >"$dir/client"
 xauth -q -f "$dir/server" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1024x768x24 +extension XTEST \
+# The server writes its display number into the pipe once it accepts
+# connections; reading it waits for that, or ends when the server dies first.
+# Nothing the tests check draws through OpenGL, so the server leaves out GLX,
+# whose start-up loads the software renderer.
+mkfifo "$dir/display"
+Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1024x768x24 +extension XTEST -extension GLX \
   3>"$dir/display" 2>"$dir/log" &
 server=$!
-
-# The server writes its display number once it accepts connections.
-until [ -s "$dir/display" ] && [ "$(tail -c1 "$dir/display" | od -An -c | tr -d ' ')" = '\n' ]; do
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "with_display.sh: the X server did not start:" >&2
-    cat "$dir/log" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
-display=":$(tr -d '\n' <"$dir/display")"
+if ! read -r number <"$dir/display" || ! [[ "$number" =~ ^[0-9]+$ ]]; then
+  echo "with_display.sh: the X server did not start:" >&2
+  cat "$dir/log" >&2
+  exit 1
+fi
+display=":$number"
 xauth -q -f "$dir/client" add "$display" . "$cookie"
 
 DISPLAY=$display XAUTHORITY=$dir/client "$@"

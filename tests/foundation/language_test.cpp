@@ -10,8 +10,8 @@
 
 namespace {
 
-// The user's settings are read once per process; every test runs in a
-// process of its own, so each can make up its user before the first read.
+// Makes up the user's locale settings in the environment, where the program
+// reads them.
 void setUserLocale(const char* name)
 {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
@@ -130,6 +130,21 @@ TEST(Language, EnglishTakesRussianCharactersAndEnglishTimesAndMessages)
     EXPECT_EQ(currentLocale(LC_TIME), "en_US.UTF-8");
     EXPECT_EQ(currentLocale(LC_NUMERIC), "en_US.UTF-8");
     EXPECT_EQ(currentLocale(LC_MESSAGES), "en_US.UTF-8");
+}
+
+// The separator is cached, yet a user who changes the number locale gets the
+// new one at once, not the one asked first.
+TEST(Language, DecimalPointFollowsTheUserLocaleWhenItChanges)
+{
+    if (!systemHasLocale("ru_RU.UTF-8") || !systemHasLocale("en_US.UTF-8"))
+        GTEST_SKIP() << "locales ru_RU.UTF-8 and en_US.UTF-8 are needed (tools/setup.sh generates them)";
+    setUserLocale("en_US.UTF-8");
+    EXPECT_EQ(zvkGetDecimalPoint(), '.');
+    setUserLocale("ru_RU.UTF-8");
+    EXPECT_EQ(zvkGetDecimalPoint(), ',');
+    unsetenv("LC_ALL");
+    setenv("LC_NUMERIC", "en_US.UTF-8", 1);
+    EXPECT_EQ(zvkGetDecimalPoint(), '.');
 }
 
 TEST(Language, UnknownUserLocaleGivesPoint)

@@ -1,8 +1,10 @@
 // The main of GUI suites: every test process keeps its registry in a
-// temporary folder of its own and runs its tests inside a real wx
-// application on X11, with logging off. A failed wx assertion fails the
-// running test instead of opening a box. Listing the tests needs no display.
+// temporary folder of its own, and every test in one of its own
+// (test_isolation.h); the tests run inside a real wx application on X11, with
+// logging off. A failed wx assertion fails the running test instead of
+// opening a box. Listing the tests needs no display.
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_isolation.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -91,9 +93,16 @@ int main(int argc, char** argv)
     setenv("ROSTRIX_REGISTRY_DIR", registryDir.path().c_str(), 1);
     // Pointer warping and window raising need X11.
     setenv("GDK_BACKEND", "x11", 1);
+    // The tests check windows and their pixels, which need neither the
+    // accessibility bridge (it looks for a session bus) nor OpenGL (it loads
+    // the software renderer); starting them cost a test process more than
+    // most tests take.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("GDK_GL", "disable", 1);
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    isolateEachTest();
 
     wxSetAssertHandler(failTestOnAssert);
     wxApp::SetInstance(new GuiTestApp);
