@@ -105,6 +105,15 @@ private:
     // category offered on the personal-data tab.
     void AppendSubject(const std::shared_ptr<zvkQZRCaptureStorage>& storage);
 
+    // The commands that hand the selected subject to the family's programs
+    // and show a capture's images (load_page_launch.cpp).
+    void SetUpLaunchCommands();
+    // The file path of the selected row; empty when none is selected.
+    std::string SelectedSubjectPath() const;
+    void OnLoadIntoProgram(wxCommandEvent& event);
+    void OnCaptureForSubject(wxCommandEvent& event);
+    void OnShowCaptureImages(wxCommandEvent& event);
+
     void OnRemove(wxCommandEvent& event);
     void OnClear(wxCommandEvent& event);
     void OnFind(wxCommandEvent& event);
