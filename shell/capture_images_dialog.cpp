@@ -8,6 +8,7 @@
 #include "shell/qzr_capture_storage.h"
 #include "uikit/buttons.h"
 #include "uikit/dialog_escape.h"
+#include "uikit/window_housekeeping.h"
 #include "uikit/wx_string.h"
 #include "views/viewer_dialog_style.h"
 
@@ -51,8 +52,6 @@ zvkCaptureImagesDialog::zvkCaptureImagesDialog(wxWindow* parent, const zvkQZRCap
     zvkClickOnEscape(*this, wxID_OK);
     Bind(wxEVT_CHAR_HOOK, &zvkCaptureImagesDialog::OnCharHook, this);
 
-    // The galleries lay their cells out for the room they have while they
-    // load: the dialog takes its size first.
     wxSize size = preferredSize;
     if (parent)
         size.DecTo(wxGetTopLevelParent(parent)->GetSize());
@@ -75,18 +74,36 @@ zvkCaptureImagesDialog::zvkCaptureImagesDialog(wxWindow* parent, const zvkQZRCap
         tabSizer->Add(container, 1, wxEXPAND);
         tab->SetSizer(tabSizer);
         m_notebook->AddPage(tab, zvkToWxString(capture.GetFileSetDisplayName(position)), m_containers.empty());
-        Layout();
         m_containers.push_back(container);
-        if (!container->SetFiles(paths)) {
-            m_cancelled = true;
-            break;
-        }
+        m_paths.push_back(paths);
     }
+}
+
+bool zvkCaptureImagesDialog::LoadImages()
+{
+    // A gallery lays its cells out for the room it has while it loads: the
+    // viewer is on the screen and laid out first.
+    Show();
+    Layout();
+    zvkYield();
+    for (std::size_t set = 0; set < m_containers.size(); ++set) {
+        m_notebook->SetSelection(set);
+        zvkYield();
+        if (!m_containers[set]->SetFiles(m_paths[set]))
+            return false;
+    }
+    m_notebook->SetSelection(0);
+    return true;
 }
 
 int zvkCaptureImagesDialog::ShowModal()
 {
+    if (!LoadImages()) {
+        Hide();
+        return wxID_CANCEL;
+    }
     if (const auto answer = zvkAskModalHook({zvkCaptureImagesDialogKind, zvkToStdString(GetTitle()), ""})) {
+        Hide();
         SetReturnCode(answer->button);
         return answer->button;
     }

@@ -17,18 +17,17 @@ inline constexpr const char* zvkCaptureImagesDialogKind = "capture images dialog
 
 class zvkCaptureImagesDialog : public wxDialog {
 public:
-    // Loads the file sets of the capture that list images, as many as the
-    // program works with; the title names the subject and the capture.
+    // One gallery for each file set of the capture that lists images, as
+    // many as the program works with; the title names the subject and the
+    // capture. The images load when the viewer is shown.
     zvkCaptureImagesDialog(wxWindow* parent, const zvkQZRCaptureStorage& storage, const std::string& captureName);
 
     // Whether a file set listed images to show.
     bool HasImages() const { return !m_containers.empty(); }
-    // Whether the user cancelled the loading; the sets after it are not
-    // loaded.
-    bool IsCancelled() const { return m_cancelled; }
 
-    // wxID_OK from the close button and Escape, wxID_CANCEL from the close
-    // box; the modal hook's answer, when it gives one, as it is.
+    // Shows the viewer and loads the images; wxID_OK from the close button
+    // and Escape, wxID_CANCEL from the close box or when the user cancelled
+    // the loading; the modal hook's answer, when it gives one, as it is.
     int ShowModal() override;
 
     wxNotebook* GetNotebook() const { return m_notebook; }
@@ -36,11 +35,13 @@ public:
     wxButton* GetCloseButton() const { return m_closeButton; }
 
 private:
+    // Each gallery's images, on the screen; false when the user cancelled.
+    bool LoadImages();
     // The gallery on view takes every key but Escape.
     void OnCharHook(wxKeyEvent& event);
 
     wxNotebook* m_notebook = nullptr;
     std::vector<zvkQZRContainer*> m_containers;
     wxButton* m_closeButton = nullptr;
-    bool m_cancelled = false;
+    std::vector<std::vector<std::string>> m_paths;
 };

@@ -89,8 +89,6 @@ void zvkLoadPage::OnShowCaptureImages(wxCommandEvent&)
         return;
     }
     zvkCaptureImagesDialog viewer(zvkGetDialogParent(this), *storage, entry->captureName);
-    if (viewer.IsCancelled())
-        return;
     if (!viewer.HasImages()) {
         const std::string text = zvkTranslatedString("tr_ILoadPage", "MsgCaptureWithoutImages")
                                      .SetArg("capture", zvkMarkupEscape(storage->GetCaptureLabel(entry->captureName)))

@@ -26,6 +26,7 @@
 #include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
+#include <gdk/gdk.h>
 
 #include <filesystem>
 #include <optional>
@@ -400,6 +401,28 @@ bool tooltipOnScreen()
     return found;
 }
 
+// What the screen shows over the window, windows above it (a tooltip)
+// included.
+wxImage screenOver(wxWindow* window)
+{
+    const wxRect rect = window->GetScreenRect();
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width,
+                                                   rect.height);
+    if (!pixels)
+        return {};
+    const int channels = gdk_pixbuf_get_n_channels(pixels);
+    const int stride = gdk_pixbuf_get_rowstride(pixels);
+    const guchar* rows = gdk_pixbuf_read_pixels(pixels);
+    wxImage image(gdk_pixbuf_get_width(pixels), gdk_pixbuf_get_height(pixels), false);
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        const guchar* pixel = rows + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < image.GetWidth(); ++x, pixel += channels)
+            image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
+    }
+    g_object_unref(pixels);
+    return image;
+}
+
 } // namespace
 
 TEST_F(CaptureViewerTest, ScreenshotsOfTheProgramChoiceAndTheCaptureViewer)
@@ -418,7 +441,7 @@ TEST_F(CaptureViewerTest, ScreenshotsOfTheProgramChoiceAndTheCaptureViewer)
         MovePointer(pointer, choice->GetScreenRect().GetLeftTop() + wxPoint(10, choice->GetSize().y / 2));
         EXPECT_TRUE(WaitFor(tooltipOnScreen));
         Settle();
-        SaveScreenshot(GrabOnScreen(window), std::string("load_page_programs_empty_") + language);
+        SaveScreenshot(screenOver(window), std::string("load_page_programs_empty_") + language);
         MovePointer(pointer, wxPoint(0, 0));
     }
     installSibling("Orvano", "orvano");
@@ -429,15 +452,15 @@ TEST_F(CaptureViewerTest, ScreenshotsOfTheProgramChoiceAndTheCaptureViewer)
         addPage();
         const std::string key = loadSubject("Вера Петрова", capture(without, with));
         selectCapture(key);
+        // Nothing was chosen while the choice was empty.
+        page->GetProgramChoice()->SetSelection(0);
         Settle();
         EXPECT_TRUE(SaveShot(window, std::string("load_page_programs_") + language).IsOk());
         bool shown = false;
         look = [&](zvkCaptureImagesDialog& viewer) {
-            viewer.Show();
             shown = WaitFor([&] { return viewer.IsShownOnScreen(); });
             Settle();
             SaveShot(&viewer, std::string("capture_viewer_") + language);
-            viewer.Hide();
         };
         click(edit);
         EXPECT_TRUE(shown);
