@@ -4,7 +4,6 @@
 // each start leaves the arguments it got in a file of its own.
 #include "foundation/reg_file.h"
 #include "tests/shell_gui/recording_wizard.h"
-#include "tests/support/scoped_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,28 @@ protected:
         std::filesystem::create_directories(data / "tamzo" / "Bin");
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         m_bin = data / "tamzo" / "Bin";
+        forgetInstallations();
         RecordingWizardTest::SetUp();
+    }
+
+    // The registry lives as long as the test program: the programs that
+    // tests before installed are forgotten.
+    static void forgetInstallations()
+    {
+        zvkRegFile own("HKEY_LOCAL_MACHINE", "", 1, "Components");
+        zvkRegFile family("HKEY_LOCAL_MACHINE", "Pelorak\\QZR Software\\Components", 3, "");
+        for (const char* name : {"Snapmere", "Orvano", "Velquist", "Sindro"}) {
+            own.AddString("ExecutableFilename", "x", name);
+            own.SetString("ExecutableFilename", "", name);
+            family.AddBool("ProcessSubjects", true, name);
+            family.SetBool("ProcessSubjects", false, name);
+        }
+        own.Save();
+        family.Save();
+        zvkRegFile page("HKEY_CURRENT_USER", "RostrixWizard\\LoadPage", 0, "Common");
+        page.AddInt("qzr_program_selection", 1);
+        page.SetInt("qzr_program_selection", 0);
+        page.Save();
     }
 
     // The component's launch file name; the recorder is copied there.
@@ -84,7 +104,6 @@ protected:
         return event;
     }
 
-    ScopedRegistry m_registry;
     std::filesystem::path m_bin;
     std::vector<std::filesystem::path> m_outputs;
     int m_runs = 0;
