@@ -227,6 +227,7 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
 
     m_programChoice = new zvkChoiceCtrl(this, wxID_ANY);
     FillProgramChoice();
+    SetUpLaunchCommands();
 
     wxStaticBoxSizer* programGroup = zvkCreateGroupSizer(this, loadPageText("LblLoadIntoProgram"), wxVERTICAL);
     programGroup->AddStretchSpacer();

@@ -125,6 +125,16 @@ private:
     void OnTreeFileActivated(wxTreeEvent& event);
     void OnTreeLabelEdited(wxTreeEvent& event);
     void OnSubjectActivated(wxListEvent& event);
+
+    // The commands that hand the selected subject to the family's programs
+    // and show a capture's images (load_page_launch.cpp).
+    void SetUpLaunchCommands();
+    // The file path of the selected row; empty when none is selected.
+    std::string SelectedSubjectPath() const;
+    void OnLoadIntoProgram(wxCommandEvent& event);
+    void OnCaptureForSubject(wxCommandEvent& event);
+    void OnShowCaptureImages(wxCommandEvent& event);
+
     void OnRemove(wxCommandEvent& event);
     void OnClear(wxCommandEvent& event);
     void OnFind(wxCommandEvent& event);

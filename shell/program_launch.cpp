@@ -1,12 +1,26 @@
 #include "shell/program_launch.h"
 
+#include "foundation/file_system.h"
 #include "foundation/print_message.h"
+#include "foundation/translated_string.h"
+#include "uikit/markup_escape.h"
+#include "uikit/message_boxes.h"
 
 #include <wx/utils.h>
+
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::string_view requestServerOption = "request_server=";
+
+bool isFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
 
 } // namespace
 
@@ -53,10 +67,28 @@ bool zvkStartProgram(const std::vector<std::string>& arguments)
 {
     if (arguments.empty())
         return false;
+    // The system reports a file it cannot run only to the started child, so
+    // that the start would look successful.
+    const std::string& program = arguments.front();
+    if (!isFile(program) || ::access(program.c_str(), X_OK) != 0)
+        return false;
     zvkPrintMessage("Start program: %s", zvkLaunchText(arguments).c_str());
     std::vector<const char*> texts;
     for (const std::string& argument : arguments)
         texts.push_back(argument.c_str());
     texts.push_back(nullptr);
     return wxExecute(texts.data(), wxEXEC_ASYNC) > 0;
+}
+
+bool zvkLaunchProgram(wxWindow* parent, const std::string& programName, const std::vector<std::string>& arguments)
+{
+    if (zvkStartProgram(arguments))
+        return true;
+    const std::string file = arguments.empty() ? std::string() : arguments.front();
+    zvkTranslatedString text("tr_QZRWizard", isFile(file) ? "MsgProgramNotStarted" : "MsgProgramNotInstalled");
+    text.SetArg("program", zvkMarkupEscape(programName));
+    // A relative file is sought in the current folder: the message says which.
+    text.SetArg("path", zvkMarkupEscape(zvkGetFullPath(file)));
+    zvkMessageBox(parent, text.ToString(), zvkICON_WARNING);
+    return false;
 }

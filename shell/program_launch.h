@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class wxWindow;
+
 // The program file, the mode option when a mode is given ("calibration",
 // "capture_fingers"), "request_server=" with the asking program's name, and
 // "debug" in debug mode.
@@ -16,5 +18,10 @@ std::vector<std::string> zvkLaunchArguments(const std::string& programFile, cons
 std::string zvkLaunchText(const std::vector<std::string>& arguments);
 
 // Starts the program without waiting for it; false when it could not be
-// started.
+// started, its file being no program this user may run included.
 bool zvkStartProgram(const std::vector<std::string>& arguments);
+
+// Starts the program as zvkStartProgram does; when it is not started, a
+// message box names the program and the file looked for: not installed when
+// there is no such file, not startable otherwise.
+bool zvkLaunchProgram(wxWindow* parent, const std::string& programName, const std::vector<std::string>& arguments);

@@ -72,6 +72,9 @@ public:
     // Every registered subject, through the program's conversation (none:
     // nothing is sent).
     void SendSubjectsToProgram(const std::string& programName, bool showWindow);
+    // The sibling program takes the subjects when it runs, else it is started
+    // from the file; as the programs menu does.
+    void StartSibling(const std::string& sibling, const std::string& programFile);
     // The capture request data, to the capture program; the own endpoint
     // must be started.
     void SetUpCaptureProgram();
@@ -104,8 +107,12 @@ private:
     void OnProgramsMenu(wxCommandEvent& event);
     // <home>/Bin/ and the component's launch file name.
     std::string ComponentProgramFile(const std::string& component);
-    // The capture program with the mode, when its file exists.
+    // The capture program with the mode; a message when it cannot start.
     void StartCaptureProgram(const std::string& mode);
+    // What a sibling needs before it reads the subjects; false when the
+    // subjects cannot be saved.
+    bool SaveForSibling();
+    void LoadIntoSibling(const std::string& sibling, const std::string& programFile);
 
     void OnIPCMessage(zvkIPCMessageEvent& event);
     void OnPeerMessage(zvkIPCMessageEvent& event);

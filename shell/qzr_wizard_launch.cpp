@@ -1,5 +1,6 @@
 // The main window starts the capture program, for capturing or calibrating,
-// and the sibling programs of its programs menu.
+// and the sibling programs of its programs menu and of the load page; a
+// program that cannot start is named with the file looked for.
 #include "shell/qzr_wizard.h"
 
 #include "foundation/program_environment.h"
@@ -18,18 +19,9 @@
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 constexpr const char* captureProgram = "Snapmere";
-
-bool isFile(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
 
 } // namespace
 
@@ -44,9 +36,9 @@ std::string zvkQZRWizard::ComponentProgramFile(const std::string& component)
 
 void zvkQZRWizard::StartCaptureProgram(const std::string& mode)
 {
-    const std::string file = ComponentProgramFile(captureProgram);
-    if (isFile(file))
-        zvkStartProgram(zvkLaunchArguments(file, mode, zvkGetProgramName(), zvkIsDebugMode()));
+    const std::vector<std::string> arguments = zvkLaunchArguments(ComponentProgramFile(captureProgram), mode,
+                                                                  zvkGetProgramName(), zvkIsDebugMode());
+    zvkLaunchProgram(zvkGetDialogParent(this), captureProgram, arguments);
 }
 
 void zvkQZRWizard::OnCalibrate(wxCommandEvent&)
@@ -83,16 +75,34 @@ void zvkQZRWizard::OnProgramsMenu(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    if (!m_storageArray.SaveAll(this))
+    if (!SaveForSibling())
         return;
     event.Skip();
-    // The sibling reads the images' trailers.
-    if (m_containerPage)
-        m_containerPage->SaveModifiedAttributes();
     const wxMenuItem* item = menu->FindItem(event.GetId());
     if (!item)
         return;
     const std::string sibling = zvkToStdString(item->GetItemLabelText());
+    LoadIntoSibling(sibling, ComponentProgramFile(sibling));
+}
+
+void zvkQZRWizard::StartSibling(const std::string& sibling, const std::string& programFile)
+{
+    if (SaveForSibling())
+        LoadIntoSibling(sibling, programFile);
+}
+
+bool zvkQZRWizard::SaveForSibling()
+{
+    if (!m_storageArray.SaveAll(this))
+        return false;
+    // The sibling reads the images' trailers.
+    if (m_containerPage)
+        m_containerPage->SaveModifiedAttributes();
+    return true;
+}
+
+void zvkQZRWizard::LoadIntoSibling(const std::string& sibling, const std::string& programFile)
+{
     if (zvkIsInstanceRunning(sibling)) {
         // A running sibling gets the subjects, through a conversation made
         // for them when there is none yet.
@@ -100,5 +110,6 @@ void zvkQZRWizard::OnProgramsMenu(wxCommandEvent& event)
             SendSubjectsToProgram(sibling, true);
         return;
     }
-    zvkStartProgram(zvkLaunchArguments(ComponentProgramFile(sibling), "", zvkGetProgramName(), zvkIsDebugMode()));
+    zvkLaunchProgram(zvkGetDialogParent(this), sibling,
+                     zvkLaunchArguments(programFile, "", zvkGetProgramName(), zvkIsDebugMode()));
 }

@@ -19,6 +19,14 @@ bool isFile(const std::string& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
+std::string familyHomeDirectory()
+{
+    zvkRegFile common("HKEY_LOCAL_MACHINE", commonKey, absoluteScope, "");
+    common.AddString("home_directory", "");
+    common.Load();
+    return common.GetString("home_directory");
+}
+
 } // namespace
 
 std::string zvkSiblingExecutablePath(const std::string& homeDirectory, const std::string& executableFileName)
@@ -36,11 +44,7 @@ std::string zvkSiblingExecutablePath(const std::string& homeDirectory, const std
 
 std::vector<zvkSiblingProgram> zvkFindSiblingPrograms()
 {
-    zvkRegFile common("HKEY_LOCAL_MACHINE", commonKey, absoluteScope, "");
-    common.AddString("home_directory", "");
-    common.Load();
-    const std::string home = common.GetString("home_directory");
-
+    const std::string home = familyHomeDirectory();
     zvkRegFile components("HKEY_LOCAL_MACHINE", componentsKey, absoluteScope, "");
     const std::vector<std::string> names = components.GetSubKeyNames();
     for (const std::string& name : names) {
@@ -58,4 +62,12 @@ std::vector<zvkSiblingProgram> zvkFindSiblingPrograms()
             programs.push_back({name, std::move(path)});
     }
     return programs;
+}
+
+std::string zvkSiblingProgramFile(const std::string& name)
+{
+    zvkRegFile components("HKEY_LOCAL_MACHINE", componentsKey, absoluteScope, "");
+    components.AddString("ExecutableFilename", "", name);
+    components.Load();
+    return zvkSiblingExecutablePath(familyHomeDirectory(), components.GetString("ExecutableFilename", name));
 }

@@ -16,3 +16,7 @@ std::string zvkSiblingExecutablePath(const std::string& homeDirectory, const std
 // In the key's enumeration order, the components with ProcessSubjects set
 // whose executable is an existing file.
 std::vector<zvkSiblingProgram> zvkFindSiblingPrograms();
+
+// The component's executable path as the registry names it now, whether or
+// not the file exists.
+std::string zvkSiblingProgramFile(const std::string& name);

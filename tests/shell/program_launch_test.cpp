@@ -1,6 +1,11 @@
 #include "shell/program_launch.h"
 
+#include "tests/support/temp_dir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using Arguments = std::vector<std::string>;
 
@@ -14,11 +19,17 @@ TEST(ProgramLaunch, ArgumentsAndTheirTextForm)
     };
     const std::string file = "/opt/my home/Bin/snap mere";
     const std::vector<Case> cases = {
-        {"calibration", false, {file, "mode=calibration", "request_server=Rostrix"},
+        {"calibration",
+         false,
+         {file, "mode=calibration", "request_server=Rostrix"},
          file + " mode=calibration request_server=\"Rostrix\""},
-        {"calibration", true, {file, "mode=calibration", "request_server=Rostrix", "debug"},
+        {"calibration",
+         true,
+         {file, "mode=calibration", "request_server=Rostrix", "debug"},
          file + " mode=calibration request_server=\"Rostrix\" debug"},
-        {"capture_fingers", false, {file, "mode=capture_fingers", "request_server=Rostrix"},
+        {"capture_fingers",
+         false,
+         {file, "mode=capture_fingers", "request_server=Rostrix"},
          file + " mode=capture_fingers request_server=\"Rostrix\""},
         {"", true, {file, "request_server=Rostrix", "debug"}, file + " request_server=\"Rostrix\" debug"},
     };
@@ -29,7 +40,19 @@ TEST(ProgramLaunch, ArgumentsAndTheirTextForm)
     }
 }
 
-TEST(ProgramLaunch, AMissingProgramIsNotStarted)
+TEST(ProgramLaunch, OnlyAFileThatCanRunIsStarted)
 {
-    EXPECT_FALSE(zvkStartProgram({}));
+    // The system would report a start of each of these as a success; the
+    // GUI tests start real programs.
+    TempDir folder;
+    const std::filesystem::path text = folder / "notes.txt";
+    std::ofstream(text) << "not a program\n";
+    std::filesystem::create_directories(folder / "Bin");
+    const std::vector<Arguments> refused = {{},
+                                            {(folder / "missing").string()},
+                                            {text.string()},
+                                            {(folder / "Bin").string()},
+                                            {"Bin/"}};
+    for (const Arguments& arguments : refused)
+        EXPECT_FALSE(zvkStartProgram(arguments)) << (arguments.empty() ? "" : arguments[0]);
 }
