@@ -119,8 +119,15 @@ bool zvkBinaryReader::ReadUtf16(std::uint64_t count, std::u16string& text)
     const std::uint8_t* bytes = nullptr;
     take(units * 2, bytes);
     text.resize(units);
-    for (std::size_t i = 0; i < units; ++i)
-        text[i] = fromLittleEndian<char16_t>(bytes + 2 * i);
+    // Every stored text passes here: on a little-endian machine the units
+    // are the bytes as they stand.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (units > 0)
+            std::memcpy(text.data(), bytes, units * 2);
+    } else {
+        for (std::size_t i = 0; i < units; ++i)
+            text[i] = fromLittleEndian<char16_t>(bytes + 2 * i);
+    }
     return true;
 }
 

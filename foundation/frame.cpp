@@ -398,6 +398,24 @@ std::int32_t zvkFrame::Create(const zvkSlotPath& path, const Content& content, c
     }
 }
 
+bool zvkFrame::CreateNamed(std::string&& name, const zvkVariant& value, std::string&& label)
+{
+    std::uint32_t position = 0;
+    if (FindSlot(name, position))
+        return false;
+    AppendSlot({std::move(name), zvkFrameSlotVariant, value, emptySubFrame(), std::move(label)});
+    return true;
+}
+
+bool zvkFrame::CreateNamed(std::string&& name, const zvkFrame& frame, std::string&& label)
+{
+    std::uint32_t position = 0;
+    if (FindSlot(name, position))
+        return false;
+    AppendSlot({std::move(name), zvkFrameSlotFrame, emptyValue(), Storable(frame), std::move(label)});
+    return true;
+}
+
 std::int32_t zvkFrame::Set(const zvkSlotPath& path, const Content& content)
 {
     const Location<zvkFrame> found = ResolveForWriting(path);

@@ -153,6 +153,11 @@ private:
     // A slot's content as given to the setters.
     struct Content;
     std::int32_t Create(const zvkSlotPath& path, const Content& content, const std::string& label);
+    // For the file readers, which make thousands of slots: a new slot under
+    // a plain name (no path), taking over the texts; false, and nothing
+    // made, when the frame has a slot of that name.
+    bool CreateNamed(std::string&& name, const zvkVariant& value, std::string&& label);
+    bool CreateNamed(std::string&& name, const zvkFrame& frame, std::string&& label);
     std::int32_t Set(const zvkSlotPath& path, const Content& content);
 
     // The frame as this one may hold it: itself, unless its tree holds this

@@ -142,6 +142,8 @@ bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32
     const std::uint64_t room = input.GetRemaining() / smallestSlotRecord;
     read.ReserveSlots(static_cast<std::uint32_t>(std::min<std::uint64_t>(count, room)));
 
+    // Each value read takes a block of its own; the slot shares it.
+    zvkVariant value;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string slotName;
         std::string label;
@@ -149,20 +151,28 @@ bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32
         if (!zvkReadBinaryString(input, slotName) || slotName.empty() || !zvkReadBinaryString(input, label)
             || !input.ReadI32(kind))
             return false;
-        const zvkSlotPath slotPath(slotName);
-        const DepthHold slotLevel(input, slotPath.GetElementCount() - 1);
+        // Nearly every stored name is plain: neither a path with '>' nor
+        // '#' with a position. It names a slot of this frame as it stands.
+        const bool plainName = slotName.front() != '#' && slotName.find('>') == std::string::npos;
+        const zvkSlotPath slotPath = plainName ? zvkSlotPath() : zvkSlotPath(slotName);
+        const DepthHold slotLevel(input, plainName ? 0 : slotPath.GetElementCount() - 1);
         if (!slotLevel.ok())
             return false;
         if (kind == zvkFrameSlotVariant) {
-            zvkVariant value;
             if (!value.ReadBinary(input))
                 return false;
-            read.SetValue(slotPath, value, label);
+            if (plainName)
+                read.CreateNamed(std::move(slotName), value, std::move(label));
+            else
+                read.SetValue(slotPath, value, label);
         } else if (kind == zvkFrameSlotFrame) {
             zvkFrame nested("Frame");
             if (!nested.ReadBinary(input, total, done, progress))
                 return false;
-            read.SetFrame(slotPath, nested, label);
+            if (plainName)
+                read.CreateNamed(std::move(slotName), nested, std::move(label));
+            else
+                read.SetFrame(slotPath, nested, label);
         } else {
             return false;
         }

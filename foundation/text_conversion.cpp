@@ -2,6 +2,7 @@
 
 #include "platform/unicode.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -13,11 +14,17 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 
 std::string zvkWideToNarrow(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Most texts are ASCII throughout: their leading ASCII part is copied
+    // unit by unit into its room at once.
+    const std::size_t ascii = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit >= 0x80; }) - text.begin());
+    std::string out(ascii, '\0');
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii), out.begin());
+    if (ascii == text.size())
+        return out;
+    out.reserve(text.size() + text.size() / 2);
+    for (std::size_t i = ascii; i < text.size(); ++i) {
         char32_t c = text[i];
-        // Most texts are ASCII throughout.
         if (c < 0x80) {
             out += static_cast<char>(c);
             continue;
