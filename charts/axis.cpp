@@ -5,13 +5,13 @@
 
 zvkNumericAxis::zvkNumericAxis(const std::string& axisTitle, double low, double high, int majors, int minors,
                                int digits, bool withPlusSign)
-    : zvkAxis(axisTitle)
-    , min(low)
-    , max(high)
-    , majorTicks(majors)
-    , minorTicks(minors)
-    , precision(digits)
-    , plusSign(withPlusSign)
+    : zvkAxis(axisTitle),
+      min(low),
+      max(high),
+      majorTicks(majors),
+      minorTicks(minors),
+      precision(digits),
+      plusSign(withPlusSign)
 {
 }
 

@@ -9,7 +9,7 @@
 
 class zvkAxis {
 public:
-    explicit zvkAxis(const std::string& axisTitle) : title(axisTitle) {}
+    explicit zvkAxis(const std::string& axisTitle) : title(axisTitle) { }
     virtual ~zvkAxis() = default;
 
     // A deep copy of the same class.

@@ -54,7 +54,8 @@ void drawValueAxisHorizontally(wxDC& dc, const zvkNumericAxis& axis, const zvkAx
             drawVerticalTick(dc, drawing, axis.IsGridShown(), i == drawing.yAxisMark, x);
         dc.SetPen(drawing.solidPen);
         if (labelsFit)
-            zvkDrawMultilineText(dc, x - labelWidth / 2, drawing.bottom + drawing.gap, labelWidth, axis.GetLabel(i), false);
+            zvkDrawMultilineText(dc, x - labelWidth / 2, drawing.bottom + drawing.gap, labelWidth, axis.GetLabel(i),
+                                 false);
         if (i > 0) {
             const int previous = tickX(i - 1);
             const int distance = x - previous;

@@ -41,12 +41,25 @@ zvkDocument::zvkDocument(const wxPrintDialogData* data, const std::string& title
 }
 
 zvkDocument::zvkDocument(const zvkDocument& other)
-    : wxPrintout("Printout"), m_valid(other.m_valid), m_geometry(other.m_geometry), m_title(other.m_title),
-      m_headerText(other.m_headerText), m_footerText(other.m_footerText), m_headerAlignment(other.m_headerAlignment),
-      m_footerAlignment(other.m_footerAlignment), m_headerFont(other.m_headerFont), m_footerFont(other.m_footerFont),
-      m_headerColour(other.m_headerColour), m_footerColour(other.m_footerColour), m_headerRule(other.m_headerRule),
-      m_footerRule(other.m_footerRule), m_footerRulePen(other.m_footerRulePen), m_headerRulePen(other.m_headerRulePen),
-      m_pages(other.m_pages), m_contentFont(other.m_contentFont), m_contentPen(other.m_contentPen),
+    : wxPrintout("Printout"),
+      m_valid(other.m_valid),
+      m_geometry(other.m_geometry),
+      m_title(other.m_title),
+      m_headerText(other.m_headerText),
+      m_footerText(other.m_footerText),
+      m_headerAlignment(other.m_headerAlignment),
+      m_footerAlignment(other.m_footerAlignment),
+      m_headerFont(other.m_headerFont),
+      m_footerFont(other.m_footerFont),
+      m_headerColour(other.m_headerColour),
+      m_footerColour(other.m_footerColour),
+      m_headerRule(other.m_headerRule),
+      m_footerRule(other.m_footerRule),
+      m_footerRulePen(other.m_footerRulePen),
+      m_headerRulePen(other.m_headerRulePen),
+      m_pages(other.m_pages),
+      m_contentFont(other.m_contentFont),
+      m_contentPen(other.m_contentPen),
       m_previewFrame(other.m_previewFrame)
 {
     int x = 0, y = 0;
@@ -111,15 +124,13 @@ zvkPage* zvkDocument::NewPage(bool header, bool footer, bool)
     if (!m_valid)
         return nullptr;
     auto* page = new zvkPage(makePageFile(), int(m_geometry.pageWidthLU), int(m_geometry.pageHeightLU));
-    page->SetMargins(zvkRect(int(m_geometry.marginLeftLU), int(m_geometry.marginTopLU),
-                             int(m_geometry.contentWidthLU), int(m_geometry.contentHeightLU)));
+    page->SetMargins(zvkRect(int(m_geometry.marginLeftLU), int(m_geometry.marginTopLU), int(m_geometry.contentWidthLU),
+                             int(m_geometry.contentHeightLU)));
     page->SetDefaults(m_contentFont, m_contentPen);
     if (header)
-        page->SetHeader(m_headerText, m_headerAlignment, m_headerFont, m_headerColour, m_headerRule,
-                        m_headerRulePen);
+        page->SetHeader(m_headerText, m_headerAlignment, m_headerFont, m_headerColour, m_headerRule, m_headerRulePen);
     if (footer)
-        page->SetFooter(m_footerText, m_footerAlignment, m_footerFont, m_footerColour, m_footerRule,
-                        m_footerRulePen);
+        page->SetFooter(m_footerText, m_footerAlignment, m_footerFont, m_footerColour, m_footerRule, m_footerRulePen);
     return page;
 }
 
@@ -134,8 +145,8 @@ int zvkDocument::AddPage(zvkPage* page)
     page->LayOut(true);
     // Ends the recording: the context lets go of the surface.
     page->SetGraphicsContext(nullptr);
-    m_pages.push_back(std::make_shared<zvkPageRecord>(page->GetRecording(), page->GetPageWidth(),
-                                                      page->GetPageHeight(), page->GetFileName()));
+    m_pages.push_back(std::make_shared<zvkPageRecord>(page->GetRecording(), page->GetPageWidth(), page->GetPageHeight(),
+                                                      page->GetFileName()));
     delete page;
     return GetPageCount();
 }

@@ -18,8 +18,7 @@ wxBrush zvkSharedBrush(const wxColour& colour, wxBrushStyle style)
     return *wxTheBrushList->FindOrCreateBrush(colour, style);
 }
 
-void zvkFillVerticalGradient(wxDC& dc, int x, int y, int width, int height, const wxColour& top,
-                             const wxColour& bottom)
+void zvkFillVerticalGradient(wxDC& dc, int x, int y, int width, int height, const wxColour& top, const wxColour& bottom)
 {
     zvkAliasedDrawing aliased(dc);
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -32,8 +31,7 @@ void zvkFillVerticalGradient(wxDC& dc, int x, int y, int width, int height, cons
     }
 }
 
-zvkAliasedDrawing::zvkAliasedDrawing(wxDC& dc)
-    : m_context(dc.GetGraphicsContext())
+zvkAliasedDrawing::zvkAliasedDrawing(wxDC& dc) : m_context(dc.GetGraphicsContext())
 {
     if (!m_context)
         return;

@@ -28,8 +28,9 @@ void drawLines(wxDC& dc, const wxPoint (&ends)[N])
 int shadeChannel(int top, int bottom, int row, int radius)
 {
     // In 64 bits: the product outgrows int for radii of a few million.
-    return top + static_cast<int>((static_cast<std::int64_t>(bottom - top) * (std::int64_t{row} + radius)) /
-                                  (2 * std::int64_t{radius}));
+    return top +
+        static_cast<int>((static_cast<std::int64_t>(bottom - top) * (std::int64_t{row} + radius)) /
+                         (2 * std::int64_t{radius}));
 }
 
 } // namespace
@@ -59,8 +60,8 @@ void zvkDrawMarker(wxDC& dc, int x, int y, int kind, const wxPen& pen, const wxB
         break;
     }
     case zvkPlusMarker: {
-        const wxPoint plus[] = {{x, y - 3},     {x, y + 4},     {x + 1, y - 3}, {x + 1, y + 4},
-                                {x - 3, y},     {x + 4, y},     {x - 3, y + 1}, {x + 4, y + 1}};
+        const wxPoint plus[] = {{x, y - 3}, {x, y + 4}, {x + 1, y - 3}, {x + 1, y + 4},
+                                {x - 3, y}, {x + 4, y}, {x - 3, y + 1}, {x + 4, y + 1}};
         drawLines(dc, plus);
         break;
     }

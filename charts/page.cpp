@@ -38,9 +38,15 @@ void setBlock(zvkMarkupTextBox& block, const std::string& text, unsigned alignme
 } // namespace
 
 zvkPage::zvkPage(const std::string& fileName, int width, int height)
-    : m_width(width), m_height(height), m_headerBlock(emptyBlock()), m_footerBlock(emptyBlock()),
-      m_footerRulePen(*wxBLACK_PEN), m_headerRulePen(*wxBLACK_PEN), m_defaultFont(zvkGetStandardFont()),
-      m_defaultPen(*wxBLACK_PEN), m_fileName(fileName)
+    : m_width(width),
+      m_height(height),
+      m_headerBlock(emptyBlock()),
+      m_footerBlock(emptyBlock()),
+      m_footerRulePen(*wxBLACK_PEN),
+      m_headerRulePen(*wxBLACK_PEN),
+      m_defaultFont(zvkGetStandardFont()),
+      m_defaultPen(*wxBLACK_PEN),
+      m_fileName(fileName)
 {
     const cairo_rectangle_t extents{0, 0, double(width), double(height)};
     m_recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
@@ -147,8 +153,7 @@ void zvkPage::layOutFooter(bool draw)
         const zvkPoint extent = m_footerBlock.GetExtent(*this, content);
         m_footerHeight = extent.y;
         if (draw) {
-            m_footerBlock.Draw(*this,
-                               zvkRect(content.position.x, content.GetBottom() - extent.y, extent.x, extent.y));
+            m_footerBlock.Draw(*this, zvkRect(content.position.x, content.GetBottom() - extent.y, extent.x, extent.y));
             SetFont(m_defaultFont);
         }
     }

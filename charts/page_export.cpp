@@ -56,9 +56,9 @@ const ExportFormat* formatOrMessage(const std::string& extension, wxWindow* pare
 {
     const ExportFormat* format = findFormat(extension);
     if (!format)
-        zvkMessageBox(parent,
-                      zvkTranslatedString("tr_Printing", "UnsupportedFileType").SetArg("Extension", extension).GetText(),
-                      zvkICON_ERROR);
+        zvkMessageBox(
+            parent, zvkTranslatedString("tr_Printing", "UnsupportedFileType").SetArg("Extension", extension).GetText(),
+            zvkICON_ERROR);
     return format;
 }
 

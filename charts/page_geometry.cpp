@@ -27,8 +27,9 @@ zvkPaperSize zvkOrientPaper(int a, int b, bool landscape)
 zvkPaperSize zvkGetPaperSize(const wxPrintData& data)
 {
     wxSize mm(a4WidthMm, a4HeightMm);
-    const wxPrintPaperType* paper =
-        data.GetPaperId() != wxPAPER_NONE && wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()) : nullptr;
+    const wxPrintPaperType* paper = data.GetPaperId() != wxPAPER_NONE && wxThePrintPaperDatabase
+        ? wxThePrintPaperDatabase->FindPaperType(data.GetPaperId())
+        : nullptr;
     if (paper)
         mm = paper->GetSizeMM();
     else if (data.GetPaperSize().x > 0 && data.GetPaperSize().y > 0)
@@ -80,8 +81,8 @@ int zvkFitPreviewZoom(int canvasWidth, int canvasHeight, int pageWidth, int page
     return zoom < 10 ? 10 : zoom;
 }
 
-std::string zvkPageExportFileName(const std::string& folder, const std::string& name,
-                                  const std::string& extension, int index, int pageCount)
+std::string zvkPageExportFileName(const std::string& folder, const std::string& name, const std::string& extension,
+                                  int index, int pageCount)
 {
     std::string fileName = zvkAddTrailingBackslash(folder) + name;
     if (pageCount > 1) {
@@ -99,5 +100,5 @@ bool zvkIsPageExportFile(const std::string& fileName, const std::string& name, c
     std::string suffix(1, '.');
     suffix += foldCase(extension);
     return file.size() >= prefix.size() + suffix.size() && file.compare(0, prefix.size(), prefix) == 0 &&
-           file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
+        file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
 }

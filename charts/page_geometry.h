@@ -67,8 +67,8 @@ int zvkFitPreviewZoom(int canvasWidth, int canvasHeight, int pageWidth, int page
 
 // The file of page index (0-based) of an export to folder/name.extension:
 // "_index" after the name when there is more than one page.
-std::string zvkPageExportFileName(const std::string& folder, const std::string& name,
-                                  const std::string& extension, int index, int pageCount);
+std::string zvkPageExportFileName(const std::string& folder, const std::string& name, const std::string& extension,
+                                  int index, int pageCount);
 
 // Whether a file name in the target folder belongs to an export as
 // name.extension: it starts with the name and ends with "." and the

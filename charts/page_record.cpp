@@ -49,8 +49,8 @@ bool finishVectorSurface(cairo_surface_t* surface, const zvkPageRecord& page, do
 
 bool pdfBytes(const zvkPageRecord& page, std::string& bytes)
 {
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        appendBytes, &bytes, page.GetWidth() * pointsPerUnit, page.GetHeight() * pointsPerUnit);
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, page.GetWidth() * pointsPerUnit,
+                                                                   page.GetHeight() * pointsPerUnit);
     return finishVectorSurface(surface, page, pointsPerUnit);
 }
 

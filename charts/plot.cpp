@@ -7,9 +7,7 @@
 
 #include <algorithm>
 
-zvkPlot::zvkPlot(const std::string& curveName, const wxPen& pen, int curveKind)
-    : kind(curveKind)
-    , name(curveName)
+zvkPlot::zvkPlot(const std::string& curveName, const wxPen& pen, int curveKind) : kind(curveKind), name(curveName)
 {
     // Virtual calls in a constructor stay with this class: a derived class's
     // additions to SetPen do not run here.

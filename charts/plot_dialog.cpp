@@ -6,9 +6,9 @@
 #include "charts/plot_window.h"
 #include "charts/points_array.h"
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/colour_functions.h"
 #include "uikit/dialog_escape.h"
 #include "uikit/fonts.h"
 #include "uikit/owner_drawn_button.h"
@@ -75,9 +75,9 @@ std::unique_ptr<zvkNumericAxis> sampleAxis(double limit)
 
 zvkPlotDialog::zvkPlotDialog(wxWindow* parent, const std::string& curveName)
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(600, 400),
-               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU, "dialog")
-    , m_pen(*wxBLACK, 1, wxPENSTYLE_SOLID)
-    , m_brush(*wxBLACK, wxBRUSHSTYLE_SOLID)
+               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU, "dialog"),
+      m_pen(*wxBLACK, 1, wxPENSTYLE_SOLID),
+      m_brush(*wxBLACK, wxBRUSHSTYLE_SOLID)
 {
     SetTitle(zvkToWxString(titleFor(curveName)));
     const wxFont font = zvkGetDefaultFont();

@@ -14,7 +14,7 @@ int gapFor(int extent, int gap)
 }
 
 zvkNameBlock MeasureLegend(const std::vector<std::string>& names, int gap, int plotWidth,
-                              const zvkPlotTextMeasurer& measure)
+                           const zvkPlotTextMeasurer& measure)
 {
     zvkNameBlock block;
     if (names.empty())
@@ -81,7 +81,7 @@ zvkPlotLayout zvkLayOutPlot(const zvkPlotMeasures& measures, const std::vector<s
 
     zvkPlotLayout layout;
     layout.height = ch - 3 * g - titleHeight - nb - x.labels.y - x.title.y - gapFor(nb, g) - hb -
-                    gapFor(x.labels.y, g) - gapFor(x.title.y, g);
+        gapFor(x.labels.y, g) - gapFor(x.title.y, g);
     layout.yLabelsRotated = y.indexAxis && y.labels.x < layout.height / y.tickCount;
     const int yLabelColumn = layout.yLabelsRotated ? y.labels.y : y.labels.x;
     layout.width = cw - 2 * g - y.title.y - yLabelColumn - xLabelWidth - gapFor(yLabelColumn, g) - gapFor(y.title.y, g);

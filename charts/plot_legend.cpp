@@ -27,10 +27,10 @@ wxFont legendFont()
 } // namespace
 
 zvkPlotLegend::zvkPlotLegend(wxWindow* parent, const zvkPlot* curve)
-    : zvkPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "zvkPanel")
-    , m_curve(curve)
-    , m_font(legendFont())
-    , m_nameHeight(zvkGetTextHeight("Gg", m_font))
+    : zvkPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "zvkPanel"),
+      m_curve(curve),
+      m_font(legendFont()),
+      m_nameHeight(zvkGetTextHeight("Gg", m_font))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetSize(GetBestSize());
@@ -65,8 +65,7 @@ void zvkPlotLegend::OnEraseBackground(wxEraseEvent&)
 }
 
 zvkPlotLegendHost::zvkPlotLegendHost(wxWindow* parent, wxWindowID id)
-    : zvkPanel(parent, id)
-    , m_sizer(new wxBoxSizer(wxVERTICAL))
+    : zvkPanel(parent, id), m_sizer(new wxBoxSizer(wxVERTICAL))
 {
     SetSizer(m_sizer);
 }

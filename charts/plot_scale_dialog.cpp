@@ -1,8 +1,8 @@
 #include "charts/plot_scale_dialog.h"
 
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
+#include "uikit/colour_functions.h"
 #include "uikit/dialog_escape.h"
 #include "uikit/fonts.h"
 #include "uikit/numeric_text_ctrl.h"

@@ -51,14 +51,14 @@ const zvkNumericAxis* numeric(const std::unique_ptr<zvkAxis>& axis)
 
 zvkPlotWindow::zvkPlotWindow(wxWindow* parent, wxWindowID id, const std::string& title, const wxPoint& position,
                              const wxSize& size, long style)
-    : zvkPanel(parent, id, position, size, style, "zvkPlotWindow")
-    , m_xAxis(std::make_unique<zvkNumericAxis>("X", 0, 1, 10, 0, 1, false))
-    , m_yAxis(std::make_unique<zvkNumericAxis>("Y", 0, 1, 10, 0, 1, true))
-    , m_title(title)
-    , m_tickFont(standardFontAt8Points())
-    , m_nameFont(m_tickFont)
-    , m_axisTitleFont(m_tickFont)
-    , m_titleFont(m_tickFont.Bold())
+    : zvkPanel(parent, id, position, size, style, "zvkPlotWindow"),
+      m_xAxis(std::make_unique<zvkNumericAxis>("X", 0, 1, 10, 0, 1, false)),
+      m_yAxis(std::make_unique<zvkNumericAxis>("Y", 0, 1, 10, 0, 1, true)),
+      m_title(title),
+      m_tickFont(standardFontAt8Points()),
+      m_nameFont(m_tickFont),
+      m_axisTitleFont(m_tickFont),
+      m_titleFont(m_tickFont.Bold())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // The plot area keeps the colour the panel took from its parent.
@@ -228,9 +228,8 @@ void zvkPlotWindow::SetPlotBackground(const wxColour& colour)
 
 int zvkPlotWindow::CountVisibleCurves() const
 {
-    return static_cast<int>(std::count_if(m_curves.begin(), m_curves.end(), [](const zvkPlot* curve) {
-        return curve->visible;
-    }));
+    return static_cast<int>(
+        std::count_if(m_curves.begin(), m_curves.end(), [](const zvkPlot* curve) { return curve->visible; }));
 }
 
 void zvkPlotWindow::MeasureXAxis()
@@ -403,14 +402,14 @@ void zvkPlotWindow::DrawCurves(wxDC& dc, bool colourMode)
     if (!hasPlotArea())
         return;
     const zvkPlotLayout& layout = m_layout;
-    zvkClippingRegion clip(&dc, zvkRect(layout.left, layout.top, layout.right - layout.left,
-                                        layout.bottom - layout.top));
+    zvkClippingRegion clip(&dc,
+                           zvkRect(layout.left, layout.top, layout.right - layout.left, layout.bottom - layout.top));
     std::vector<zvkCurveTraits> traits;
     for (const zvkPlot* curve : m_curves)
         traits.push_back({curve->kind, curve->visible, curve->selected});
     for (const zvkCurveSlot& slot : zvkArrangeCurves(traits, overlapKind1)) {
         m_curves[slot.index]->Draw(&dc, m_xAxis.get(), m_yAxis.get(), m_xAxisMark, m_yAxisMark, layout.top, layout.left,
-                         layout.bottom, layout.right, slot.countOfKind, slot.indexInKind, colourMode);
+                                   layout.bottom, layout.right, slot.countOfKind, slot.indexInKind, colourMode);
     }
 }
 

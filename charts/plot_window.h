@@ -26,8 +26,9 @@ class zvkPlotWindow : public zvkPanel {
 public:
     using zvkPanel::HitTest;
 
-    zvkPlotWindow(wxWindow* parent, wxWindowID id, const std::string& title, const wxPoint& position = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    zvkPlotWindow(wxWindow* parent, wxWindowID id, const std::string& title,
+                  const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = wxTAB_TRAVERSAL);
     ~zvkPlotWindow() override;
 
     // Changes between BeginUpdate and the matching EndUpdate lay the window

@@ -41,7 +41,7 @@ bool hasUsableSpan(const zvkNumericAxis& axis)
 bool zvkPlotWindow::isInside(const wxPoint& point) const
 {
     return hasPlotArea() && m_layout.left <= point.x && point.x <= m_layout.right && m_layout.top <= point.y &&
-           point.y <= m_layout.bottom;
+        point.y <= m_layout.bottom;
 }
 
 bool zvkPlotWindow::hasValueAxes() const
@@ -134,9 +134,10 @@ void zvkPlotWindow::sendMouseMove(const wxPoint& point, bool outside)
         // Inside the plot rectangle its width and height are at least 1.
         const zvkNumericAxis* xAxis = numeric(m_xAxis);
         const zvkNumericAxis* yAxis = numeric(m_yAxis);
-        event.xValue = xAxis->GetMin() + (xAxis->GetMax() - xAxis->GetMin()) * (point.x - m_layout.left) / m_layout.width;
-        event.yValue =
-            yAxis->GetMin() + (yAxis->GetMax() - yAxis->GetMin()) * (m_layout.bottom - point.y) / m_layout.height;
+        event.xValue = xAxis->GetMin() +
+            (xAxis->GetMax() - xAxis->GetMin()) * (point.x - m_layout.left) / m_layout.width;
+        event.yValue = yAxis->GetMin() +
+            (yAxis->GetMax() - yAxis->GetMin()) * (m_layout.bottom - point.y) / m_layout.height;
     }
     GetEventHandler()->ProcessEvent(event);
 }

@@ -3,8 +3,8 @@
 #include "charts/axis.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {

@@ -31,8 +31,7 @@ bool hasDrawableRange(const zvkNumericAxis& axis)
 } // namespace
 
 zvkPointsArray::zvkPointsArray(const std::string& curveName, const wxPen& curvePen, const wxPen& barPen)
-    : zvkCurve(curveName, curvePen, 0)
-    , errorPen(barPen)
+    : zvkCurve(curveName, curvePen, 0), errorPen(barPen)
 {
 }
 
@@ -119,8 +118,8 @@ double zvkPointsArray::Evaluate(double x) const
     }
 }
 
-void zvkPointsArray::Draw(wxDC* dc, const zvkAxis* xAxis, const zvkAxis* yAxis, int, int, int top, int left,
-                          int bottom, int right, int, int, bool colourMode) const
+void zvkPointsArray::Draw(wxDC* dc, const zvkAxis* xAxis, const zvkAxis* yAxis, int, int, int top, int left, int bottom,
+                          int right, int, int, bool colourMode) const
 {
     const auto* horizontal = dynamic_cast<const zvkNumericAxis*>(xAxis);
     const auto* vertical = dynamic_cast<const zvkNumericAxis*>(yAxis);

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr const char* settingsDir = "print_preview_frame";
-constexpr long frameStyle =
-    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT;
+constexpr long frameStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
+    wxFRAME_FLOAT_ON_PARENT;
 
 wxString text(const char* key)
 {
@@ -167,7 +167,7 @@ void zvkPreviewFrame::fitZoom()
 void zvkPreviewFrame::CreateControlBar()
 {
     long buttons = wxPREVIEW_PREVIOUS | wxPREVIEW_NEXT | wxPREVIEW_ZOOM | wxPREVIEW_FIRST | wxPREVIEW_LAST |
-                   wxPREVIEW_GOTO;
+        wxPREVIEW_GOTO;
     if (m_printPreview->GetPrintoutForPrinting())
         buttons |= wxPREVIEW_PRINT;
     m_controlBar = new zvkPreviewControlBar(m_printPreview, buttons, this);

@@ -52,10 +52,12 @@ bool zvkPrintPreview::RenderPage(int pageNum)
     wxBusyCursor busy;
     const bool rendered = wxPrintPreviewBase::RenderPage(pageNum);
     if (rendered && m_previewFrame) {
-        const std::string status =
-            m_maxPage != 0
-                ? zvkTranslatedString("tr_Printing", "PageOf").SetArg("PageNumber", pageNum).SetArg("TotalPagesNumber", m_maxPage).GetText()
-                : zvkTranslatedString("tr_Printing", "Page").SetArg("PageNumber", pageNum).GetText();
+        const std::string status = m_maxPage != 0
+            ? zvkTranslatedString("tr_Printing", "PageOf")
+                  .SetArg("PageNumber", pageNum)
+                  .SetArg("TotalPagesNumber", m_maxPage)
+                  .GetText()
+            : zvkTranslatedString("tr_Printing", "Page").SetArg("PageNumber", pageNum).GetText();
         m_previewFrame->SetStatusText(zvkToWxString(status));
     }
     return rendered;

@@ -19,7 +19,9 @@ constexpr int gap = 10;
 } // namespace
 
 // The toolkit only copies the data.
-zvkPrinter::zvkPrinter(const wxPrintDialogData* data) : wxPrinter(const_cast<wxPrintDialogData*>(data)) {}
+zvkPrinter::zvkPrinter(const wxPrintDialogData* data) : wxPrinter(const_cast<wxPrintDialogData*>(data))
+{
+}
 
 zvkPaperSize zvkPrinter::QueryPrinter(wxPrintout& printout)
 {

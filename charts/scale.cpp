@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-zvkScale::zvkScale(const std::string& scaleName, const std::string& scaleTitle)
-    : title(scaleTitle)
-    , name(scaleName)
+zvkScale::zvkScale(const std::string& scaleName, const std::string& scaleTitle) : title(scaleTitle), name(scaleName)
 {
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct zvkRange {
-    zvkRange(double start, double end) : from(start), to(end) {}
+    zvkRange(double start, double end) : from(start), to(end) { }
     double from;
     double to;
 };

@@ -20,8 +20,8 @@ wxFrame* zvkShowPrintPreview(wxWindow* window, wxPrintPreviewBase* preview, cons
         zvkMessageBox(window, zvkTranslate(dictionary, "PrintingError"), zvkICON_ERROR);
         return nullptr;
     }
-    auto* frame =
-        new zvkPreviewFrame(preview, zvkGetDialogParent(window), zvkTranslate(dictionary, "TitlePreviewFrame"));
+    auto* frame = new zvkPreviewFrame(preview, zvkGetDialogParent(window),
+                                      zvkTranslate(dictionary, "TitlePreviewFrame"));
     frame->Centre(wxBOTH);
     frame->Initialize();
     frame->Show();

@@ -33,7 +33,8 @@ std::string zvkFormatTickLabel(double value, int precision, bool plusSign)
 {
     // The format "%%%s.%dlf" makes from the sign and the precision, with the
     // precision passed as an argument.
-    std::string text = plusSign ? printInCLocale("%+.*lf", precision, value) : printInCLocale("%.*lf", precision, value);
+    std::string text = plusSign ? printInCLocale("%+.*lf", precision, value)
+                                : printInCLocale("%.*lf", precision, value);
     if (static_cast<long long>(text.size()) > static_cast<long long>(precision) + 5)
         text = printInCLocale("%1.5g", value);
     return text;

@@ -6,12 +6,7 @@
 #include <vector>
 
 struct zvkValueScale {
-    zvkValueScale(int scaleKind, double lowest, double highest)
-        : kind(scaleKind)
-        , low(lowest)
-        , high(highest)
-    {
-    }
+    zvkValueScale(int scaleKind, double lowest, double highest) : kind(scaleKind), low(lowest), high(highest) { }
 
     std::vector<double> values;
     int kind;

@@ -244,7 +244,7 @@ void zvkContainerGrid::LayoutForCells(int cells, zvkGridPreference preference)
 bool zvkContainerGrid::IsItemVisible(int index) const
 {
     return m_grid.columns > 0 && index >= 0 && index < m_itemCount && index >= m_first &&
-           index <= m_first + m_grid.cells() - 1;
+        index <= m_first + m_grid.cells() - 1;
 }
 
 int zvkContainerGrid::GetVisibleItemCount() const
@@ -344,8 +344,8 @@ void zvkContainerGrid::ZoomOut()
     if (allVisible) {
         for (const zvkPreferredLayout& pair : m_preferred) {
             if (pair.cells == m_itemCount && pair.columns != m_grid.columns) {
-                if (const std::optional<Grid> grid =
-                        layoutByColumns(pair.columns, m_itemCount, zvkGridPreference::Larger))
+                if (const std::optional<Grid> grid = layoutByColumns(pair.columns, m_itemCount,
+                                                                     zvkGridPreference::Larger))
                     setGrid(*grid);
             }
         }
@@ -370,8 +370,8 @@ void zvkContainerGrid::FollowResize()
     if (m_grid.columns > 0 && m_grid.rows > 0 && m_referenceFits) {
         const State saved = save();
         // The cells shown so far are what the new grid should hold.
-        const std::optional<Grid> grid =
-            layoutByColumns(saved.grid.columns, saved.grid.cells(), zvkGridPreference::Larger);
+        const std::optional<Grid> grid = layoutByColumns(saved.grid.columns, saved.grid.cells(),
+                                                         zvkGridPreference::Larger);
         if (grid && grid->columns == saved.grid.columns && grid->rows >= saved.grid.rows) {
             setGrid(*grid);
             if (m_highlighted >= 0)

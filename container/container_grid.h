@@ -27,7 +27,7 @@ public:
 enum class zvkGridPreference { Larger, Smaller };
 
 struct zvkPreferredLayout {
-    int cells = 0;   // number of cells wanted
+    int cells = 0; // number of cells wanted
     int columns = 0;
 };
 
@@ -41,7 +41,7 @@ struct zvkGridScrollBar {
 
 class zvkContainerGrid {
 public:
-    explicit zvkContainerGrid(const zvkGridReferenceItem& reference) : m_reference(&reference) {}
+    explicit zvkContainerGrid(const zvkGridReferenceItem& reference) : m_reference(&reference) { }
 
     // The reference item changes with the container's mode.
     void SetReference(const zvkGridReferenceItem& reference) { m_reference = &reference; }

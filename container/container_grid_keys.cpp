@@ -57,8 +57,7 @@ zvkGridKeyDecision zvkDecideGridKey(const zvkContainerGrid& grid, const zvkGridK
         return first > 0 ? used(zvkGridKeyCommand::None, -1, std::max(first - pageCells, 0)) : used();
     case zvkGridKey::PageDown:
         // Scrolling keeps the last page full, so this never goes below the last row.
-        return columns > 0 && first + pageCells < count ? used(zvkGridKeyCommand::None, -1, first + pageCells)
-                                                        : used();
+        return columns > 0 && first + pageCells < count ? used(zvkGridKeyCommand::None, -1, first + pageCells) : used();
     case zvkGridKey::Home:
         return used(hasHighlight ? zvkGridKeyCommand::Highlight : zvkGridKeyCommand::None, hasHighlight ? 0 : -1, 0);
     case zvkGridKey::End:

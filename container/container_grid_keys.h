@@ -6,8 +6,24 @@
 #include <optional>
 
 enum class zvkGridKey {
-    Return, Space, Escape, Left, Right, Up, Down, PageUp, PageDown, Home, End, Insert, Delete,
-    PadMultiply, PadAdd, PadSubtract, PadDivide, Other
+    Return,
+    Space,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Insert,
+    Delete,
+    PadMultiply,
+    PadAdd,
+    PadSubtract,
+    PadDivide,
+    Other
 };
 
 struct zvkGridKeyInput {
@@ -22,12 +38,12 @@ struct zvkGridKeyInput {
 
 enum class zvkGridKeyCommand {
     None,
-    OpenPopup,        // the item's popup menu at its centre
-    Highlight,        // highlight the item (which makes it visible)
+    OpenPopup, // the item's popup menu at its centre
+    Highlight, // highlight the item (which makes it visible)
     Unhighlight,
     ToggleSelection,
-    InvertSelection,  // every item's
-    RemoveItems,      // the selected ones, or the highlighted one without selection
+    InvertSelection, // every item's
+    RemoveItems,     // the selected ones, or the highlighted one without selection
     FitToWindow,
     ZoomIn,
     ZoomOut,

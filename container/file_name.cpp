@@ -9,7 +9,7 @@ namespace {
 bool startsWithDriveLetter(const std::string& text)
 {
     return text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')) &&
-           text[1] == ':';
+        text[1] == ':';
 }
 
 std::string driveOf(const wxFileName& path)

@@ -37,13 +37,27 @@ std::string zvkWildcardToRegex(const std::string& pattern)
     std::string body;
     for (const char c : foldCase(pattern)) {
         switch (c) {
-        case '*': body += ".*"; break;
-        case '?': body += '.'; break;
-        case '\\': case '(': case ')': case '[': case ']': case '{': case '}': case '$': case '^':
+        case '*':
+            body += ".*";
+            break;
+        case '?':
+            body += '.';
+            break;
+        case '\\':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '$':
+        case '^':
             body += '\\';
             body += c;
             break;
-        default: body += c; break;
+        default:
+            body += c;
+            break;
         }
     }
     std::string expression = "^(";

@@ -25,8 +25,7 @@ zvkSearchedFileParts zvkGetSearchedFileParts(const std::string& path);
 // Whether the folder can be opened for listing.
 bool zvkCanListFolder(const std::string& folder);
 
-class zvkFilesSearchClient
-{
+class zvkFilesSearchClient {
 public:
     virtual ~zvkFilesSearchClient() = default;
     virtual bool IsSearchCancelled() = 0;
@@ -36,8 +35,7 @@ public:
     virtual bool AddFoundFile(const std::string& path) = 0;
 };
 
-class zvkQZRFilesSearcher : public wxDirTraverser
-{
+class zvkQZRFilesSearcher : public wxDirTraverser {
 public:
     // An empty extension takes files of any extension.
     zvkQZRFilesSearcher(const std::string& folderPattern, const std::string& namePattern, const std::string& extension,

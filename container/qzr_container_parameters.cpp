@@ -23,8 +23,10 @@ zvkQZRContainerParameters::zvkQZRContainerParameters(const std::string& setName,
                                                      const zvkQZRNoiseFilterParameters& noiseFilter,
                                                      const zvkQZRViewSchemeParameters& viewScheme,
                                                      const zvkQZRCenteringMethodParameters& centeringMethod)
-    : zvkNamedParameters("qzr_container", setName, perProgramScope, section), m_noiseFilter(noiseFilter),
-      m_viewScheme(viewScheme), m_centeringMethod(centeringMethod)
+    : zvkNamedParameters("qzr_container", setName, perProgramScope, section),
+      m_noiseFilter(noiseFilter),
+      m_viewScheme(viewScheme),
+      m_centeringMethod(centeringMethod)
 {
     const std::string dbPath = zvkGetDBPath();
     m_registryFile.AddBool(isVideoMode, false);
@@ -39,8 +41,8 @@ zvkQZRContainerParameters::zvkQZRContainerParameters(const std::string& setName,
     const std::string keyPath = GetKeyPath();
     m_noiseFilter.LoadFromRegistry(zvkQZRNoiseFilterParameters(m_noiseFilter), keyPath, perProgramScope, section);
     m_viewScheme.LoadFromRegistry(zvkQZRViewSchemeParameters(m_viewScheme), keyPath, perProgramScope, section);
-    m_centeringMethod.LoadFromRegistry(zvkQZRCenteringMethodParameters(m_centeringMethod), keyPath,
-                                       perProgramScope, section);
+    m_centeringMethod.LoadFromRegistry(zvkQZRCenteringMethodParameters(m_centeringMethod), keyPath, perProgramScope,
+                                       section);
 }
 
 bool zvkQZRContainerParameters::GetIsVideoMode() const

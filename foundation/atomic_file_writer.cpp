@@ -82,7 +82,7 @@ enum class Locking { Locked, HeldElsewhere, Unsupported };
 // dropped by the system when its process dies.
 Locking lockWhole(int handle)
 {
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     if (::fcntl(handle, F_OFD_SETLK, &lock) == 0)
@@ -92,10 +92,10 @@ Locking lockWhole(int handle)
 
 bool sameFile(int handle, const std::string& path)
 {
-    struct stat open {};
-    struct stat named {};
+    struct stat open { };
+    struct stat named { };
     return ::fstat(handle, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+        open.st_ino == named.st_ino;
 }
 
 // Removes the temporaries of the target in its folder that no live writer
@@ -112,7 +112,7 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name)
         const int handle = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (handle == -1)
             continue;
-        struct stat info {};
+        struct stat info { };
         if (::fstat(handle, &info) == 0 && S_ISREG(info.st_mode) && lockWhole(handle) == Locking::Locked &&
             sameFile(handle, path))
             ::unlink(path.c_str());
@@ -146,7 +146,7 @@ zvkAtomicFileWriter::zvkAtomicFileWriter(const std::string& target) : m_target(t
     // name is tried. Where the file system has no locks nobody can take it.
     for (int attempt = 0; attempt < 3 && !IsOpen(); ++attempt) {
         std::string pattern = folder + "/." + name + "." + std::to_string(::getpid()) + temporaryMark +
-                              std::string(uniqueLength, 'X');
+            std::string(uniqueLength, 'X');
         const int handle = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (handle == -1)
             return;
@@ -170,9 +170,8 @@ bool zvkAtomicFileWriter::Write(const void* bytes, std::size_t count)
 {
     if (!IsOpen())
         return false;
-    const bool written = zvkTransferAll(static_cast<const char*>(bytes), count, [this](const char* b, std::size_t n) {
-        return ::write(m_handle, b, n);
-    });
+    const bool written = zvkTransferAll(static_cast<const char*>(bytes), count,
+                                        [this](const char* b, std::size_t n) { return ::write(m_handle, b, n); });
     if (!written)
         drop();
     return written;

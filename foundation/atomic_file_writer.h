@@ -13,8 +13,7 @@
 #include <cstddef>
 #include <string>
 
-class zvkAtomicFileWriter
-{
+class zvkAtomicFileWriter {
 public:
     // Creates the temporary file; IsOpen tells whether that worked.
     explicit zvkAtomicFileWriter(const std::string& target);

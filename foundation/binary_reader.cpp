@@ -69,19 +69,44 @@ bool zvkBinaryReader::readInteger(T& value)
     return true;
 }
 
-bool zvkBinaryReader::ReadU8(std::uint8_t& value) { return readInteger(value); }
-bool zvkBinaryReader::ReadI8(std::int8_t& value) { return readInteger(value); }
-bool zvkBinaryReader::ReadU16(std::uint16_t& value) { return readInteger(value); }
-bool zvkBinaryReader::ReadI16(std::int16_t& value) { return readInteger(value); }
-bool zvkBinaryReader::ReadU32(std::uint32_t& value) { return readInteger(value); }
-bool zvkBinaryReader::ReadI32(std::int32_t& value) { return readInteger(value); }
-bool zvkBinaryReader::ReadU64(std::uint64_t& value) { return readInteger(value); }
-bool zvkBinaryReader::ReadI64(std::int64_t& value) { return readInteger(value); }
+bool zvkBinaryReader::ReadU8(std::uint8_t& value)
+{
+    return readInteger(value);
+}
+bool zvkBinaryReader::ReadI8(std::int8_t& value)
+{
+    return readInteger(value);
+}
+bool zvkBinaryReader::ReadU16(std::uint16_t& value)
+{
+    return readInteger(value);
+}
+bool zvkBinaryReader::ReadI16(std::int16_t& value)
+{
+    return readInteger(value);
+}
+bool zvkBinaryReader::ReadU32(std::uint32_t& value)
+{
+    return readInteger(value);
+}
+bool zvkBinaryReader::ReadI32(std::int32_t& value)
+{
+    return readInteger(value);
+}
+bool zvkBinaryReader::ReadU64(std::uint64_t& value)
+{
+    return readInteger(value);
+}
+bool zvkBinaryReader::ReadI64(std::int64_t& value)
+{
+    return readInteger(value);
+}
 
 bool zvkBinaryReader::ReadF32(float& value)
 {
     std::uint32_t raw;
-    if (!ReadU32(raw)) return false;
+    if (!ReadU32(raw))
+        return false;
     value = std::bit_cast<float>(raw);
     return true;
 }
@@ -89,7 +114,8 @@ bool zvkBinaryReader::ReadF32(float& value)
 bool zvkBinaryReader::ReadF64(double& value)
 {
     std::uint64_t raw;
-    if (!ReadU64(raw)) return false;
+    if (!ReadU64(raw))
+        return false;
     value = std::bit_cast<double>(raw);
     return true;
 }
@@ -97,7 +123,8 @@ bool zvkBinaryReader::ReadF64(double& value)
 bool zvkBinaryReader::ReadBytes(void* destination, std::size_t count)
 {
     const std::uint8_t* bytes;
-    if (!take(count, bytes)) return false;
+    if (!take(count, bytes))
+        return false;
     if (count > 0)
         std::memcpy(destination, bytes, count);
     return true;
@@ -106,7 +133,8 @@ bool zvkBinaryReader::ReadBytes(void* destination, std::size_t count)
 bool zvkBinaryReader::ReadSpan(std::size_t count, std::span<const std::uint8_t>& bytes)
 {
     const std::uint8_t* start;
-    if (!take(count, start)) return false;
+    if (!take(count, start))
+        return false;
     bytes = std::span<const std::uint8_t>(start, count);
     return true;
 }

@@ -9,8 +9,7 @@
 #include <span>
 #include <string>
 
-class zvkBinaryReader
-{
+class zvkBinaryReader {
 public:
     // How deep nested structures may go unless the caller says otherwise.
     static constexpr int defaultMaximumDepth = 64;
@@ -56,7 +55,8 @@ public:
 
 private:
     bool take(std::size_t count, const std::uint8_t*& bytes);
-    template <typename T> bool readInteger(T& value);
+    template <typename T>
+    bool readInteger(T& value);
 
     std::span<const std::uint8_t> m_data;
     std::size_t m_position = 0;

@@ -110,8 +110,8 @@ bool zvkCommandLine::ParseArgument(const std::string& token)
         return false;
     }
     const auto& allowed = argument->allowedValues;
-    if (!allowed.empty() && std::none_of(allowed.begin(), allowed.end(),
-                                         [&](const auto& a) { return a.Matches(value); })) {
+    if (!allowed.empty() &&
+        std::none_of(allowed.begin(), allowed.end(), [&](const auto& a) { return a.Matches(value); })) {
         SetError("ErrorIllegalValueForArgument", name, &value);
         return false;
     }
@@ -144,7 +144,7 @@ std::string zvkCommandLine::GetUsageText() const
 {
     std::string usage = text("CommandLineFormat") + '\n';
     usage += '\t' + m_programFileName + " [ <" + text("ArgumentName") + ">[" + m_separator + '<' +
-             text("ArgumentValue") + "> ] ... ]\n";
+        text("ArgumentValue") + "> ] ... ]\n";
     usage += '\n' + text("AllowedArgumentsList") + "\n\n";
 
     zvkNumberLayout numberLayout;
@@ -174,9 +174,10 @@ std::string zvkCommandLine::DescribeArgument(std::size_t index) const
     if (argument.repeatable)
         description += "\n\t\t" + text("ArgumentMayBeRepeated");
     if (!argument.allowedValues.empty()) {
-        description += "\n\t\t" + zvkTranslatedString(dictionary, "ParameterAllowedValuesList")
-                                      .SetArg("ValueNotation", argument.valueNotation)
-                                      .GetText();
+        description += "\n\t\t" +
+            zvkTranslatedString(dictionary, "ParameterAllowedValuesList")
+                .SetArg("ValueNotation", argument.valueNotation)
+                .GetText();
         for (const auto& allowed : argument.allowedValues)
             description += "\n\t\t\t" + zvkShowNames(allowed.names) + " - " + allowed.description;
     }

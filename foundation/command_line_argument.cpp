@@ -35,15 +35,19 @@ bool zvkCommandLineAllowedValue::Matches(const std::string& text) const
     return zvkMatchesName(names, caseSensitive, text);
 }
 
-zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& text,
-                                               bool withValue, bool matchCase, bool hide)
+zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& text, bool withValue,
+                                               bool matchCase, bool hide)
     : names{mainName}, caseSensitive(matchCase), takesValue(withValue), hidden(hide), description(text)
 {
 }
 
 zvkCommandLineArgument::zvkCommandLineArgument(const std::string& mainName, const std::string& text,
                                                const std::string& notation, bool matchCase, bool hide)
-    : names{mainName}, caseSensitive(matchCase), takesValue(true), hidden(hide), description(text),
+    : names{mainName},
+      caseSensitive(matchCase),
+      takesValue(true),
+      hidden(hide),
+      description(text),
       valueNotation(notation)
 {
 }

@@ -17,14 +17,14 @@ struct zvkCommandLineAllowedValue {
 // and the allowed values directly; the parser fills given and values.
 struct zvkCommandLineArgument {
     // For arguments with or without a value.
-    zvkCommandLineArgument(const std::string& mainName, const std::string& description,
-                           bool takesValue, bool caseSensitive, bool hidden);
+    zvkCommandLineArgument(const std::string& mainName, const std::string& description, bool takesValue,
+                           bool caseSensitive, bool hidden);
     // For arguments that take a value shown as "<valueNotation>".
     zvkCommandLineArgument(const std::string& mainName, const std::string& description,
                            const std::string& valueNotation, bool caseSensitive, bool hidden);
     // Keeps a literal notation from converting to the bool of the first form.
-    zvkCommandLineArgument(const std::string& mainName, const std::string& description,
-                           const char* valueNotation, bool caseSensitive, bool hidden);
+    zvkCommandLineArgument(const std::string& mainName, const std::string& description, const char* valueNotation,
+                           bool caseSensitive, bool hidden);
 
     bool Matches(const std::string& text) const;
 

@@ -8,8 +8,7 @@
 #include <type_traits>
 
 template <class Block>
-class zvkCowHandle
-{
+class zvkCowHandle {
     static_assert(std::is_base_of_v<zvkSharedData, Block>);
 
 public:
@@ -17,7 +16,7 @@ public:
     zvkCowHandle() : m_block(nullptr) { take(new Block); }
 
     // A null handle: the empty value of the handle type.
-    explicit zvkCowHandle(std::nullptr_t) : m_block(nullptr) {}
+    explicit zvkCowHandle(std::nullptr_t) : m_block(nullptr) { }
 
     // Cannot fail, so that containers of handles move their elements.
     zvkCowHandle(const zvkCowHandle& other) noexcept : m_block(nullptr) { take(other.m_block); }

@@ -29,8 +29,8 @@ date anniversary(const date& birth, int year)
 {
     const auto month = birth.month();
     const auto day = birth.day();
-    if (month == 2 && day == 29 && !boost::gregorian::gregorian_calendar::is_leap_year(
-                                       static_cast<unsigned short>(year)))
+    if (month == 2 && day == 29 &&
+        !boost::gregorian::gregorian_calendar::is_leap_year(static_cast<unsigned short>(year)))
         return makeDate(year, 3, 1);
     return makeDate(year, month, day);
 }
@@ -41,9 +41,9 @@ bool zvkIsValidDateTimeParts(int year, int month, int day, int hour, int minute,
 {
     try {
         // The library tests the parts while it builds the value.
-        boost::posix_time::ptime(makeDate(year, month, day), boost::posix_time::hours(hour) +
-                                                                 boost::posix_time::minutes(minute) +
-                                                                 boost::posix_time::seconds(second));
+        boost::posix_time::ptime(makeDate(year, month, day),
+                                 boost::posix_time::hours(hour) + boost::posix_time::minutes(minute) +
+                                     boost::posix_time::seconds(second));
         return true;
     } catch (const std::exception&) {
         return false;

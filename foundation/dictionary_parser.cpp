@@ -92,7 +92,9 @@ bool zvkDictionaryParser::ParseEntry(std::string& key, zvkLocale::Translation& r
             return false;
         }
         const bool declared = std::any_of(arguments.begin(), arguments.end(),
-                                          [&](const zvkTranslationArgument& argument) { return argument.name == name; });
+                                          [&](const zvkTranslationArgument& argument) {
+                                              return argument.name == name;
+                                          });
         if (declared)
             zvkTranslationError("DICTIONARY: %s\nSTRING: %s\nERROR: Argument with name '%s' has been already declared",
                                 m_dictionaryName.c_str(), key.c_str(), name.c_str());

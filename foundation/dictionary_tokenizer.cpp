@@ -96,8 +96,7 @@ void zvkDictionaryTokenizer::SkipBlanksAndComments()
             while (ReadChar(next) && !(previous == u'*' && next == u'/'))
                 previous = next;
         } else if (next == u'/') {
-            while (ReadChar(next) && next != lineFeed) {
-            }
+            while (ReadChar(next) && next != lineFeed) { }
         } else {
             PushBackChar(next);
             PushBackChar(c); // read next, and reported as an illegal symbol
@@ -177,11 +176,22 @@ bool zvkDictionaryTokenizer::ReadQuotedString(std::string& text)
         if (!ReadChar(c))
             return false;
         switch (c) {
-        case u'"': content += u'"'; break;
-        case u'\\': content += u'\\'; break;
-        case u'n': content += lineFeed; break;
-        case u't': content += u'\t'; break;
-        default: content += u'\\'; content += c; break;
+        case u'"':
+            content += u'"';
+            break;
+        case u'\\':
+            content += u'\\';
+            break;
+        case u'n':
+            content += lineFeed;
+            break;
+        case u't':
+            content += u'\t';
+            break;
+        default:
+            content += u'\\';
+            content += c;
+            break;
         }
     }
     text = zvkWideToNarrow(content);

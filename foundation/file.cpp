@@ -86,8 +86,8 @@ bool zvkFile::OpenRegular(const std::string& path, int access)
     if (handle == -1)
         return false;
     const int flags = ::fcntl(handle, F_GETFL);
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || flags == -1
-        || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || flags == -1 ||
+        ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == -1) {
         ::close(handle);
         return false;
     }
@@ -132,15 +132,16 @@ std::uint64_t zvkFile::GetSize() const
 
 bool zvkFile::Read(void* buffer, std::size_t count)
 {
-    return IsOpen() && zvkTransferAll(static_cast<char*>(buffer), count,
-                                   [this](char* bytes, std::size_t n) { return ::read(m_handle, bytes, n); });
+    return IsOpen() && zvkTransferAll(static_cast<char*>(buffer), count, [this](char* bytes, std::size_t n) {
+               return ::read(m_handle, bytes, n);
+           });
 }
 
 bool zvkFile::Write(const void* buffer, std::size_t count)
 {
-    return IsOpen() && zvkTransferAll(static_cast<const char*>(buffer), count, [this](const char* bytes, std::size_t n) {
-               return ::write(m_handle, bytes, n);
-           });
+    return IsOpen() &&
+        zvkTransferAll(static_cast<const char*>(buffer), count,
+                       [this](const char* bytes, std::size_t n) { return ::write(m_handle, bytes, n); });
 }
 
 bool zvkFile::Sync()
@@ -152,7 +153,7 @@ bool zvkFile::LockForWriting(bool wait)
 {
     if (!IsOpen())
         return false;
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     int result;

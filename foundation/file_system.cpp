@@ -3,10 +3,10 @@
 #include "foundation/trim.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <ctime>
 
 namespace {
 
@@ -85,9 +85,9 @@ boost::posix_time::ptime zvkFileTimeToLocalTime(const zvkFileTime& time)
         const boost::gregorian::date date(static_cast<unsigned short>(year),
                                           static_cast<unsigned short>(fields.tm_mon + 1),
                                           static_cast<unsigned short>(fields.tm_mday));
-        return boost::posix_time::ptime(date, boost::posix_time::time_duration(fields.tm_hour, fields.tm_min,
-                                                                               fields.tm_sec) +
-                                                  boost::posix_time::milliseconds(time.nanoseconds / 1000000));
+        return boost::posix_time::ptime(date,
+                                        boost::posix_time::time_duration(fields.tm_hour, fields.tm_min, fields.tm_sec) +
+                                            boost::posix_time::milliseconds(time.nanoseconds / 1000000));
     } catch (const std::exception&) {
         return boost::posix_time::not_a_date_time;
     }

@@ -115,8 +115,7 @@ bool zvkFindFile(const std::string& path, zvkFindData& data)
 {
     const std::string normalized = zvkNormalizePath(path);
     const std::size_t slash = normalized.rfind('/');
-    const std::string folderPath =
-        slash == std::string::npos ? "." : slash == 0 ? "/" : normalized.substr(0, slash);
+    const std::string folderPath = slash == std::string::npos ? "." : slash == 0 ? "/" : normalized.substr(0, slash);
     const std::string pattern = slash == std::string::npos ? normalized : normalized.substr(slash + 1);
     if (pattern.empty())
         return false;
@@ -155,6 +154,5 @@ boost::posix_time::ptime zvkGetFileCreationTime(const std::string& path)
 boost::posix_time::ptime zvkGetFileModificationTime(const std::string& path)
 {
     zvkFindData data;
-    return zvkFindFile(path, data) ? zvkFileTimeToLocalTime(data.modificationTime)
-                                   : boost::posix_time::not_a_date_time;
+    return zvkFindFile(path, data) ? zvkFileTimeToLocalTime(data.modificationTime) : boost::posix_time::not_a_date_time;
 }

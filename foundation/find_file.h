@@ -9,7 +9,7 @@
 struct zvkFindData {
     std::string name; // the name in its folder, as the folder spells it
     bool isDirectory = false;
-    std::uint64_t size = 0; // 0 for folders
+    std::uint64_t size = 0;   // 0 for folders
     zvkFileTime creationTime; // the modification time where the file system keeps no birth time
     zvkFileTime modificationTime;
     zvkFileTime accessTime;

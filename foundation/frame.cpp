@@ -50,8 +50,7 @@ zvkFrame::zvkFrame(const std::string& name)
     m_data.Detach()->name = name;
 }
 
-zvkFrame::zvkFrame(const zvkFrame& other) noexcept
-    : m_data(other.m_data)
+zvkFrame::zvkFrame(const zvkFrame& other) noexcept : m_data(other.m_data)
 {
 }
 
@@ -207,8 +206,7 @@ zvkFrame::Location<const zvkFrame> zvkFrame::Resolve(const zvkSlotPath& path) co
         if (first.code != zvkFrameDone)
             return location;
         // Any failure deeper down reads as "no slot".
-        const Location<const zvkFrame> rest
-            = data.slots[first.position].subFrame.Resolve(path.GetTail(1));
+        const Location<const zvkFrame> rest = data.slots[first.position].subFrame.Resolve(path.GetTail(1));
         if (rest.code != zvkFrameDone)
             return location;
         return rest;

@@ -29,11 +29,11 @@ enum zvkFrameSlotKind : std::int32_t {
 // Result codes of the slot operations.
 enum zvkFrameResult : std::int32_t {
     zvkFrameDone = 0,
-    zvkFrameBadName = 1,      // no new slot can be named so
-    zvkFrameSlotExists = 2,   // creating or renaming onto an existing slot
-    zvkFrameNoSlot = 3,       // the path leads to no slot
-    zvkFrameNoSlots = 4,      // the frame has no slots at all
-    zvkFrameBadPosition = 6,  // no slot at a leading index; a move beyond the end
+    zvkFrameBadName = 1,     // no new slot can be named so
+    zvkFrameSlotExists = 2,  // creating or renaming onto an existing slot
+    zvkFrameNoSlot = 3,      // the path leads to no slot
+    zvkFrameNoSlots = 4,     // the frame has no slots at all
+    zvkFrameBadPosition = 6, // no slot at a leading index; a move beyond the end
 };
 
 // The frame's content block. Slots are incomplete here; the block's members
@@ -133,7 +133,8 @@ public:
 
 private:
     // Where a path leads: the frame holding the slot and its position there.
-    template <class Frame> struct Location {
+    template <class Frame>
+    struct Location {
         std::int32_t code = zvkFrameNoSlot;
         Frame* holder = nullptr;
         std::uint32_t position = 0;

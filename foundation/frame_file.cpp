@@ -63,8 +63,8 @@ bool zvkFrame::LoadFromFile(const std::string& path, std::int32_t fileType)
         zvkBinaryReader input(bytes.GetData(), bytes.GetCount(), maximumDepth);
         char magic[sizeof binaryMagic];
         std::int32_t version = 0;
-        if (!input.ReadBytes(magic, sizeof magic) || std::memcmp(magic, binaryMagic, sizeof magic) != 0
-            || !input.ReadI32(version) || version != frameVersion)
+        if (!input.ReadBytes(magic, sizeof magic) || std::memcmp(magic, binaryMagic, sizeof magic) != 0 ||
+            !input.ReadI32(version) || version != frameVersion)
             return false;
         std::int32_t total = 0;
         std::int32_t done = 0;
@@ -79,8 +79,7 @@ bool zvkFrame::LoadFromFile(const std::string& path, std::int32_t fileType)
     zvkPropertyFile file(path);
     file.SetGroup("Root");
     const std::string rootGroup = file.ReadString("Name", "");
-    if (file.ReadString("Id", "") != textId || file.ReadLong("Frame_version", 0) != frameVersion
-        || rootGroup.empty())
+    if (file.ReadString("Id", "") != textId || file.ReadLong("Frame_version", 0) != frameVersion || rootGroup.empty())
         return false;
     TextLoad load{file, static_cast<std::int32_t>(file.ReadLong("Total_slot_count", 0)), 0, m_loadProgress, {}, 0};
     int height = 0;
@@ -98,8 +97,7 @@ namespace {
 // creates the slot that many frames further down.
 class DepthHold {
 public:
-    DepthHold(zvkBinaryReader& input, std::size_t levels)
-        : m_input(input)
+    DepthHold(zvkBinaryReader& input, std::size_t levels) : m_input(input)
     {
         while (m_entered < levels && m_input.Enter())
             ++m_entered;
@@ -122,8 +120,7 @@ private:
 
 } // namespace
 
-bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32_t& done,
-                          const LoadProgress& progress)
+bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32_t& done, const LoadProgress& progress)
 {
     const DepthHold level(input, 1);
     if (!level.ok())
@@ -148,8 +145,8 @@ bool zvkFrame::ReadBinary(zvkBinaryReader& input, std::int32_t total, std::int32
         std::string slotName;
         std::string label;
         std::int32_t kind = 0;
-        if (!zvkReadBinaryString(input, slotName) || slotName.empty() || !zvkReadBinaryString(input, label)
-            || !input.ReadI32(kind))
+        if (!zvkReadBinaryString(input, slotName) || slotName.empty() || !zvkReadBinaryString(input, label) ||
+            !input.ReadI32(kind))
             return false;
         // Nearly every stored name is plain: neither a path with '>' nor
         // '#' with a position. It names a slot of this frame as it stands.

@@ -42,7 +42,7 @@ bool zvkRect::IsOnWorkArea() const
     zvkPoint area;
     area.SetToWorkAreaSize();
     return position.y >= 0 && std::int64_t{position.y} + size.y <= area.y && position.x >= 0 &&
-           std::int64_t{position.x} + size.x <= area.x;
+        std::int64_t{position.x} + size.x <= area.x;
 }
 
 zvkRect zvkRect::FitAspect(int a, int b) const

@@ -7,9 +7,13 @@ struct zvkPoint {
     int y = 0;
 
     zvkPoint() = default;
-    zvkPoint(int px, int py) : x(px), y(py) {}
+    zvkPoint(int px, int py) : x(px), y(py) { }
 
-    void Set(int px, int py) { x = px; y = py; }
+    void Set(int px, int py)
+    {
+        x = px;
+        y = py;
+    }
     void SetX(int px) { x = px; }
     void SetY(int py) { y = py; }
     bool operator==(const zvkPoint&) const = default;
@@ -24,7 +28,7 @@ struct zvkRect {
     zvkPoint size; // x = width, y = height
 
     zvkRect() = default;
-    zvkRect(int x, int y, int width, int height) : position(x, y), size(width, height) {}
+    zvkRect(int x, int y, int width, int height) : position(x, y), size(width, height) { }
 
     void Set(int x, int y, int width, int height);
     int GetRight() const;

@@ -7,7 +7,7 @@
 #include <string>
 
 struct zvkModalRequest {
-    std::string kind;    // what would be shown, e.g. "translation error box"
+    std::string kind; // what would be shown, e.g. "translation error box"
     std::string caption;
     std::string text;
 };

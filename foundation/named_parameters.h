@@ -10,8 +10,7 @@
 class zvkNamedParameters {
 public:
     // scope and section as for zvkRegFile; no values are declared here.
-    zvkNamedParameters(const std::string& basePath, const std::string& name, int scope,
-                       const std::string& section);
+    zvkNamedParameters(const std::string& basePath, const std::string& name, int scope, const std::string& section);
     // The copy has its own value objects.
     zvkNamedParameters(const zvkNamedParameters& other) = default;
     zvkNamedParameters& operator=(const zvkNamedParameters&) = delete;
@@ -26,7 +25,7 @@ public:
 
 protected:
     // Runs after the registry values have been written.
-    virtual void SaveExtra() {}
+    virtual void SaveExtra() { }
 
     zvkRegFile m_registryFile;
 

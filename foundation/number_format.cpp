@@ -67,9 +67,9 @@ zvkNumberLayout layoutOf(const zvkNumberFormatOf<Value>& record)
     layout.lowerCase = (record.flags & record.LowerCase) != 0;
     layout.fill = record.fill;
     // Any other alignment places the text as the left one does.
-    layout.alignment = record.alignment == 1   ? zvkAlignment::Right
-                       : record.alignment == 2 ? zvkAlignment::Centre
-                                               : zvkAlignment::Left;
+    layout.alignment = record.alignment == 1 ? zvkAlignment::Right
+        : record.alignment == 2              ? zvkAlignment::Centre
+                                             : zvkAlignment::Left;
     return layout;
 }
 

@@ -7,14 +7,14 @@
 enum class zvkAlignment { Left = 0, Right = 1, Centre = 2 };
 
 struct zvkNumberLayout {
-    unsigned radix = 10;       // 2 to 16; any other radix writes "#" digits
-    unsigned groupSize = 0;    // digits between separators; 0 for none
+    unsigned radix = 10;    // 2 to 16; any other radix writes "#" digits
+    unsigned groupSize = 0; // digits between separators; 0 for none
     char groupSeparator = ' ';
-    unsigned width = 0;        // minimum number of characters
-    bool zeroPadding = false;  // zeros in front up to the width
-    bool plusSign = false;     // "+" before values other than zero
-    bool lowerCase = false;    // digits above 9 as "a".."f"
-    char fill = ' ';           // fills the field up to the width
+    unsigned width = 0;       // minimum number of characters
+    bool zeroPadding = false; // zeros in front up to the width
+    bool plusSign = false;    // "+" before values other than zero
+    bool lowerCase = false;   // digits above 9 as "a".."f"
+    char fill = ' ';          // fills the field up to the width
     zvkAlignment alignment = zvkAlignment::Right;
 };
 
@@ -30,9 +30,9 @@ struct zvkNumberFormatOf {
     static constexpr std::uint32_t LowerCase = 4;
 
     Value value = 0;
-    std::int32_t alignment = 0;      // 0 left, 1 right, 2 centre
+    std::int32_t alignment = 0; // 0 left, 1 right, 2 centre
     std::uint32_t minimumWidth = 0;
-    std::uint8_t radix = 10;         // 0 and 1 write one "#", above 16 "#" per digit
+    std::uint8_t radix = 10; // 0 and 1 write one "#", above 16 "#" per digit
     std::uint8_t groupSize = 0;
     std::uint32_t flags = 0;
     char fill = ' ';

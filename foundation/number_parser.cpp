@@ -35,8 +35,8 @@ unsigned zvkNumberParser::DigitValue(char c, int /*base*/)
     return static_cast<unsigned>(c - 'A' + 10);
 }
 
-bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start,
-                                    bool acceptPartial, int base)
+bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start, bool acceptPartial,
+                                    int base)
 {
     m_stopPosition.reset();
     m_flags = 0;
@@ -104,8 +104,8 @@ bool zvkNumberParser::ParseSigned(std::string_view text, std::int32_t* value, st
         ++first;
     // Negative numbers are built downwards, so that the smallest value, which
     // has no positive counterpart, can be reached.
-    const std::int64_t limit =
-        negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+    const std::int64_t limit = negative ? std::numeric_limits<std::int32_t>::min()
+                                        : std::numeric_limits<std::int32_t>::max();
     const unsigned overflow = negative ? OverflowBelow : Overflow;
     std::int64_t number = 0;
     std::size_t digits = 0;

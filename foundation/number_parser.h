@@ -9,8 +9,8 @@
 class zvkNumberParser {
 public:
     enum Flags : unsigned {
-        Complete = 0x01,   // the whole rest of the text was a number
-        Empty = 0x02,      // the start was at or beyond the end of the text
+        Complete = 0x01, // the whole rest of the text was a number
+        Empty = 0x02,    // the start was at or beyond the end of the text
         ValueStored = 0x04,
         Overflow = 0x08,      // above the largest value
         OverflowBelow = 0x10, // below the smallest (signed numbers only)
@@ -24,8 +24,7 @@ public:
     // whole number; a number too large for 32 bits that fills the rest reads
     // as 4294967295. With acceptPartial, digits followed by other characters
     // are stored in value too (the result stays false). value may be null.
-    bool ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start, bool acceptPartial,
-                       int base);
+    bool ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start, bool acceptPartial, int base);
     // The same for a signed number with an optional '+' or '-' in front; a
     // number out of range that fills the rest reads as the nearer limit. A
     // lone sign stops at its own position.

@@ -28,8 +28,7 @@ zvkProgramInformation::zvkProgramInformation(const ProgramInfoSourceBlock& block
 
 std::string zvkProgramInformation::GetVersionText() const
 {
-    return std::to_string(m_versionMajor) + "." + std::to_string(m_versionMinor) + "." +
-           std::to_string(m_versionBuild);
+    return std::to_string(m_versionMajor) + "." + std::to_string(m_versionMinor) + "." + std::to_string(m_versionBuild);
 }
 
 std::string zvkProgramInformation::GetBuildDateText() const

@@ -36,8 +36,8 @@ bool neverEscaped(wxUniChar c)
     if (!c.IsAscii())
         return false;
     const char ascii = static_cast<char>(c.GetValue());
-    return (ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z') || (ascii >= '0' && ascii <= '9')
-        || std::string_view("@_/-!.*%()").find(ascii) != std::string_view::npos;
+    return (ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z') || (ascii >= '0' && ascii <= '9') ||
+        std::string_view("@_/-!.*%()").find(ascii) != std::string_view::npos;
 }
 
 // A group line as the configuration class should read it. The class takes

@@ -99,8 +99,8 @@ void zvkRegFile::AddBool(const std::string& name, bool defaultValue, const std::
 void zvkRegFile::AddRectangle(const std::string& name, const zvkRect& defaultValue, bool keepOnScreen,
                               bool centerOnWorkArea, const std::string& dir)
 {
-    m_values.push_back(std::make_unique<zvkRegRectangle>(GetKeyPath(true), name, dir, defaultValue, keepOnScreen,
-                                                         centerOnWorkArea));
+    m_values.push_back(
+        std::make_unique<zvkRegRectangle>(GetKeyPath(true), name, dir, defaultValue, keepOnScreen, centerOnWorkArea));
 }
 
 void zvkRegFile::Load()
@@ -133,8 +133,7 @@ zvkRegValue* zvkRegFile::FindValue(const std::string& name, const std::string& d
     const std::string trimmedName = zvkTrim(name);
     const std::string trimmedDir = zvkTrim(dir);
     for (const auto& value : m_values) {
-        if (value->GetFullKey() == fullKey && value->GetDir() == trimmedDir &&
-            value->GetDeclaredName() == trimmedName)
+        if (value->GetFullKey() == fullKey && value->GetDir() == trimmedDir && value->GetDeclaredName() == trimmedName)
             return value.get();
     }
     return nullptr;

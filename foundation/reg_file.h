@@ -36,8 +36,8 @@ public:
     void AddInt(const std::string& name, int defaultValue, bool hasRange = false, int minimum = 0, int maximum = 0,
                 const std::string& dir = "");
     void AddBool(const std::string& name, bool defaultValue, const std::string& dir = "");
-    void AddRectangle(const std::string& name, const zvkRect& defaultValue, bool keepOnScreen,
-                      bool centerOnWorkArea, const std::string& dir = "");
+    void AddRectangle(const std::string& name, const zvkRect& defaultValue, bool keepOnScreen, bool centerOnWorkArea,
+                      const std::string& dir = "");
 
     // Every value in declaration order, reading one consistent state.
     void Load();

@@ -5,7 +5,7 @@
 template <class T>
 class zvkValidator {
 public:
-    explicit zvkValidator(const T& defaultValue) : m_default(defaultValue) {}
+    explicit zvkValidator(const T& defaultValue) : m_default(defaultValue) { }
     virtual ~zvkValidator() = default;
 
     // True when no value at all can be valid.
@@ -20,7 +20,7 @@ private:
 template <class T>
 class zvkAnyValueValidator : public zvkValidator<T> {
 public:
-    explicit zvkAnyValueValidator(const T& defaultValue) : zvkValidator<T>(defaultValue) {}
+    explicit zvkAnyValueValidator(const T& defaultValue) : zvkValidator<T>(defaultValue) { }
     bool IsEmpty() const override { return false; }
     bool IsValid(const T&) const override { return true; }
 };

@@ -34,8 +34,13 @@ RegistryRoot zvkRootKeyFromName(const std::string& name)
 // ---- zvkRegValue ----
 
 zvkRegValue::zvkRegValue(const zvkRegValue& other)
-    : m_loaded(other.m_loaded), m_set(other.m_set), m_root(other.m_root), m_subKey(other.m_subKey),
-      m_valueName(other.m_valueName), m_fullKey(other.m_fullKey), m_dir(other.m_dir),
+    : m_loaded(other.m_loaded),
+      m_set(other.m_set),
+      m_root(other.m_root),
+      m_subKey(other.m_subKey),
+      m_valueName(other.m_valueName),
+      m_fullKey(other.m_fullKey),
+      m_dir(other.m_dir),
       m_declaredName(other.m_declaredName)
 {
 }
@@ -220,8 +225,7 @@ void zvkRegString::SetValue(const std::string& value)
 
 // ---- zvkRegBool ----
 
-zvkRegBool::zvkRegBool(const std::string& fullKey, const std::string& name, const std::string& dir,
-                       bool defaultValue)
+zvkRegBool::zvkRegBool(const std::string& fullKey, const std::string& name, const std::string& dir, bool defaultValue)
     : m_value(defaultValue), m_default(defaultValue)
 {
     SetKey(fullKey, name, dir);
@@ -312,8 +316,7 @@ void zvkRegInt::SetValue(int value)
 
 zvkRegRectangle::zvkRegRectangle(const std::string& fullKey, const std::string& name, const std::string& dir,
                                  const zvkRect& defaultValue, bool keepOnScreen, bool centerOnWorkArea)
-    : m_value(defaultValue), m_default(defaultValue), m_keepOnScreen(keepOnScreen),
-      m_centerOnWorkArea(centerOnWorkArea)
+    : m_value(defaultValue), m_default(defaultValue), m_keepOnScreen(keepOnScreen), m_centerOnWorkArea(centerOnWorkArea)
 {
     SetKey(fullKey, name, dir);
 }

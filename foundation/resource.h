@@ -7,5 +7,5 @@
 // when empty; the program loads no other modules, so any other name finds
 // nothing. When found and size is given, it receives the size in bytes. The
 // bytes belong to the program and are never freed.
-const void* zvkLoadResource(const std::string& name, const std::string& type,
-                            std::size_t* size = nullptr, const std::string& moduleName = {});
+const void* zvkLoadResource(const std::string& name, const std::string& type, std::size_t* size = nullptr,
+                            const std::string& moduleName = {});

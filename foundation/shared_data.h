@@ -3,8 +3,7 @@
 // frame, sector set). The count is a plain integer: blocks and their handles
 // belong to the GUI thread.
 
-class zvkSharedData
-{
+class zvkSharedData {
 public:
     virtual ~zvkSharedData() = default;
 
@@ -22,11 +21,12 @@ public:
 protected:
     zvkSharedData() = default;
     // A copied block starts unheld whatever the source's count.
-    zvkSharedData(const zvkSharedData&) : m_referenceCount(0) {}
+    zvkSharedData(const zvkSharedData&) : m_referenceCount(0) { }
     zvkSharedData& operator=(const zvkSharedData&) = delete;
 
 private:
-    template <class Block> friend class zvkCowHandle;
+    template <class Block>
+    friend class zvkCowHandle;
 
     int m_referenceCount = 0;
 };

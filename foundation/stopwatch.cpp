@@ -1,7 +1,6 @@
 #include "foundation/stopwatch.h"
 
-zvkStopwatch::zvkStopwatch()
-    : m_start(std::chrono::steady_clock::now())
+zvkStopwatch::zvkStopwatch() : m_start(std::chrono::steady_clock::now())
 {
 }
 

@@ -31,8 +31,8 @@ private:
     // Stores the value of the first declared argument of that name (exact);
     // an undeclared name is reported and changes nothing. The dictionary name
     // and key only fill the message.
-    void SetArgumentText(const std::string& dictionaryName, const std::string& key,
-                         const std::string& argumentName, const std::string& value);
+    void SetArgumentText(const std::string& dictionaryName, const std::string& key, const std::string& argumentName,
+                         const std::string& value);
 
     std::string m_dictionaryName;
     std::string m_key;

@@ -31,8 +31,8 @@ struct Translation {
     std::string GetText(const std::string& dictionaryName, const std::string& key,
                         const std::string& languageLabel) const;
     // Check (build false) and GetText (build true) in one scan.
-    std::string Substitute(const std::string& dictionaryName, const std::string& key,
-                           const std::string& languageLabel, bool build) const;
+    std::string Substitute(const std::string& dictionaryName, const std::string& key, const std::string& languageLabel,
+                           bool build) const;
 };
 
 } // namespace zvkLocale

@@ -29,8 +29,8 @@ bool askToContinue(const std::string& message)
         std::fprintf(stderr, "%s: %s\n", caption, message.c_str());
         return true;
     }
-    return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxYES_NO | wxICON_ERROR,
-                        nullptr) != wxNO;
+    return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxYES_NO | wxICON_ERROR, nullptr) !=
+        wxNO;
 }
 
 } // namespace

@@ -184,27 +184,61 @@ T convertedOr(const OleValue& value, OleType target, T defaultValue)
 
 } // namespace
 
-bool zvkVariant::ToBool(bool defaultValue) const { return convertedOr(value(), oleBool, defaultValue); }
-int zvkVariant::ToInt(int defaultValue) const { return convertedOr(value(), oleInt, defaultValue); }
-std::int8_t zvkVariant::ToChar(std::int8_t defaultValue) const { return convertedOr(value(), oleI1, defaultValue); }
-std::int16_t zvkVariant::ToShort(std::int16_t defaultValue) const { return convertedOr(value(), oleI2, defaultValue); }
-std::int32_t zvkVariant::ToLong(std::int32_t defaultValue) const { return convertedOr(value(), oleI4, defaultValue); }
-std::uint8_t zvkVariant::ToByte(std::uint8_t defaultValue) const { return convertedOr(value(), oleUI1, defaultValue); }
-std::uint16_t zvkVariant::ToUShort(std::uint16_t defaultValue) const { return convertedOr(value(), oleUI2, defaultValue); }
-std::uint32_t zvkVariant::ToUInt(std::uint32_t defaultValue) const { return convertedOr(value(), oleUInt, defaultValue); }
-float zvkVariant::ToFloat(float defaultValue) const { return convertedOr(value(), oleR4, defaultValue); }
-double zvkVariant::ToDouble(double defaultValue) const { return convertedOr(value(), oleR8, defaultValue); }
+bool zvkVariant::ToBool(bool defaultValue) const
+{
+    return convertedOr(value(), oleBool, defaultValue);
+}
+int zvkVariant::ToInt(int defaultValue) const
+{
+    return convertedOr(value(), oleInt, defaultValue);
+}
+std::int8_t zvkVariant::ToChar(std::int8_t defaultValue) const
+{
+    return convertedOr(value(), oleI1, defaultValue);
+}
+std::int16_t zvkVariant::ToShort(std::int16_t defaultValue) const
+{
+    return convertedOr(value(), oleI2, defaultValue);
+}
+std::int32_t zvkVariant::ToLong(std::int32_t defaultValue) const
+{
+    return convertedOr(value(), oleI4, defaultValue);
+}
+std::uint8_t zvkVariant::ToByte(std::uint8_t defaultValue) const
+{
+    return convertedOr(value(), oleUI1, defaultValue);
+}
+std::uint16_t zvkVariant::ToUShort(std::uint16_t defaultValue) const
+{
+    return convertedOr(value(), oleUI2, defaultValue);
+}
+std::uint32_t zvkVariant::ToUInt(std::uint32_t defaultValue) const
+{
+    return convertedOr(value(), oleUInt, defaultValue);
+}
+float zvkVariant::ToFloat(float defaultValue) const
+{
+    return convertedOr(value(), oleR4, defaultValue);
+}
+double zvkVariant::ToDouble(double defaultValue) const
+{
+    return convertedOr(value(), oleR8, defaultValue);
+}
 
 // Converts like the other reads, so that "Unsigned Long" arrays survive their
 // text form.
-std::uint32_t zvkVariant::ToULong(std::uint32_t defaultValue) const { return convertedOr(value(), oleUI4, defaultValue); }
+std::uint32_t zvkVariant::ToULong(std::uint32_t defaultValue) const
+{
+    return convertedOr(value(), oleUI4, defaultValue);
+}
 
 std::string zvkVariant::ToString(const std::string& defaultText) const
 {
     if (value().IsArray())
         return defaultText;
     OleValue result;
-    return oleChangeType(value(), oleString, zvkGetDecimalPoint(), result) ? zvkBSTRToAnsi(result.GetText()) : defaultText;
+    return oleChangeType(value(), oleString, zvkGetDecimalPoint(), result) ? zvkBSTRToAnsi(result.GetText())
+                                                                           : defaultText;
 }
 
 bool zvkVariant::ChangeType(int typeIndex)

@@ -10,8 +10,7 @@
 #include <string>
 #include <utility>
 
-struct zvkVariantType
-{
+struct zvkVariantType {
     const char* name;
     OleType type;
 };
@@ -19,24 +18,22 @@ struct zvkVariantType
 // The row number is the type index of the binary form and the order of
 // every list of type names.
 inline constexpr zvkVariantType zvkVariantTypeTable[16] = {
-    {"Variant", oleVariant},     {"Bool", oleBool},
-    {"Int", oleInt},             {"Char", oleI1},
-    {"Short", oleI2},            {"Long", oleI4},
-    {"Float", oleR4},            {"Double", oleR8},
-    {"Byte", oleUI1},            {"Unsigned Short", oleUI2},
-    {"Unsigned Long", oleUI4},   {"Unsigned Int", oleUInt},
-    {"String", oleString},       {"Empty", oleEmpty},
-    {"Error", oleError},         {"Array", oleArray},
+    {"Variant", oleVariant},   {"Bool", oleBool},
+    {"Int", oleInt},           {"Char", oleI1},
+    {"Short", oleI2},          {"Long", oleI4},
+    {"Float", oleR4},          {"Double", oleR8},
+    {"Byte", oleUI1},          {"Unsigned Short", oleUI2},
+    {"Unsigned Long", oleUI4}, {"Unsigned Int", oleUInt},
+    {"String", oleString},     {"Empty", oleEmpty},
+    {"Error", oleError},       {"Array", oleArray},
 };
 
-class zvkVariant
-{
+class zvkVariant {
 public:
-    class zvkVariantSharedData : public zvkSharedData
-    {
+    class zvkVariantSharedData : public zvkSharedData {
     public:
         zvkVariantSharedData() = default;
-        explicit zvkVariantSharedData(OleValue initial) : value(std::move(initial)) {}
+        explicit zvkVariantSharedData(OleValue initial) : value(std::move(initial)) { }
         zvkVariantSharedData* Clone() const override;
 
         OleValue value;

@@ -89,8 +89,17 @@ bool readArray(zvkBinaryReader& input, OleValue& value)
     if (!input.ReadU32(elementType))
         return false;
     switch (elementType) {
-    case oleI2: case oleI4: case oleR4: case oleR8: case oleBool: case oleI1:
-    case oleUI1: case oleUI2: case oleUI4: case oleInt: case oleUInt:
+    case oleI2:
+    case oleI4:
+    case oleR4:
+    case oleR8:
+    case oleBool:
+    case oleI1:
+    case oleUI1:
+    case oleUI2:
+    case oleUI4:
+    case oleInt:
+    case oleUInt:
         return readNumericArray(input, static_cast<OleType>(elementType), value);
     case oleString:
         return readTextArray(input, value);
@@ -108,11 +117,16 @@ bool readValue(zvkBinaryReader& input, OleValue& value)
     case 0: // "Variant": the text alone is kept
     case 12:
         return readText(input, value);
-    case 1: return readInteger(input, &zvkBinaryReader::ReadI16, oleBool, value);
-    case 2: return readInteger(input, &zvkBinaryReader::ReadI32, oleInt, value);
-    case 3: return readInteger(input, &zvkBinaryReader::ReadI8, oleI1, value);
-    case 4: return readInteger(input, &zvkBinaryReader::ReadI16, oleI2, value);
-    case 5: return readInteger(input, &zvkBinaryReader::ReadI32, oleI4, value);
+    case 1:
+        return readInteger(input, &zvkBinaryReader::ReadI16, oleBool, value);
+    case 2:
+        return readInteger(input, &zvkBinaryReader::ReadI32, oleInt, value);
+    case 3:
+        return readInteger(input, &zvkBinaryReader::ReadI8, oleI1, value);
+    case 4:
+        return readInteger(input, &zvkBinaryReader::ReadI16, oleI2, value);
+    case 5:
+        return readInteger(input, &zvkBinaryReader::ReadI32, oleI4, value);
     case 6: {
         float real;
         if (!input.ReadF32(real))
@@ -127,10 +141,14 @@ bool readValue(zvkBinaryReader& input, OleValue& value)
         value = OleValue::Real(oleR8, real);
         return true;
     }
-    case 8: return readInteger(input, &zvkBinaryReader::ReadU8, oleUI1, value);
-    case 9: return readInteger(input, &zvkBinaryReader::ReadU16, oleUI2, value);
-    case 10: return readInteger(input, &zvkBinaryReader::ReadU32, oleUI4, value);
-    case 11: return readInteger(input, &zvkBinaryReader::ReadU32, oleUInt, value);
+    case 8:
+        return readInteger(input, &zvkBinaryReader::ReadU8, oleUI1, value);
+    case 9:
+        return readInteger(input, &zvkBinaryReader::ReadU16, oleUI2, value);
+    case 10:
+        return readInteger(input, &zvkBinaryReader::ReadU32, oleUI4, value);
+    case 11:
+        return readInteger(input, &zvkBinaryReader::ReadU32, oleUInt, value);
     case 13:
         value = OleValue();
         return true;

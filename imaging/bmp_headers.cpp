@@ -6,7 +6,7 @@
 bool zvkBitmapFileHeader::Read(zvkBinaryReader& reader)
 {
     return reader.HasRoomFor(byteSize) && reader.ReadU16(type) && reader.ReadU32(fileSize) &&
-           reader.ReadU16(reserved1) && reader.ReadU16(reserved2) && reader.ReadU32(pixelOffset);
+        reader.ReadU16(reserved1) && reader.ReadU16(reserved2) && reader.ReadU32(pixelOffset);
 }
 
 void zvkBitmapFileHeader::Write(std::uint8_t* bytes) const
@@ -21,9 +21,9 @@ void zvkBitmapFileHeader::Write(std::uint8_t* bytes) const
 bool zvkBitmapInfoHeader::Read(zvkBinaryReader& reader)
 {
     return reader.HasRoomFor(byteSize) && reader.ReadU32(size) && reader.ReadI32(width) && reader.ReadI32(height) &&
-           reader.ReadU16(planes) && reader.ReadU16(bitCount) && reader.ReadU32(compression) &&
-           reader.ReadU32(imageSize) && reader.ReadI32(xPixelsPerMeter) && reader.ReadI32(yPixelsPerMeter) &&
-           reader.ReadU32(colorsUsed) && reader.ReadU32(colorsImportant);
+        reader.ReadU16(planes) && reader.ReadU16(bitCount) && reader.ReadU32(compression) &&
+        reader.ReadU32(imageSize) && reader.ReadI32(xPixelsPerMeter) && reader.ReadI32(yPixelsPerMeter) &&
+        reader.ReadU32(colorsUsed) && reader.ReadU32(colorsImportant);
 }
 
 void zvkBitmapInfoHeader::Write(std::uint8_t* bytes) const

@@ -6,8 +6,7 @@
 
 class zvkBinaryReader;
 
-struct zvkBitmapFileHeader
-{
+struct zvkBitmapFileHeader {
     static constexpr std::size_t byteSize = 14;
     // The letters "BM".
     static constexpr std::uint16_t signature = 0x4D42;
@@ -23,8 +22,7 @@ struct zvkBitmapFileHeader
     void Write(std::uint8_t* bytes) const;
 };
 
-struct zvkBitmapInfoHeader
-{
+struct zvkBitmapInfoHeader {
     static constexpr std::size_t byteSize = 40;
 
     std::uint32_t size = byteSize;
@@ -58,9 +56,9 @@ inline constexpr std::size_t zvkBitFieldMasksSize = 12;
 constexpr std::uint32_t zvkFourCC(char a, char b, char c, char d)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
+        static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
 }
 
 // The planar YUV layouts (I420, YV12, IF09, YVU9, IYUV) whose first plane is

@@ -224,7 +224,7 @@ bool SPLINE_DATA::Build()
         const double before = point.angle - previousAngle;
         const double after = nextAngle - point.angle;
         m_rightHandSide[j] = (nextRadius - point.radius) / (after != 0 ? after : 1) -
-                             (point.radius - previousRadius) / (before != 0 ? before : 1);
+            (point.radius - previousRadius) / (before != 0 ? before : 1);
         zvkSplineBandRow& row = m_matrix[j];
         row.diagonal = (nextAngle - previousAngle) * third;
         if (j > 0)
@@ -237,8 +237,7 @@ bool SPLINE_DATA::Build()
     return true;
 }
 
-bool SPLINE_DATA::Evaluate(double angle, double& x, double& y, double* radius, double* normalX,
-                           double* normalY) const
+bool SPLINE_DATA::Evaluate(double angle, double& x, double& y, double* radius, double* normalX, double* normalY) const
 {
     if (!m_built || !std::isfinite(angle))
         return false;
@@ -273,7 +272,7 @@ bool SPLINE_DATA::Evaluate(double angle, double& x, double& y, double* radius, d
     const double a = radiusLo - h * h * curvatureLo / 6;
     const double b = radiusHi - h * h * curvatureHi / 6;
     double r = (a * t2 + b * t1) / span + curvatureLo * (t2 * t2 * t2) / (6 * span) +
-               curvatureHi * (t1 * t1 * t1) / (6 * span);
+        curvatureHi * (t1 * t1 * t1) / (6 * span);
     if (r < 0)
         r = 0;
     x = m_centreX + std::trunc(r * std::sin(theta));
@@ -281,7 +280,8 @@ bool SPLINE_DATA::Evaluate(double angle, double& x, double& y, double* radius, d
     if (radius)
         *radius = r;
     if (normalX && normalY) {
-        const double slope = curvatureHi * (t1 * t1) / (2 * span) - curvatureLo * (t2 * t2) / (2 * span) + (b - a) / span;
+        const double slope = curvatureHi * (t1 * t1) / (2 * span) - curvatureLo * (t2 * t2) / (2 * span) +
+            (b - a) / span;
         const double d = slope * std::cos(theta) - r * std::sin(theta);
         const double nn = slope * std::sin(theta) + r * std::cos(theta);
         const double phi = d != 0 ? std::atan(nn / d) : pi / 2;

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct SPLINE_POINT {
-    double x = 0;      // image position
+    double x = 0; // image position
     double y = 0;
     double radius = 0; // polar position about the spline's centre
     double angle = 0;

@@ -103,7 +103,7 @@ class T_ARRAY_PTR : public T_ARRAY<T, GrowBy> {
     static_assert(std::is_pointer_v<T>);
 
 public:
-    explicit T_ARRAY_PTR(bool owning) : m_owning(owning) {}
+    explicit T_ARRAY_PTR(bool owning) : m_owning(owning) { }
     ~T_ARRAY_PTR() override { T_ARRAY_PTR::Clear(); }
 
     bool IsOwning() const { return m_owning; }

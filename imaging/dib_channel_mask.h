@@ -3,8 +3,7 @@
 // and how many levels the run of ones from there gives.
 #include <cstdint>
 
-struct zvkChannelMask
-{
+struct zvkChannelMask {
     std::uint32_t mask = 0;
     // Position of the lowest set bit; 0 for a zero mask.
     std::uint32_t shift = 0;
@@ -12,8 +11,7 @@ struct zvkChannelMask
     std::uint32_t runLength = 0;
 
     zvkChannelMask() = default;
-    explicit zvkChannelMask(std::uint32_t bits)
-        : mask(bits)
+    explicit zvkChannelMask(std::uint32_t bits) : mask(bits)
     {
         if (bits == 0)
             return;

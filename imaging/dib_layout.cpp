@@ -15,7 +15,7 @@ bool zvkComputeDibLayout(std::int64_t width, std::int64_t height, int bitCount, 
         return false;
     const std::int64_t colorCount = bitCount <= 8 ? std::int64_t{1} << bitCount : 0;
     const std::int64_t pixelOffset = static_cast<std::int64_t>(zvkBitmapInfoHeader::byteSize) + 4 * colorCount +
-                                     (bitFields ? static_cast<std::int64_t>(zvkBitFieldMasksSize) : 0);
+        (bitFields ? static_cast<std::int64_t>(zvkBitFieldMasksSize) : 0);
     const std::int64_t pixelSize = stride * height;
     const std::int64_t dibSize = pixelOffset + pixelSize;
     if (dibSize > largest)

@@ -3,8 +3,7 @@
 // table and pixel rows padded to four bytes.
 #include <cstdint>
 
-struct zvkDibLayout
-{
+struct zvkDibLayout {
     std::int32_t stride = 0;
     // Bytes added to each row to reach the stride: 0 to 3.
     std::int32_t rowPadding = 0;

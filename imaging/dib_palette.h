@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct zvkPaletteEntry
-{
+struct zvkPaletteEntry {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <span>
 
-struct zvkDibSource
-{
+struct zvkDibSource {
     zvkBitmapInfoHeader header;
     // Rows of the picture; header.height is negative for top-down rows.
     std::int32_t height = 0;

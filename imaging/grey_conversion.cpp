@@ -205,7 +205,8 @@ void zvkCountGreyLevels(const std::uint8_t* bits, std::ptrdiff_t stride, int wid
     }
     for (int level = 0; level < 256; ++level) {
         const auto value = static_cast<std::uint8_t>(level);
-        histogram.SetCount(value, histogram.GetCount(value) + counts[0][level] + counts[1][level] + counts[2][level] +
-                                      counts[3][level]);
+        histogram.SetCount(value,
+                           histogram.GetCount(value) + counts[0][level] + counts[1][level] + counts[2][level] +
+                               counts[3][level]);
     }
 }

@@ -143,7 +143,8 @@ void copyLuminance(const zvkDibSource& source, const std::uint8_t* plane, zvkIma
     const auto stride = static_cast<std::size_t>(record.stride);
     std::uint8_t* pixels = dib + record.pixelOffset;
     for (std::int32_t line = 0; line < record.height; ++line)
-        std::memcpy(pixels + static_cast<std::size_t>(record.height - 1 - line) * stride, plane + line * lineStep, width);
+        std::memcpy(pixels + static_cast<std::size_t>(record.height - 1 - line) * stride, plane + line * lineStep,
+                    width);
 }
 
 } // namespace

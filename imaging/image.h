@@ -17,8 +17,7 @@ class wxDC;
 class wxImage;
 class zvkFile;
 
-class zvkImage
-{
+class zvkImage {
 public:
     zvkImage() = default;
     zvkImage(const zvkImage& other);

@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-struct zvkImageData
-{
+struct zvkImageData {
     // Channel masks of 16- and 32-bit pixels, index 0 red, 1 green, 2 blue.
     std::uint32_t masks[3] = {};
     // Position of each mask's lowest set bit.

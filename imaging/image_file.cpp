@@ -25,9 +25,10 @@ std::string folderOf(const std::string& path)
 std::string zvkImage::fileHeaderBytes() const
 {
     zvkBitmapFileHeader header;
-    header.fileSize = static_cast<std::uint32_t>(zvkBitmapFileHeader::byteSize) + static_cast<std::uint32_t>(m_data->dibSize);
-    header.pixelOffset =
-        static_cast<std::uint32_t>(zvkBitmapFileHeader::byteSize) + static_cast<std::uint32_t>(m_data->pixelOffset);
+    header.fileSize = static_cast<std::uint32_t>(zvkBitmapFileHeader::byteSize) +
+        static_cast<std::uint32_t>(m_data->dibSize);
+    header.pixelOffset = static_cast<std::uint32_t>(zvkBitmapFileHeader::byteSize) +
+        static_cast<std::uint32_t>(m_data->pixelOffset);
     std::string bytes(zvkBitmapFileHeader::byteSize, '\0');
     header.Write(reinterpret_cast<std::uint8_t*>(bytes.data()));
     return bytes;
@@ -72,13 +73,13 @@ bool zvkImage::SaveToFile(const std::string& path, std::uint64_t* size) const
         return false;
     }
     const std::string text = GetAttributesText();
-    const std::uint64_t total =
-        zvkBitmapFileHeader::byteSize + static_cast<std::uint64_t>(m_data->dibSize) + text.size();
+    const std::uint64_t total = zvkBitmapFileHeader::byteSize + static_cast<std::uint64_t>(m_data->dibSize) +
+        text.size();
     if (size)
         *size = total;
     if (zvkGetDiskFreeSpace(folderOf(path)) < total)
         return false;
     zvkAtomicFileWriter writer(path);
     return writer.Write(fileHeaderBytes()) && writer.Write(m_data->dib.data(), m_data->dib.size()) &&
-           (text.empty() || writer.Write(text)) && writer.Commit();
+        (text.empty() || writer.Write(text)) && writer.Commit();
 }

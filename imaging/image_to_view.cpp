@@ -9,7 +9,7 @@ int mapped(int coordinate, int viewStart, int viewLength, int imageLength)
     if (imageLength <= 1)
         return viewStart;
     return static_cast<int>(zvkRound64(static_cast<double>(coordinate) * (viewLength - 1) / (imageLength - 1))) +
-           viewStart;
+        viewStart;
 }
 
 } // namespace

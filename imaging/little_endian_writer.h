@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-class zvkLittleEndianWriter
-{
+class zvkLittleEndianWriter {
 public:
-    explicit zvkLittleEndianWriter(std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
+    explicit zvkLittleEndianWriter(std::vector<std::uint8_t>& bytes) : m_bytes(bytes) { }
 
     void U8(std::uint8_t value) { m_bytes.push_back(value); }
     void U16(std::uint16_t value) { append(value, 2); }

@@ -37,9 +37,9 @@ std::vector<double> zvkDataSample::FitPolynomial(int highestPower, int lowestPow
     std::vector<double> b(static_cast<std::size_t>(unknowns), 0.0);
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         const double index = static_cast<double>(i);
-        const double x = abscissaKind == 1   ? index * m_step
-                         : abscissaKind == 2 ? std::log(index + abscissaOffset)
-                                             : index + abscissaOffset;
+        const double x = abscissaKind == 1 ? index * m_step
+            : abscissaKind == 2            ? std::log(index + abscissaOffset)
+                                           : index + abscissaOffset;
         for (std::int64_t r = 0; r < unknowns; ++r) {
             const std::int64_t rowPower = lowestPower + r;
             for (std::int64_t c = 0; c < unknowns; ++c)

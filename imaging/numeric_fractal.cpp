@@ -69,8 +69,8 @@ __attribute__((target_clones("avx2", "default"))) void curveSums(const double* v
 // be the sums). The divisions are most of the dimension's time: the widest
 // vectors there are take them.
 template <class Sum>
-__attribute__((always_inline)) inline void normaliseSums(const Sum* sums, std::size_t count, double span,
-                                                         double steps, double k, double* lengths)
+__attribute__((always_inline)) inline void normaliseSums(const Sum* sums, std::size_t count, double span, double steps,
+                                                         double k, double* lengths)
 {
     for (std::size_t m = 0; m < count; ++m)
         lengths[m] = static_cast<double>(sums[m]) * span / steps / k;

@@ -98,8 +98,8 @@ bool zvkClipLine(int x1, int y1, int x2, int y2, int left, int top, int right, i
     return visible;
 }
 
-bool zvkRayRectIntersection(int left, int top, int right, int bottom, int centreX, int centreY, double angle,
-                            int* outX, int* outY)
+bool zvkRayRectIntersection(int left, int top, int right, int bottom, int centreX, int centreY, double angle, int* outX,
+                            int* outY)
 {
     constexpr double pi = std::numbers::pi;
     // With y pointing up, θ counter-clockwise from the positive x axis.

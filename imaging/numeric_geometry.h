@@ -10,5 +10,5 @@ bool zvkClipLine(int x1, int y1, int x2, int y2, int left, int top, int right, i
 // Where the ray from the centre at the angle (radians clockwise from up)
 // leaves the rectangle, rounded to whole pixels. Always true; each out may be
 // null.
-bool zvkRayRectIntersection(int left, int top, int right, int bottom, int centreX, int centreY, double angle,
-                            int* outX, int* outY);
+bool zvkRayRectIntersection(int left, int top, int right, int bottom, int centreX, int centreY, double angle, int* outX,
+                            int* outY);

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-zvkDataSample::zvkDataSample(std::uint32_t count, double value)
-    : m_values(count, value)
+zvkDataSample::zvkDataSample(std::uint32_t count, double value) : m_values(count, value)
 {
 }
 
@@ -56,7 +55,7 @@ void zvkDataSample::ComputeStatistics()
         m_skewness = GetMoment(3, true, true) * n / ((n - 2) * std::pow(s, 3));
     if (m_values.size() > 3)
         m_excessKurtosis = GetMoment(4, true, true) * (n + 1) * n / ((n - 2) * (n - 3) * std::pow(s, 4)) -
-                           3 * std::pow(n - 1, 2) / ((n - 2) * (n - 3));
+            3 * std::pow(n - 1, 2) / ((n - 2) * (n - 3));
     m_statisticsValid = true;
 }
 
@@ -66,7 +65,7 @@ namespace {
 // of each distinct value is taken once and reused, the sum unchanged.
 class PowerMemo {
 public:
-    explicit PowerMemo(int power) : m_power(power) {}
+    explicit PowerMemo(int power) : m_power(power) { }
 
     double Of(double base)
     {

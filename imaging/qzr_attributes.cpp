@@ -71,8 +71,7 @@ void zvkQZRAttributes::SetDefaultSettings(zvkQZRAttributes* attributes)
     noiseFilter.minimalFragmentArea = 30;
     noiseFilter.makeIntensityCorrection = false;
     attributes->SetNoiseFilter(noiseFilter);
-    attributes->SetCenteringMethod(
-        zvkQZRCenteringMethodParameters(zvkQZRCenteringMethodByInnerContour, 159, 119));
+    attributes->SetCenteringMethod(zvkQZRCenteringMethodParameters(zvkQZRCenteringMethodByInnerContour, 159, 119));
     zvkQZRViewSchemeParameters viewScheme;
     viewScheme.coloringType = zvkQZRColoringTypeEnergyPalette;
     viewScheme.showNoise = true;
@@ -182,8 +181,8 @@ void zvkQZRAttributes::SetSecondDeviceModel(std::uint16_t type, std::uint16_t su
 bool zvkQZRAttributes::IsEmpty() const
 {
     return !zvkIsValidDateTime(m_captureTime) && !HasCentre() && !m_hasOrientation && !HasEllipse() &&
-           !m_spline.ContainsPoints() && !HasCalibration() && !HasDeviceModel() && !HasSecondDeviceModel() &&
-           m_keptValue < 0 && !m_hasInitialOrientation && !m_hasPositionMarker;
+        !m_spline.ContainsPoints() && !HasCalibration() && !HasDeviceModel() && !HasSecondDeviceModel() &&
+        m_keptValue < 0 && !m_hasInitialOrientation && !m_hasPositionMarker;
 }
 
 void zvkQZRAttributes::Reset()

@@ -89,8 +89,8 @@ boost::posix_time::ptime captureTimeFromDigits(std::string_view digits)
         return boost::posix_time::not_a_date_time;
     const boost::gregorian::date date(static_cast<unsigned short>(parts[0]), static_cast<unsigned short>(parts[1]),
                                       static_cast<unsigned short>(parts[2]));
-    return boost::posix_time::ptime(date) + boost::posix_time::hours(parts[3]) +
-           boost::posix_time::minutes(parts[4]) + boost::posix_time::seconds(parts[5]);
+    return boost::posix_time::ptime(date) + boost::posix_time::hours(parts[3]) + boost::posix_time::minutes(parts[4]) +
+        boost::posix_time::seconds(parts[5]);
 }
 
 bool readLength(zvkBinaryReader& in, std::uint32_t expected)
@@ -302,8 +302,7 @@ bool zvkQZRAttributes::readSpline(zvkBinaryReader& in)
     ClearSpline();
     std::uint32_t length = 0;
     std::uint16_t count = 0;
-    if (!in.ReadU32(length) || !in.ReadU16(count) || length != 4 * std::uint32_t{count} + 2 ||
-        !in.HasRoomFor(count, 4))
+    if (!in.ReadU32(length) || !in.ReadU16(count) || length != 4 * std::uint32_t{count} + 2 || !in.HasRoomFor(count, 4))
         return false;
     SPLINE_DATA spline;
     spline.SetCentre(m_centre.x, m_centre.y, true);

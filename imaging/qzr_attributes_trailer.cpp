@@ -41,7 +41,7 @@ bool isStill(zvkFile& file)
     char signature[2];
     seekTo(file, 0);
     return file.GetSize() >= sizeof signature && file.Read(signature, sizeof signature) && signature[0] == 'B' &&
-           signature[1] == 'M';
+        signature[1] == 'M';
 }
 
 // The still's bytes up to its trailer, then the new trailer, into a new file
@@ -66,7 +66,7 @@ bool rewriteStill(zvkFile& file, const std::vector<std::uint8_t>& trailer)
         return false;
     zvkAtomicFileWriter writer(target.string());
     return writer.Write(picture.data(), picture.size()) && writer.Write(trailer.data(), trailer.size()) &&
-           writer.Commit();
+        writer.Commit();
 }
 
 } // namespace

@@ -63,8 +63,8 @@ bool readImage(zvkBinaryReader& in, zvkQZRCalibration& calibration)
 bool readFields(zvkBinaryReader& in, std::uint8_t version, zvkQZRCalibration& c)
 {
     std::uint32_t imageCount = 0;
-    if (!in.ReadU32(c.radius) || !in.ReadU32(c.minimumNoise) || !in.ReadU32(c.maximumNoise) ||
-        !in.ReadU32(c.width) || !in.ReadU32(c.height) || !in.ReadF64(c.radiusError) || !in.ReadF64(c.areaError) ||
+    if (!in.ReadU32(c.radius) || !in.ReadU32(c.minimumNoise) || !in.ReadU32(c.maximumNoise) || !in.ReadU32(c.width) ||
+        !in.ReadU32(c.height) || !in.ReadF64(c.radiusError) || !in.ReadF64(c.areaError) ||
         !in.ReadF64(c.intensityError) || !readText(in, c.path) || !in.ReadU32(imageCount) ||
         !in.HasRoomFor(imageCount, smallestImageBytes))
         return false;

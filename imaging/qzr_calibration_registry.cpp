@@ -88,8 +88,8 @@ bool zvkQZRCalibration::Load(const std::string& basePath, int scope, const std::
     file.AddInt("radius", 0, true, 0, intMax);
     file.AddInt("width", 0, true, 0, intMax);
     file.AddInt("height", 0, true, 0, intMax);
-    for (const char* name : {"radius_rel_error", "area_rel_error", "intensity_rel_error", "area", "path",
-                             "qzr_images", "comment", "calibration_date_time"})
+    for (const char* name : {"radius_rel_error", "area_rel_error", "intensity_rel_error", "area", "path", "qzr_images",
+                             "comment", "calibration_date_time"})
         file.AddString(name, "");
     file.Load();
 

@@ -4,8 +4,8 @@
 #include "imaging/qzr_settings_key.h"
 
 bool zvkQZRCenteringMethodParameters::DefineRegistryValues(const zvkQZRCenteringMethodParameters& defaults,
-                                                           zvkRegFile& file, const std::string& basePath,
-                                                           int scope, const std::string& section)
+                                                           zvkRegFile& file, const std::string& basePath, int scope,
+                                                           const std::string& section)
 {
     zvkOpenQZRSettingsKey(file, basePath, "attributes\\centering_method", scope, section);
     file.AddInt("method", defaults.method, true, 0, zvkQZRCenteringMethodCount - 1);

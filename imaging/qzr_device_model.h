@@ -9,7 +9,7 @@ struct zvkQZRDeviceModel {
     std::uint16_t deviceSubtype = 0; // 1..10 for the known models
 
     zvkQZRDeviceModel() = default;
-    zvkQZRDeviceModel(std::uint16_t type, std::uint16_t subtype) : deviceType(type), deviceSubtype(subtype) {}
+    zvkQZRDeviceModel(std::uint16_t type, std::uint16_t subtype) : deviceType(type), deviceSubtype(subtype) { }
 
     bool operator==(const zvkQZRDeviceModel&) const = default;
 

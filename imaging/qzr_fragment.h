@@ -41,7 +41,8 @@ inline bool zvkRunBefore(const zvkQZRRun& a, const zvkQZRRun& b)
 // meets while scanning, most of which are specks that it drops again. Runs
 // is the vector that holds them: the search keeps its patches' runs in
 // memory of its own, released at once when it ends.
-template <class Runs> struct zvkQZRPixelRunsIn {
+template <class Runs>
+struct zvkQZRPixelRunsIn {
     // 64 bits: a large picture's coordinate sums pass 2^31.
     std::int64_t sumX = 0;
     std::int64_t sumY = 0;
@@ -58,7 +59,10 @@ template <class Runs> struct zvkQZRPixelRunsIn {
     // The same pixels in another vector.
     template <class OtherRuns>
     explicit zvkQZRPixelRunsIn(const zvkQZRPixelRunsIn<OtherRuns>& other)
-        : sumX(other.sumX), sumY(other.sumY), pixelCount(other.pixelCount), box(other.box),
+        : sumX(other.sumX),
+          sumY(other.sumY),
+          pixelCount(other.pixelCount),
+          box(other.box),
           runs(other.runs.begin(), other.runs.end())
     {
     }

@@ -255,8 +255,8 @@ void zvkQZRImage::SetCaptureTime(const boost::posix_time::ptime& captureTime)
     if (!zvkIsValidDateTime(captureTime))
         return;
     const boost::posix_time::time_duration timeOfDay = captureTime.time_of_day();
-    const boost::posix_time::time_duration fraction =
-        boost::posix_time::microseconds(timeOfDay.total_microseconds() % 1000000);
+    const boost::posix_time::time_duration fraction = boost::posix_time::microseconds(timeOfDay.total_microseconds() %
+                                                                                      1000000);
     boost::posix_time::ptime whole = captureTime - fraction;
     if (fraction >= boost::posix_time::microseconds(500000))
         whole += boost::posix_time::seconds(1);

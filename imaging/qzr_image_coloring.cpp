@@ -70,8 +70,7 @@ void zvkQZRImage::ApplyColoring(std::uint8_t* colorTable, int coloringType) cons
         coloringType = zvkQZRColoringTypeOriginalImage;
 
     // Energy palette: ten bands of about equal pixel counts above H.
-    const std::uint32_t total =
-        m_correctedHistogram.SumRange(static_cast<std::uint8_t>(histogramNoise + 1), 255);
+    const std::uint32_t total = m_correctedHistogram.SumRange(static_cast<std::uint8_t>(histogramNoise + 1), 255);
     const std::uint32_t bandSize = std::max<std::uint32_t>(total, 10) / 10;
     std::uint32_t accumulated = 0;
     std::size_t band = 0;
@@ -91,8 +90,9 @@ void zvkQZRImage::ApplyColoring(std::uint8_t* colorTable, int coloringType) cons
                 colour = showNoise ? grey(255 - i) : grey(255);
                 break;
             }
-        } else if (i <= histogramNoise && (coloringType == zvkQZRColoringTypeIntensivePalette ||
-                                           coloringType == zvkQZRColoringTypeEnergyPalette)) {
+        } else if (i <= histogramNoise &&
+                   (coloringType == zvkQZRColoringTypeIntensivePalette ||
+                    coloringType == zvkQZRColoringTypeEnergyPalette)) {
             colour = yellow;
         } else {
             switch (coloringType) {

@@ -78,8 +78,7 @@ zvkPoint zvkContourPoint(int bin, double radius, const zvkPoint& centre)
             centre.y - static_cast<int>(zvkRound64(radius * directions.cos[j]))};
 }
 
-void zvkQZRImage::BuildContour(std::vector<zvkPoint>& contour, const zvkQZRIsoline& isoline,
-                               IsolinePointReader reader)
+void zvkQZRImage::BuildContour(std::vector<zvkPoint>& contour, const zvkQZRIsoline& isoline, IsolinePointReader reader)
 {
     const bool inner = reader == &zvkQZRIsoline::GetInnerPoint;
     if (!inner && reader != &zvkQZRIsoline::GetOuterPoint)

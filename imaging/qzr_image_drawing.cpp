@@ -29,8 +29,8 @@ void zvkQZRImage::Draw(wxDC& dc, int x, int y, int width, int height, bool useDr
     if (IsEmpty())
         return;
     const zvkQZRSectorSet& sectorSet = m_attributes.GetSectorSet();
-    const bool highlight =
-        sectorSet.GetCount() > 0 && !m_highlightedSectors.empty() && m_attributes.GetViewScheme().showSectors;
+    const bool highlight = sectorSet.GetCount() > 0 && !m_highlightedSectors.empty() &&
+        m_attributes.GetViewScheme().showSectors;
     const zvkRect view(x, y, width, height);
     wxRegion triangles;
     if (highlight) {

@@ -94,10 +94,13 @@ private:
 };
 
 zvkQZRImage::FragmentSearch::FragmentSearch(zvkQZRImage& image)
-    : m_image(image), m_width(image.GetWidth()), m_height(image.GetHeight()),
+    : m_image(image),
+      m_width(image.GetWidth()),
+      m_height(image.GetHeight()),
       m_spans(image.m_attributes.GetNoiseFilter().rowSpans),
       m_threshold(static_cast<std::uint8_t>(std::min<std::uint32_t>(image.GetNoiseLevel(), 255))),
-      m_offset(image.m_brightnessOffset), m_previous(static_cast<std::size_t>(m_width) + 1, Empty),
+      m_offset(image.m_brightnessOffset),
+      m_previous(static_cast<std::size_t>(m_width) + 1, Empty),
       m_current(static_cast<std::size_t>(m_width) + 1, Empty)
 {
     const zvkImage& pixels = image;
@@ -196,7 +199,7 @@ zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::newPatch(int x, i
 zvkQZRImage::FragmentSearch::Cell zvkQZRImage::FragmentSearch::MergeFragments(Cell left, Cell up, int column)
 {
     const bool upSurvives = m_made[static_cast<std::size_t>(up)].pixelCount >
-                            m_made[static_cast<std::size_t>(left)].pixelCount;
+        m_made[static_cast<std::size_t>(left)].pixelCount;
     const Cell survivor = upSurvives ? up : left;
     const Cell absorbed = upSurvives ? left : up;
     RelabelRowCells(column, survivor, absorbed);
@@ -278,7 +281,7 @@ void zvkQZRImage::FragmentSearch::PaintFragment(const Patch& patch, std::uint8_t
             std::fill_n(glowRow(run.row) + run.first, count, m_threshold);
         } else {
             const std::size_t start = static_cast<std::size_t>(run.row) * static_cast<std::size_t>(m_width) +
-                                      static_cast<std::size_t>(run.first);
+                static_cast<std::size_t>(run.first);
             std::fill_n(m_image.m_labelImage.begin() + static_cast<std::ptrdiff_t>(start), count, label);
         }
     }

@@ -76,7 +76,10 @@ public:
     // value is above it.
     RayWalk(const zvkImage& glow, const zvkPoint& centre, const zvkQZRBox& area,
             const std::array<int, levelCount>& levels)
-        : m_centre(centre), m_area(area), m_levels(levels), m_lowestLevel(std::min(levels[0], levels[1])),
+        : m_centre(centre),
+          m_area(area),
+          m_levels(levels),
+          m_lowestLevel(std::min(levels[0], levels[1])),
           m_stride(glow.GetStride()),
           m_top(glow.GetBits() + static_cast<std::ptrdiff_t>(glow.GetHeight() - 1) * glow.GetStride())
     {
@@ -85,8 +88,8 @@ public:
         const std::int64_t farY = std::max(std::abs(std::int64_t{area.top} - centre.y),
                                            std::abs(std::int64_t{area.bottom} - centre.y));
         m_exactSquares = farX * farX + farY * farY < (std::int64_t{1} << 52);
-        m_centreInArea =
-            area.left <= centre.x && centre.x <= area.right && area.top <= centre.y && centre.y <= area.bottom;
+        m_centreInArea = area.left <= centre.x && centre.x <= area.right && area.top <= centre.y &&
+            centre.y <= area.bottom;
         if (m_centreInArea)
             m_nearestSquared = nearestSquaredAboveLowest();
     }
@@ -214,10 +217,7 @@ private:
     }
 
     // The integer part of the distance whose square is given.
-    static int wholeDistance(std::int64_t squared)
-    {
-        return static_cast<int>(std::sqrt(static_cast<double>(squared)));
-    }
+    static int wholeDistance(std::int64_t squared) { return static_cast<int>(std::sqrt(static_cast<double>(squared))); }
 
     // Whether the whole distance of the square is at least the distance:
     // while the squares stay below 2^52 the roots of whole numbers are
@@ -230,7 +230,8 @@ private:
     // The digital straight line from (major, minor) to (toMajor, toMinor),
     // both included (x the major axis on a tie), of which the first pixels
     // are walked.
-    template <bool alongX> void setLine(int major, int minor, int toMajor, int toMinor, std::int64_t pixels)
+    template <bool alongX>
+    void setLine(int major, int minor, int toMajor, int toMinor, std::int64_t pixels)
     {
         m_alongX = alongX;
         m_pixels = pixels;
@@ -242,8 +243,8 @@ private:
         const std::ptrdiff_t rowStep = -static_cast<std::ptrdiff_t>(m_stride);
         m_majorPixelStep = alongX ? m_majorStep : m_majorStep * rowStep;
         m_bothPixelStep = m_majorPixelStep + (alongX ? m_minorStep * rowStep : m_minorStep);
-        const std::uint8_t* pixel =
-            m_top + static_cast<std::ptrdiff_t>(alongX ? minor : major) * rowStep + (alongX ? major : minor);
+        const std::uint8_t* pixel = m_top + static_cast<std::ptrdiff_t>(alongX ? minor : major) * rowStep +
+            (alongX ? major : minor);
         m_first = {major, minor, pixel, m_twiceMajorSpan / 2};
     }
 

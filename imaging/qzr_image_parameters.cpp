@@ -48,8 +48,7 @@ const ResultSlot resultLayout[] = {
 // are taken apart into paths once, not once for every frame.
 class ResultWriter {
 public:
-    explicit ResultWriter(const zvkQZRParameterOptions& options)
-        : m_entropyIntervals(!options.UsesSpecifiedIntervals())
+    explicit ResultWriter(const zvkQZRParameterOptions& options) : m_entropyIntervals(!options.UsesSpecifiedIntervals())
     {
         for (const ResultSlot& slot : resultLayout)
             if (options.IsUsed(slot.name))
@@ -124,9 +123,10 @@ bool zvkQZRImage::ComputeSectorParameters(const zvkQZRSectorMap* sectorMap, cons
                       ellipsePart > 0 ? result.glowCount / ellipsePart : 0.0});
     }
     const double ellipse = std::numbers::pi * semiaxes.a * semiaxes.b;
-    writer.Write(m_resultFrame, {static_cast<double>(m_glowPixelCount), m_glowHistogram.GetMean(), m_meanIsoline,
-                                 static_cast<double>(m_keptFragments.size()),
-                                 semiaxes.a < 1 || semiaxes.b < 1 ? 0.0 : m_glowPixelCount / ellipse});
+    writer.Write(m_resultFrame,
+                 {static_cast<double>(m_glowPixelCount), m_glowHistogram.GetMean(), m_meanIsoline,
+                  static_cast<double>(m_keptFragments.size()),
+                  semiaxes.a < 1 || semiaxes.b < 1 ? 0.0 : m_glowPixelCount / ellipse});
     return true;
 }
 
@@ -146,8 +146,8 @@ void zvkQZRImage::countSectorGlow(const zvkQZRSectorMap& sectorMap)
     const auto noiseLevel = static_cast<std::uint8_t>(GetNoiseLevel());
     const std::size_t sectorCount = m_sectorResults.size();
     const std::uint8_t* storedTop = GetBits() + static_cast<std::ptrdiff_t>(height - 1) * GetStride();
-    const std::uint8_t* glowTop =
-        m_glowImage.GetBits() + static_cast<std::ptrdiff_t>(height - 1) * m_glowImage.GetStride();
+    const std::uint8_t* glowTop = m_glowImage.GetBits() +
+        static_cast<std::ptrdiff_t>(height - 1) * m_glowImage.GetStride();
     for (int y = 0; y < height; ++y) {
         // Rows are stored bottom-up.
         const std::uint8_t* stored = storedTop - static_cast<std::ptrdiff_t>(y) * GetStride();

@@ -13,7 +13,7 @@ void zvkQZRImage::ApplyBrightnessCorrection()
     // A picture darker than the calibration's reference is brightened by the
     // difference of the two noise levels, a brighter one darkened.
     m_brightnessOffset = static_cast<std::int32_t>(m_attributes.GetCalibration().GetNoiseLevel()) -
-                         static_cast<std::int32_t>(m_correctedHistogram.GetNoiseLevel());
+        static_cast<std::int32_t>(m_correctedHistogram.GetNoiseLevel());
     m_correctedHistogram.Shift(m_brightnessOffset);
     m_correctedHistogram.ComputeStatistics();
 }
@@ -67,7 +67,7 @@ void zvkQZRImage::Process(bool clearSpline)
         if (unset()) {
             const int method = m_attributes.GetCenteringMethod().method;
             redo = !contourCentreTaken &&
-                   (method == zvkQZRCenteringMethodByInnerContour || method == zvkQZRCenteringMethodByOuterContour);
+                (method == zvkQZRCenteringMethodByInnerContour || method == zvkQZRCenteringMethodByOuterContour);
             setProvisionalCenter(sums);
             // The middle of a one-pixel picture is the unset centre: no
             // further cycle could find another.

@@ -33,8 +33,7 @@ void zvkQZRImage::BuildSplineFromContour()
             radius += working.GetPoint(i)->radius;
         radius /= 2 * half + 1;
         const double angle = working.GetPoint(j)->angle;
-        if (spline.ContainsPoints() &&
-            !(angle - spline.GetPoint(spline.GetCount() - 1)->angle > std::numbers::pi / 6))
+        if (spline.ContainsPoints() && !(angle - spline.GetPoint(spline.GetCount() - 1)->angle > std::numbers::pi / 6))
             continue;
         double x = 0;
         double y = 0;

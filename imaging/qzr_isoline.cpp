@@ -76,7 +76,7 @@ void zvkQZRIsoline::StoreRay(std::uint32_t entry, int innerDistance, const zvkPo
 double zvkQZRIsoline::GetOuterRadius(int i) const
 {
     return i >= 0 && static_cast<std::uint32_t>(i) < GetEntryCount() ? m_outerDistances[static_cast<std::size_t>(i)]
-                                                                       : 0.0;
+                                                                     : 0.0;
 }
 
 double zvkQZRIsoline::GetInnerRadius(int i, bool wrap) const

@@ -6,5 +6,5 @@
 inline bool zvkIsLightColoring(int coloringType)
 {
     return coloringType == zvkQZRColoringTypeInvertedImage || coloringType == zvkQZRColoringTypeIntensivePalette ||
-           coloringType == zvkQZRColoringTypeEnergyPalette;
+        coloringType == zvkQZRColoringTypeEnergyPalette;
 }

@@ -38,10 +38,10 @@ bool zvkQZRNoiseFilterParameters::operator==(const zvkQZRNoiseFilterParameters& 
 {
     const bool sameLevel = useRelativeNoiseLevel ? relativeNoiseLevel == other.relativeNoiseLevel
                                                  : absoluteNoiseLevel == other.absoluteNoiseLevel;
-    return useRelativeNoiseLevel == other.useRelativeNoiseLevel && baseLevelType == other.baseLevelType &&
-           sameLevel && minimalFragmentArea == other.minimalFragmentArea && workRadius == other.workRadius &&
-           leftMargin == other.leftMargin && rightMargin == other.rightMargin && topMargin == other.topMargin &&
-           bottomMargin == other.bottomMargin && makeIntensityCorrection == other.makeIntensityCorrection;
+    return useRelativeNoiseLevel == other.useRelativeNoiseLevel && baseLevelType == other.baseLevelType && sameLevel &&
+        minimalFragmentArea == other.minimalFragmentArea && workRadius == other.workRadius &&
+        leftMargin == other.leftMargin && rightMargin == other.rightMargin && topMargin == other.topMargin &&
+        bottomMargin == other.bottomMargin && makeIntensityCorrection == other.makeIntensityCorrection;
 }
 
 void zvkQZRNoiseFilterParameters::ComputeNoiseLevel(const zvkQZRImageHistogram& histogram)
@@ -57,16 +57,15 @@ void zvkQZRNoiseFilterParameters::ComputeNoiseLevel(const zvkQZRImageHistogram& 
     noiseLevel = std::min(noiseLevel, highestLevel);
 }
 
-bool zvkQZRNoiseFilterParameters::DefineRegistryValues(const zvkQZRNoiseFilterParameters& defaults,
-                                                       zvkRegFile& file, const std::string& basePath, int scope,
+bool zvkQZRNoiseFilterParameters::DefineRegistryValues(const zvkQZRNoiseFilterParameters& defaults, zvkRegFile& file,
+                                                       const std::string& basePath, int scope,
                                                        const std::string& section)
 {
     zvkOpenQZRSettingsKey(file, basePath, "attributes\\noise_filter", scope, section);
     file.AddInt("absolute_noise_level", static_cast<int>(defaults.absoluteNoiseLevel), true, 0, 255);
     file.AddInt("relative_noise_level", static_cast<int>(defaults.relativeNoiseLevel), true, 0, 500);
     file.AddBool("use_relative_noise_level", defaults.useRelativeNoiseLevel);
-    file.AddInt("base_level_type", static_cast<int>(defaults.baseLevelType), true, 0,
-                zvkQZRBaseLevelMethodCount - 1);
+    file.AddInt("base_level_type", static_cast<int>(defaults.baseLevelType), true, 0, zvkQZRBaseLevelMethodCount - 1);
     file.AddInt("minimal_fragment_area", static_cast<int>(defaults.minimalFragmentArea), true, 0, 307200);
     file.AddInt("work_radius", static_cast<int>(defaults.workRadius), true, 0, 1000);
     file.AddBool("make_intensity_correction", defaults.makeIntensityCorrection);
@@ -74,8 +73,7 @@ bool zvkQZRNoiseFilterParameters::DefineRegistryValues(const zvkQZRNoiseFilterPa
 }
 
 bool zvkQZRNoiseFilterParameters::LoadFromRegistry(const zvkQZRNoiseFilterParameters& defaults,
-                                                   const std::string& basePath, int scope,
-                                                   const std::string& section)
+                                                   const std::string& basePath, int scope, const std::string& section)
 {
     zvkRegFile file;
     DefineRegistryValues(defaults, file, basePath, scope, section);

@@ -28,7 +28,9 @@ constexpr double farthestCentre = 1e6;
 } // namespace
 
 zvkQZRSectorMap::zvkQZRSectorMap(int width, int height, const zvkQZRAttributes& attributes)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_attributes(attributes),
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
+      m_attributes(attributes),
       m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), NoSector)
 {
     Build();

@@ -23,7 +23,8 @@ const char* const coloringTypeKeys[] = {
     "ColoringTypeSolidPalette",  "ColoringTypeBluePalette",   "ColoringTypeEnergyPalette",
 };
 
-template <std::size_t count> std::string nameOf(const char* const (&keys)[count], int index)
+template <std::size_t count>
+std::string nameOf(const char* const (&keys)[count], int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= count)
         return {};

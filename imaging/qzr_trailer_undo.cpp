@@ -36,7 +36,7 @@ struct Identity {
 
 bool identify(const std::string& path, Identity& identity)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return false;
     identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
@@ -95,15 +95,14 @@ bool zvkUndoTrailerUpdate(zvkFile& file)
     zvkBuffer<std::uint8_t> content;
     if (!zvkReadRegularFile(path, content)) {
         // A record that is there but cannot be read stays for a later try.
-        struct stat info {};
+        struct stat info { };
         return ::lstat(path.c_str(), &info) != 0;
     }
     Record record;
     Identity identity;
     // An update never cuts the file before where its saved end starts.
-    if (!parse(content, record) || !identify(file.GetPath(), identity) ||
-        identity.device != record.identity.device || identity.inode != record.identity.inode ||
-        record.start > file.GetSize()) {
+    if (!parse(content, record) || !identify(file.GetPath(), identity) || identity.device != record.identity.device ||
+        identity.inode != record.identity.inode || record.start > file.GetSize()) {
         // Not a record of this file: nothing to put back.
         ::unlink(path.c_str());
         return true;
@@ -125,7 +124,7 @@ void zvkDropTrailerUndo(const zvkFile& file)
 
 void zvkRecoverTrailerUpdate(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::lstat(recordPath(path).c_str(), &info) != 0)
         return;
     zvkFile file;

@@ -18,11 +18,11 @@ inline constexpr int zvkQZRColoringTypeCount = 6;
 struct zvkQZRViewSchemeParameters {
     int coloringType = zvkQZRColoringTypeOriginalImage; // a zvkQZRColoringType
     bool showNoise = true;
-    bool showEllipse = true;  // the centre and the ellipse
-    bool showSectors = true;  // the centre and the sectors
+    bool showEllipse = true; // the centre and the ellipse
+    bool showSectors = true; // the centre and the sectors
     bool showSplineCurves = false;
     bool isCaptureMode = false;
-    bool isListView = false;  // the container lists its images beside the gallery
+    bool isListView = false; // the container lists its images beside the gallery
 
     // The setting as the application starts with it.
     static zvkQZRViewSchemeParameters GetProgramDefault()

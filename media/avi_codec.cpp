@@ -52,7 +52,8 @@ std::unique_ptr<zvkAviCodec> zvkAviCodec::Open(const zvkAviFrameFormat& format)
     // completes it, and the machine's cores stay free for the program.
     context->thread_count = 1;
     if (!format.extraData.empty()) {
-        context->extradata = static_cast<std::uint8_t*>(av_mallocz(format.extraData.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        context->extradata = static_cast<std::uint8_t*>(
+            av_mallocz(format.extraData.size() + AV_INPUT_BUFFER_PADDING_SIZE));
         if (context->extradata == nullptr) {
             avcodec_free_context(&context);
             return nullptr;
@@ -71,8 +72,12 @@ std::unique_ptr<zvkAviCodec> zvkAviCodec::Open(const zvkAviFrameFormat& format)
 }
 
 zvkAviCodec::zvkAviCodec(AVCodecContext* context, std::int32_t width, std::int32_t height)
-    : m_context(context), m_packet(av_packet_alloc()), m_picture(av_frame_alloc()), m_converted(av_frame_alloc()),
-      m_width(width), m_height(height)
+    : m_context(context),
+      m_packet(av_packet_alloc()),
+      m_picture(av_frame_alloc()),
+      m_converted(av_frame_alloc()),
+      m_width(width),
+      m_height(height)
 {
 }
 

@@ -13,8 +13,7 @@ struct AVPacket;
 struct SwsContext;
 struct zvkAviFrameFormat;
 
-class zvkAviCodec
-{
+class zvkAviCodec {
 public:
     // Null when libavcodec has no decoder for the format's FourCC or cannot
     // open one with the format's header and extra data.

@@ -1,10 +1,10 @@
 #include "media/avi_file.h"
 
-#include "media/riff_reader.h"
 #include "foundation/file_system.h"
 #include "foundation/path_split.h"
 #include "foundation/rounding.h"
 #include "foundation/trim.h"
+#include "media/riff_reader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +27,7 @@ std::uint64_t streamDuration(std::uint32_t length, std::uint32_t scale, std::uin
     const unsigned __int128 ticks = static_cast<unsigned __int128>(length) * scale * 1000;
     const unsigned __int128 duration = (2 * ticks + rate) / (2 * static_cast<unsigned __int128>(rate));
     return duration > std::numeric_limits<std::uint64_t>::max() ? std::numeric_limits<std::uint64_t>::max()
-                                                                 : static_cast<std::uint64_t>(duration);
+                                                                : static_cast<std::uint64_t>(duration);
 }
 
 } // namespace
@@ -142,8 +142,10 @@ bool zvkAVIFile::openDecoder()
     std::unique_ptr<zvkAviCodec> codec = zvkAviCodec::Open(m_format);
     if (!codec)
         return false;
-    m_decoder = std::make_unique<zvkAviFrameDecoder>(
-        std::move(codec), m_frames, [this](const zvkAviFrameChunk& stored, std::uint8_t* data) { return readChunk(stored, data); });
+    m_decoder = std::make_unique<zvkAviFrameDecoder>(std::move(codec), m_frames,
+                                                     [this](const zvkAviFrameChunk& stored, std::uint8_t* data) {
+                                                         return readChunk(stored, data);
+                                                     });
     return true;
 }
 
@@ -162,13 +164,15 @@ bool zvkAVIFile::readStream()
     const std::uint64_t leastFrameSize = chunkHeaderSize + (stream.indexed ? indexEntrySize : 0);
     if (stream.length > m_fileSize / leastFrameSize)
         return false;
-    const std::int64_t frameRate = zvkRound64(static_cast<double>(stream.length) * 1000 / static_cast<double>(duration));
+    const std::int64_t frameRate = zvkRound64(static_cast<double>(stream.length) * 1000 /
+                                              static_cast<double>(duration));
     if (frameRate > largestCount)
         return false;
     m_frameCount = static_cast<std::int32_t>(stream.length);
     m_duration = static_cast<std::int32_t>(duration);
     m_frameRate = static_cast<std::int32_t>(frameRate);
-    m_framePeriod = static_cast<std::int32_t>(zvkRound64(static_cast<double>(duration) / static_cast<double>(stream.length)));
+    m_framePeriod = static_cast<std::int32_t>(
+        zvkRound64(static_cast<double>(duration) / static_cast<double>(stream.length)));
     m_frames = std::move(stream.frames);
     // No more chunks than frames are found; frames beyond them are never
     // tried.
@@ -234,5 +238,5 @@ bool zvkAVIFile::readChunk(const zvkAviFrameChunk& stored, std::uint8_t* data)
     zvkRiffReader riff(m_file, m_fileSize);
     zvkRiffChunk chunk;
     return riff.ReadChunk(stored.position, m_fileSize, chunk) && chunk.id == stored.id && chunk.size == stored.size &&
-           riff.ReadAt(chunk.dataStart, data, stored.size);
+        riff.ReadAt(chunk.dataStart, data, stored.size);
 }

@@ -7,21 +7,20 @@
 // buffer of the reader's own.
 // With auto-close the file is open only while holds exist, so that many
 // videos can be listed and shown without many open files.
+#include "foundation/buffer.h"
+#include "foundation/file.h"
 #include "media/avi_frame.h"
 #include "media/avi_frame_decoder.h"
 #include "media/avi_frame_format.h"
 #include "media/avi_frame_lookup.h"
 #include "media/avi_video_stream.h"
-#include "foundation/buffer.h"
-#include "foundation/file.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class zvkAVIFile
-{
+class zvkAVIFile {
 public:
     zvkAVIFile() = default;
     virtual ~zvkAVIFile();

@@ -20,7 +20,8 @@ zvkAVIFrame::zvkAVIFrame(const zvkAVIFrame& other)
 }
 
 zvkAVIFrame::zvkAVIFrame(zvkAVIFrame&& other) noexcept
-    : m_reader(std::exchange(other.m_reader, nullptr)), m_data(std::exchange(other.m_data, nullptr)),
+    : m_reader(std::exchange(other.m_reader, nullptr)),
+      m_data(std::exchange(other.m_data, nullptr)),
       m_size(std::exchange(other.m_size, 0))
 {
 }

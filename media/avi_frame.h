@@ -9,8 +9,7 @@
 
 class zvkAVIFile;
 
-class zvkAVIFrame
-{
+class zvkAVIFrame {
 public:
     zvkAVIFrame() = default;
     // Takes a hold of its own on the same reader.

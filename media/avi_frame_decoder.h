@@ -10,8 +10,7 @@
 #include <memory>
 #include <vector>
 
-class zvkAviFrameDecoder
-{
+class zvkAviFrameDecoder {
 public:
     // Reads the chunk's data (its size in bytes) into the room given; false
     // when the chunk is not in the file as the index says.

@@ -66,8 +66,8 @@ bool zvkReadAviFrameFormat(std::span<const std::uint8_t> format, std::uint64_t f
     const bool bitFields = info.compression == zvkCompressionBitFields;
     const bool plain = info.compression == zvkCompressionPlain || bitFields;
     const bool compressed = !plain && !grey;
-    if (plain && (!isReadableBitCount(info.compression, info.bitCount) ||
-                  info.colorsUsed > (std::uint64_t{1} << info.bitCount)))
+    if (plain &&
+        (!isReadableBitCount(info.compression, info.bitCount) || info.colorsUsed > (std::uint64_t{1} << info.bitCount)))
         return false;
     if (bitFields && format.size() < zvkBitmapInfoHeader::byteSize + zvkBitFieldMasksSize)
         return false;
@@ -78,8 +78,8 @@ bool zvkReadAviFrameFormat(std::span<const std::uint8_t> format, std::uint64_t f
     std::uint64_t imageSize = 0;
     if (!frameSize(paddedRowSize(width, plain ? info.bitCount : 24), rows, imageSize))
         return false;
-    if (!compressed && (!frameSize(grey ? width : paddedRowSize(width, info.bitCount), rows, storedSize) ||
-                        storedSize > fileSize))
+    if (!compressed &&
+        (!frameSize(grey ? width : paddedRowSize(width, info.bitCount), rows, storedSize) || storedSize > fileSize))
         return false;
 
     const std::size_t tableEntries = plain && info.bitCount <= 8 ? std::size_t{1} << info.bitCount : 0;

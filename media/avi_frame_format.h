@@ -13,8 +13,7 @@ inline constexpr std::size_t zvkAviMaximumFormatSize = 1064;
 // No frame may be larger, whatever the file claims.
 inline constexpr std::uint64_t zvkAviMaximumFrameSize = std::uint64_t{256} << 20;
 
-struct zvkAviFrameFormat
-{
+struct zvkAviFrameFormat {
     // The 40-byte info header, then the masks (bit fields) or the whole
     // colour table (up to 8 bits per pixel).
     std::vector<std::uint8_t> header;

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-class zvkAviFrameLookup
-{
+class zvkAviFrameLookup {
 public:
     // count frames, of which those that mayBeRead answers true for are
     // tried; frames from count on never are.

@@ -1,9 +1,9 @@
 #include "media/avi_video_stream.h"
 
-#include "media/avi_frame_format.h"
-#include "media/riff_reader.h"
 #include "foundation/binary_reader.h"
 #include "imaging/bmp_headers.h"
+#include "media/avi_frame_format.h"
+#include "media/riff_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -38,8 +38,7 @@ void forEachChunk(zvkRiffReader& riff, std::uint64_t start, std::uint64_t end, V
     }
 }
 
-struct TopChunks
-{
+struct TopChunks {
     zvkRiffChunk headers;
     zvkRiffChunk movies;
     zvkRiffChunk index;
@@ -136,8 +135,7 @@ bool findVideoStream(zvkRiffReader& riff, const zvkRiffChunk& headers, zvkAviVid
     return kind == StreamKind::Video && number <= 99;
 }
 
-struct FrameIds
-{
+struct FrameIds {
     std::uint32_t plain;
     std::uint32_t compressed;
 
@@ -158,7 +156,7 @@ bool isChunkAt(zvkRiffReader& riff, const zvkRiffChunk& movies, std::uint64_t po
 {
     zvkRiffChunk chunk;
     return position >= movies.dataStart && riff.ReadChunk(position, movies.dataEnd, chunk) &&
-           (chunk.id == id || (chunk.list && chunk.listType == id));
+        (chunk.id == id || (chunk.list && chunk.listType == id));
 }
 
 void readIndex(zvkRiffReader& riff, const zvkRiffChunk& index, const zvkRiffChunk& movies, zvkAviVideoStream& stream)
@@ -169,8 +167,10 @@ void readIndex(zvkRiffReader& riff, const zvkRiffChunk& index, const zvkRiffChun
     std::uint64_t base = moviesBase;
     const std::uint64_t entries = (index.dataEnd - index.dataStart) / indexEntrySize;
     std::vector<std::uint8_t> block(std::min<std::uint64_t>(entries, indexEntriesPerRead) * indexEntrySize);
-    for (std::uint64_t first = 0; first < entries && stream.frames.size() < stream.length; first += indexEntriesPerRead) {
-        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(indexEntriesPerRead, entries - first));
+    for (std::uint64_t first = 0; first < entries && stream.frames.size() < stream.length;
+         first += indexEntriesPerRead) {
+        const std::size_t count = static_cast<std::size_t>(
+            std::min<std::uint64_t>(indexEntriesPerRead, entries - first));
         if (!riff.ReadAt(index.dataStart + first * indexEntrySize, block.data(), count * indexEntrySize))
             return;
         zvkBinaryReader reader(block.data(), count * indexEntrySize);
@@ -192,7 +192,7 @@ void readIndex(zvkRiffReader& riff, const zvkRiffChunk& index, const zvkRiffChun
                 continue;
             const std::uint64_t position = base + offset;
             const bool present = position >= movies.dataStart && position <= movies.dataEnd &&
-                                 movies.dataEnd - position >= 8 + std::uint64_t{size};
+                movies.dataEnd - position >= 8 + std::uint64_t{size};
             stream.frames.push_back({position, id, size, present, (flags & keyFrameFlag) != 0});
         }
     }
@@ -209,7 +209,7 @@ bool scanMovies(zvkRiffReader& riff, std::uint64_t start, std::uint64_t end, int
             return false;
         if (chunk.list && chunk.listType == recordListType) {
             nestingFits = depth < zvkAviMaximumListDepth &&
-                          scanMovies(riff, chunk.dataStart, chunk.dataEnd, depth + 1, ids, stream);
+                scanMovies(riff, chunk.dataStart, chunk.dataEnd, depth + 1, ids, stream);
             return nestingFits;
         }
         if (!chunk.list && ids.Match(chunk.id))

@@ -7,8 +7,7 @@
 
 class zvkRiffReader;
 
-struct zvkAviFrameChunk
-{
+struct zvkAviFrameChunk {
     // Of the chunk header.
     std::uint64_t position = 0;
     // "##db" or "##dc", ## the stream's number.
@@ -24,8 +23,7 @@ struct zvkAviFrameChunk
     bool HoldsData() const { return present && size > 0; }
 };
 
-struct zvkAviVideoStream
-{
+struct zvkAviVideoStream {
     // Its number among the streams, 0 to 99.
     int number = 0;
     std::uint32_t scale = 0;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 const std::array<const char*, zvkFingerCount> zvkFingerCode = {"1R", "2R", "3R", "4R", "5R",
-                                                                "1L", "2L", "3L", "4L", "5L"};
+                                                               "1L", "2L", "3L", "4L", "5L"};
 
 namespace {
 

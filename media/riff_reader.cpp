@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <limits>
 
-zvkRiffReader::zvkRiffReader(zvkFile& file, std::uint64_t fileSize) : m_file(file), m_fileSize(fileSize) {}
+zvkRiffReader::zvkRiffReader(zvkFile& file, std::uint64_t fileSize) : m_file(file), m_fileSize(fileSize)
+{
+}
 
 bool zvkRiffReader::ReadAt(std::uint64_t position, void* bytes, std::size_t count)
 {

@@ -8,8 +8,7 @@
 
 class zvkFile;
 
-struct zvkRiffChunk
-{
+struct zvkRiffChunk {
     // Four letters, as zvkFourCC makes them.
     std::uint32_t id = 0;
     // As the header declares it.
@@ -29,8 +28,7 @@ struct zvkRiffChunk
     bool IsWhole() const { return dataEnd - dataStart == size - (list ? 4u : 0u); }
 };
 
-class zvkRiffReader
-{
+class zvkRiffReader {
 public:
     // The file must stay open while the reader is used.
     zvkRiffReader(zvkFile& file, std::uint64_t fileSize);

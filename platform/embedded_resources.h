@@ -4,8 +4,8 @@
 #include <span>
 
 struct EmbeddedResource {
-    const char* type;           // upper case, e.g. "DICTIONARY"
-    const char* name;           // upper case, e.g. "TR_LOCALE"
+    const char* type; // upper case, e.g. "DICTIONARY"
+    const char* name; // upper case, e.g. "TR_LOCALE"
     const unsigned char* bytes;
     std::size_t size;
 };

@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> lockFilePath(std::string_view name, bool cr
 
 bool lockByte(int fd, short type, off_t byte, int command)
 {
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = byte;
@@ -37,7 +37,7 @@ bool lockByte(int fd, short type, off_t byte, int command)
 // Whether another open file holds byte 0; locks of fd itself do not count.
 bool othersHold(int fd)
 {
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = holdersByte;

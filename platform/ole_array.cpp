@@ -15,9 +15,21 @@ namespace {
 std::int64_t loadInteger(OleType type, const std::uint8_t* bytes)
 {
     switch (oleNumericSize(type)) {
-    case 1: { std::uint8_t v; std::memcpy(&v, bytes, 1); return oleCutToType(type, v); }
-    case 2: { std::uint16_t v; std::memcpy(&v, bytes, 2); return oleCutToType(type, v); }
-    default: { std::uint32_t v; std::memcpy(&v, bytes, 4); return oleCutToType(type, v); }
+    case 1: {
+        std::uint8_t v;
+        std::memcpy(&v, bytes, 1);
+        return oleCutToType(type, v);
+    }
+    case 2: {
+        std::uint16_t v;
+        std::memcpy(&v, bytes, 2);
+        return oleCutToType(type, v);
+    }
+    default: {
+        std::uint32_t v;
+        std::memcpy(&v, bytes, 4);
+        return oleCutToType(type, v);
+    }
     }
 }
 

@@ -8,8 +8,7 @@
 
 class OleValue;
 
-class OleArray
-{
+class OleArray {
 public:
     OleArray() = default;
 

@@ -10,8 +10,7 @@ namespace {
 constexpr std::u16string_view trueText = u"True";
 constexpr std::u16string_view falseText = u"False";
 
-struct Number
-{
+struct Number {
     bool isReal;
     std::int64_t integer;
     double real;
@@ -20,13 +19,34 @@ struct Number
 bool integerRange(OleType type, std::int64_t& low, std::int64_t& high)
 {
     switch (type) {
-    case oleI1: low = INT8_MIN; high = INT8_MAX; return true;
-    case oleUI1: low = 0; high = UINT8_MAX; return true;
-    case oleI2: low = INT16_MIN; high = INT16_MAX; return true;
-    case oleUI2: low = 0; high = UINT16_MAX; return true;
-    case oleI4: case oleInt: low = INT32_MIN; high = INT32_MAX; return true;
-    case oleUI4: case oleUInt: low = 0; high = UINT32_MAX; return true;
-    default: return false;
+    case oleI1:
+        low = INT8_MIN;
+        high = INT8_MAX;
+        return true;
+    case oleUI1:
+        low = 0;
+        high = UINT8_MAX;
+        return true;
+    case oleI2:
+        low = INT16_MIN;
+        high = INT16_MAX;
+        return true;
+    case oleUI2:
+        low = 0;
+        high = UINT16_MAX;
+        return true;
+    case oleI4:
+    case oleInt:
+        low = INT32_MIN;
+        high = INT32_MAX;
+        return true;
+    case oleUI4:
+    case oleUInt:
+        low = 0;
+        high = UINT32_MAX;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -105,8 +125,8 @@ template <typename Real>
 std::u16string formatReal(Real value, int significantDigits, char decimalPoint)
 {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                            std::chars_format::general, significantDigits);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                            significantDigits);
     std::string text(buffer, error == std::errc() ? end : buffer);
     for (char& c : text) {
         if (c == '.')
@@ -155,8 +175,14 @@ bool toNumber(const OleValue& source, OleType target, char decimalPoint, Number&
     const OleString& stored = source.GetText();
     const std::u16string_view text = trimBlanks(stored ? std::u16string_view(*stored) : std::u16string_view());
     if (target == oleBool) {
-        if (equalsIgnoringAsciiCase(text, trueText)) { number.integer = oleTrue; return true; }
-        if (equalsIgnoringAsciiCase(text, falseText)) { number.integer = oleFalse; return true; }
+        if (equalsIgnoringAsciiCase(text, trueText)) {
+            number.integer = oleTrue;
+            return true;
+        }
+        if (equalsIgnoringAsciiCase(text, falseText)) {
+            number.integer = oleFalse;
+            return true;
+        }
     }
     number.isReal = true;
     return parseNumber(text, decimalPoint, number.real);

@@ -3,13 +3,24 @@
 std::int64_t oleCutToType(OleType type, std::int64_t value)
 {
     switch (type) {
-    case oleI1: return static_cast<std::int8_t>(value);
-    case oleUI1: return static_cast<std::uint8_t>(value);
-    case oleI2: case oleBool: return static_cast<std::int16_t>(value);
-    case oleUI2: return static_cast<std::uint16_t>(value);
-    case oleI4: case oleInt: case oleError: return static_cast<std::int32_t>(value);
-    case oleUI4: case oleUInt: return static_cast<std::uint32_t>(value);
-    default: return value;
+    case oleI1:
+        return static_cast<std::int8_t>(value);
+    case oleUI1:
+        return static_cast<std::uint8_t>(value);
+    case oleI2:
+    case oleBool:
+        return static_cast<std::int16_t>(value);
+    case oleUI2:
+        return static_cast<std::uint16_t>(value);
+    case oleI4:
+    case oleInt:
+    case oleError:
+        return static_cast<std::int32_t>(value);
+    case oleUI4:
+    case oleUInt:
+        return static_cast<std::uint32_t>(value);
+    default:
+        return value;
     }
 }
 

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <variant>
 
-class OleValue
-{
+class OleValue {
 public:
     // The empty value.
     OleValue() = default;

@@ -28,20 +28,19 @@ std::size_t utf16Length(const std::string& utf8)
     return units;
 }
 
-constexpr const char* schema =
-    "CREATE TABLE IF NOT EXISTS keys("
-    " id INTEGER PRIMARY KEY,"
-    " parent INTEGER NOT NULL,"
-    " name TEXT NOT NULL,"
-    " folded TEXT NOT NULL,"
-    " UNIQUE(parent, folded));"
-    "CREATE TABLE IF NOT EXISTS key_values("
-    " key INTEGER NOT NULL,"
-    " name TEXT NOT NULL,"
-    " folded TEXT NOT NULL,"
-    " type INTEGER NOT NULL,"
-    " data BLOB NOT NULL,"
-    " PRIMARY KEY(key, folded));";
+constexpr const char* schema = "CREATE TABLE IF NOT EXISTS keys("
+                               " id INTEGER PRIMARY KEY,"
+                               " parent INTEGER NOT NULL,"
+                               " name TEXT NOT NULL,"
+                               " folded TEXT NOT NULL,"
+                               " UNIQUE(parent, folded));"
+                               "CREATE TABLE IF NOT EXISTS key_values("
+                               " key INTEGER NOT NULL,"
+                               " name TEXT NOT NULL,"
+                               " folded TEXT NOT NULL,"
+                               " type INTEGER NOT NULL,"
+                               " data BLOB NOT NULL,"
+                               " PRIMARY KEY(key, folded));";
 
 // One prepared statement; every outside text goes in as a bound parameter.
 class Statement {
@@ -53,7 +52,7 @@ public:
             m_statement = nullptr;
     }
     // One that its connection keeps: made ready for its next use when done.
-    explicit Statement(sqlite3_stmt* kept) : m_statement(kept), m_kept(true) {}
+    explicit Statement(sqlite3_stmt* kept) : m_statement(kept), m_kept(true) { }
     ~Statement()
     {
         if (!m_kept) {
@@ -185,8 +184,9 @@ Readiness prepareForWriting(sqlite3* connection, RegistryDatabase::Journal journ
         return tables;
     // The journal cannot change while another process has the file open; it
     // is set again by a later save then.
-    Statement mode(connection, journal == RegistryDatabase::Journal::Wal ? "PRAGMA journal_mode=WAL"
-                                                                          : "PRAGMA journal_mode=DELETE");
+    Statement mode(connection,
+                   journal == RegistryDatabase::Journal::Wal ? "PRAGMA journal_mode=WAL"
+                                                             : "PRAGMA journal_mode=DELETE");
     const int code = mode.valid() ? mode.step() : sqlite3_errcode(connection);
     return isDamage(code) ? Readiness::Damaged : Readiness::Ready;
 }
@@ -240,8 +240,8 @@ std::unique_ptr<RegistryDatabase> RegistryDatabase::openForReading(const std::fi
     return std::unique_ptr<RegistryDatabase>(new RegistryDatabase(connection));
 }
 
-std::unique_ptr<RegistryDatabase> RegistryDatabase::openForWriting(const std::filesystem::path& file,
-                                                                   Journal journal, Outcome& outcome)
+std::unique_ptr<RegistryDatabase> RegistryDatabase::openForWriting(const std::filesystem::path& file, Journal journal,
+                                                                   Outcome& outcome)
 {
     outcome = Outcome::Failed;
     std::error_code ignored;
@@ -249,7 +249,7 @@ std::unique_ptr<RegistryDatabase> RegistryDatabase::openForWriting(const std::fi
     // A second try follows a move aside, or a file that another process
     // replaced while we looked at it.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        struct stat before {};
+        struct stat before { };
         const bool existed = stat(file.c_str(), &before) == 0;
         sqlite3* connection = nullptr;
         if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -267,7 +267,7 @@ std::unique_ptr<RegistryDatabase> RegistryDatabase::openForWriting(const std::fi
             outcome = Outcome::Busy;
         if (readiness != Readiness::Damaged || !existed)
             return nullptr;
-        struct stat now {};
+        struct stat now { };
         if (stat(file.c_str(), &now) == 0 && !sameFile(before, now))
             continue;
         if (!moveAside(file))

@@ -59,7 +59,7 @@ public:
     std::vector<std::string> subKeyNames(KeyId key);
 
 private:
-    explicit RegistryDatabase(sqlite3* connection) : m_connection(connection) {}
+    explicit RegistryDatabase(sqlite3* connection) : m_connection(connection) { }
 
     Outcome execute(const char* sql);
     // The connection's prepared statement of the text (none when it cannot

@@ -188,8 +188,8 @@ RegistryTransaction::RegistryTransaction(RegistryRoot root, Kind kind) : m_root(
     if (!file)
         return;
     if (kind == Kind::Write) {
-        const auto journal =
-            root == RegistryRoot::CurrentUser ? RegistryDatabase::Journal::Wal : RegistryDatabase::Journal::Rollback;
+        const auto journal = root == RegistryRoot::CurrentUser ? RegistryDatabase::Journal::Wal
+                                                               : RegistryDatabase::Journal::Rollback;
         connections.writer = beginWriting(*file, journal, m_writeTries);
     } else {
         std::unique_ptr<RegistryDatabase> database = RegistryDatabase::openForReading(*file);

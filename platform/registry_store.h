@@ -31,7 +31,7 @@ public:
     std::vector<std::string> subKeyNames() const;
 
 private:
-    RegistryKey(RegistryRoot root, std::vector<std::string> path) : m_root(root), m_path(std::move(path)) {}
+    RegistryKey(RegistryRoot root, std::vector<std::string> path) : m_root(root), m_path(std::move(path)) { }
 
     RegistryRoot m_root;
     std::vector<std::string> m_path;

@@ -25,9 +25,9 @@ bool makeFolderIfMissing(const std::filesystem::path& path)
 // A folder of our own that nobody else can enter, reached without a link.
 bool isPrivateFolder(const std::filesystem::path& path)
 {
-    struct stat status {};
+    struct stat status { };
     return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-           (status.st_mode & 0077) == 0;
+        (status.st_mode & 0077) == 0;
 }
 
 } // namespace

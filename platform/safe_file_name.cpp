@@ -10,7 +10,7 @@ constexpr std::size_t keptLength = 64;
 bool isKept(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == '-';
+        c == '-';
 }
 
 // FNV-1a: stable across builds and machines, which the names must be.

@@ -15,12 +15,12 @@ struct LanguageCodes {
 };
 
 constexpr LanguageCodes languageCodes[] = {
-    {"english", "en", "en_US.UTF-8", 0x09},    {"russian", "ru", "ru_RU.UTF-8", 0x19},
-    {"spanish", "es", "es_ES.UTF-8", 0x0A},    {"french", "fr", "fr_FR.UTF-8", 0x0C},
-    {"german", "de", "de_DE.UTF-8", 0x07},     {"italian", "it", "it_IT.UTF-8", 0x10},
-    {"latvian", "lv", "lv_LV.UTF-8", 0x26},    {"lithuanian", "lt", "lt_LT.UTF-8", 0x27},
-    {"estonian", "et", "et_EE.UTF-8", 0x25},   {"polish", "pl", "pl_PL.UTF-8", 0x15},
-    {"swedish", "sv", "sv_SE.UTF-8", 0x1D},    {"romanian", "ro", "ro_RO.UTF-8", 0x18},
+    {"english", "en", "en_US.UTF-8", 0x09},  {"russian", "ru", "ru_RU.UTF-8", 0x19},
+    {"spanish", "es", "es_ES.UTF-8", 0x0A},  {"french", "fr", "fr_FR.UTF-8", 0x0C},
+    {"german", "de", "de_DE.UTF-8", 0x07},   {"italian", "it", "it_IT.UTF-8", 0x10},
+    {"latvian", "lv", "lv_LV.UTF-8", 0x26},  {"lithuanian", "lt", "lt_LT.UTF-8", 0x27},
+    {"estonian", "et", "et_EE.UTF-8", 0x25}, {"polish", "pl", "pl_PL.UTF-8", 0x15},
+    {"swedish", "sv", "sv_SE.UTF-8", 0x1D},  {"romanian", "ro", "ro_RO.UTF-8", 0x18},
 };
 
 std::string environmentValue(const char* name)

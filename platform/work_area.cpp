@@ -29,8 +29,8 @@ std::vector<long> rootCardinals(Display* display, const char* name)
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, DefaultRootWindow(display), atom, 0, 1024, False,
-                                          XA_CARDINAL, &type, &format, &count, &after, &data);
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), atom, 0, 1024, False, XA_CARDINAL, &type,
+                                          &format, &count, &after, &data);
     // Format-32 items arrive as longs whatever the size of long.
     if (status == Success && data && type == XA_CARDINAL && format == 32) {
         const long* first = reinterpret_cast<const long*>(data);
@@ -67,8 +67,7 @@ WorkAreaRect queryDisplay(Display* display)
     const long height = areas[desktop * 4 + 3];
     if (width <= 0 || height <= 0)
         return screenArea;
-    return {clampToInt(areas[desktop * 4]), clampToInt(areas[desktop * 4 + 1]), clampToInt(width),
-            clampToInt(height)};
+    return {clampToInt(areas[desktop * 4]), clampToInt(areas[desktop * 4 + 1]), clampToInt(width), clampToInt(height)};
 }
 
 } // namespace

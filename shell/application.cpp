@@ -37,8 +37,7 @@ std::string asciiLowerCase(std::string text)
 
 } // namespace
 
-wxApplication::wxApplication(bool severalInstances)
-    : m_commandLine('=', "-\\/"), m_severalInstances(severalInstances)
+wxApplication::wxApplication(bool severalInstances) : m_commandLine('=', "-\\/"), m_severalInstances(severalInstances)
 {
     liveApplication = this;
     zvkSetApplicationServices(this);
@@ -116,7 +115,9 @@ bool wxApplication::ShowSplash(const wxBitmap& bitmap)
     return true;
 }
 
-void wxApplication::AddCommandLineArguments(zvkCommandLine&) {}
+void wxApplication::AddCommandLineArguments(zvkCommandLine&)
+{
+}
 
 void wxApplication::DeclareLanguageSettings()
 {

@@ -48,7 +48,7 @@ public:
 protected:
     // The program's own start-up; false ends the program.
     virtual bool OnInitApplication() = 0;
-    virtual void OnExitApplication() {}
+    virtual void OnExitApplication() { }
     virtual void AddCommandLineArguments(zvkCommandLine& commandLine);
 
 private:

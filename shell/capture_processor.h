@@ -43,7 +43,7 @@ public:
     virtual bool IsProcessed(const std::string& capture) const;
 
 protected:
-    explicit zvkQZRCaptureProcessor(int kind) : m_kind(kind) {}
+    explicit zvkQZRCaptureProcessor(int kind) : m_kind(kind) { }
 
     // The kind's default name into the storage's program name.
     void WriteProgramName(const std::string& programName);

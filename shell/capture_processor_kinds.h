@@ -34,7 +34,7 @@ private:
 // The energy-field program: its results are the program node itself.
 class zvkEFProcessor : public zvkQZRCaptureProcessor {
 public:
-    zvkEFProcessor() : zvkQZRCaptureProcessor(zvkEFProcessorKind) {}
+    zvkEFProcessor() : zvkQZRCaptureProcessor(zvkEFProcessorKind) { }
 
     using zvkQZRCaptureProcessor::IsProcessed;
     void OnStorageAttached() override;
@@ -46,7 +46,7 @@ public:
 // The chakra program: results under <name>>Chakras.
 class zvkChakraProcessor : public zvkQZRCaptureProcessor {
 public:
-    zvkChakraProcessor() : zvkQZRCaptureProcessor(zvkChakraProcessorKind) {}
+    zvkChakraProcessor() : zvkQZRCaptureProcessor(zvkChakraProcessorKind) { }
 
     using zvkQZRCaptureProcessor::IsProcessed;
     void OnStorageAttached() override;

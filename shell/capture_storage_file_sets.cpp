@@ -82,8 +82,7 @@ bool zvkQZRCaptureStorage::SetFileNames(const std::string& name, const zvkSlotPa
     return true;
 }
 
-bool zvkQZRCaptureStorage::SetFileSetLabel(const std::string& name, const zvkSlotPath& set,
-                                           const std::string& label)
+bool zvkQZRCaptureStorage::SetFileSetLabel(const std::string& name, const zvkSlotPath& set, const std::string& label)
 {
     const zvkSlotPath path = FileSetPath(name, set);
     if (!m_document.Exists(path))

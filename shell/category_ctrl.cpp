@@ -23,8 +23,7 @@ zvkCetegoryCtrl::zvkCetegoryCtrl(wxWindow* parent, int labelWidth) : zvkChoiceCt
     m_editButton = zvkCreateAdvancedButton(GetParent(), zvkIds.CategoryEdit.GetId(), text, wxNullBitmap, 0);
     // Never smaller than its label in the font it is drawn in.
     const wxSize best = m_editButton->GetBestSize();
-    const wxSize size(std::max(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, best.x),
-                      std::max(GetSize().y, best.y));
+    const wxSize size(std::max(zvkGetTextWidth(text, zvkGetDefaultFont()) + 20, best.x), std::max(GetSize().y, best.y));
     m_editButton->SetSize(size);
     m_editButton->SetMinSize(size);
     AddAttachment(m_editButton, false);

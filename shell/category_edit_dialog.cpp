@@ -29,8 +29,8 @@ wxBEGIN_EVENT_TABLE(zvkCetegoryEditDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 zvkCetegoryEditDialog::zvkCetegoryEditDialog(wxWindow* parent, zvkCetegoryCtrl* owner)
-    : wxDialog(parent, wxID_ANY, zvkToWxString(zvkTranslate(dictionary, "TitleCetegoryEditDialog")),
-               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog"),
+    : wxDialog(parent, wxID_ANY, zvkToWxString(zvkTranslate(dictionary, "TitleCetegoryEditDialog")), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog"),
       m_owner(owner)
 {
     const int border = 5;
@@ -68,8 +68,8 @@ zvkCetegoryEditDialog::~zvkCetegoryEditDialog()
 
 void zvkCetegoryEditDialog::OnAdd(wxCommandEvent&)
 {
-    const std::optional<std::string> text = zvkGetTextFromUser(
-        this, zvkTranslate(dictionary, "LblCategory"), zvkTranslate(dictionary, "EnterCategoryName"), "");
+    const std::optional<std::string> text = zvkGetTextFromUser(this, zvkTranslate(dictionary, "LblCategory"),
+                                                               zvkTranslate(dictionary, "EnterCategoryName"), "");
     if (text)
         m_listBox->Append(zvkToWxString(*text));
 }
@@ -79,9 +79,9 @@ void zvkCetegoryEditDialog::OnChange(wxCommandEvent&)
     const int selection = m_listBox->GetSelection();
     if (selection == wxNOT_FOUND || m_listBox->GetString(selection).empty())
         return;
-    const std::optional<std::string> text =
-        zvkGetTextFromUser(this, zvkTranslate(dictionary, "LblCategory"), zvkTranslate(dictionary, "EnterCategoryName"),
-                           zvkToStdString(m_listBox->GetString(selection)));
+    const std::optional<std::string> text = zvkGetTextFromUser(this, zvkTranslate(dictionary, "LblCategory"),
+                                                               zvkTranslate(dictionary, "EnterCategoryName"),
+                                                               zvkToStdString(m_listBox->GetString(selection)));
     if (text)
         m_listBox->SetString(selection, zvkToWxString(*text));
 }

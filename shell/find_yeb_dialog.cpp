@@ -39,8 +39,8 @@ std::string subjectDataText(const std::string& key)
 
 zvkFindYEBDialog::zvkFindYEBDialog(wxWindow* parent, const std::string& folder,
                                    const std::vector<std::string>& categories)
-    : wxDialog(parent, wxID_ANY, zvkToWxString(loadPageText("TitleFindYEBDialog")), wxDefaultPosition,
-               wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog")
+    : wxDialog(parent, wxID_ANY, zvkToWxString(loadPageText("TitleFindYEBDialog")), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "dialog")
 {
     m_folderField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::ReadOnly);
     m_folderField->SetValue(zvkToWxString(folder));
@@ -78,10 +78,10 @@ zvkFindYEBDialog::zvkFindYEBDialog(wxWindow* parent, const std::string& folder,
     fields->Add(m_remarkField->GetSizer(), 0, wxEXPAND | wxALL, 5);
 
     // Made in the order of the tab key: the fields, then Find, then Close.
-    zvkAdvancedButton* findButton = zvkCreateAdvancedButton(this, wxID_FIND, loadPageText("BtnFind"), wxNullBitmap,
-                                                            0, wxDefaultPosition, true);
-    zvkAdvancedButton* closeButton = zvkCreateAdvancedButton(this, wxID_CANCEL, loadPageText("BtnClose"),
-                                                             wxNullBitmap, 0, wxDefaultPosition, true);
+    zvkAdvancedButton* findButton = zvkCreateAdvancedButton(this, wxID_FIND, loadPageText("BtnFind"), wxNullBitmap, 0,
+                                                            wxDefaultPosition, true);
+    zvkAdvancedButton* closeButton = zvkCreateAdvancedButton(this, wxID_CANCEL, loadPageText("BtnClose"), wxNullBitmap,
+                                                             0, wxDefaultPosition, true);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(findButton, 0, wxEXPAND | wxALL, 5);
     buttons->Add(closeButton, 0, wxEXPAND | wxALL, 5);

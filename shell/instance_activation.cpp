@@ -55,12 +55,13 @@ bool zvkSendActivation(const std::string& programName)
     const sockaddr_un address = socketAddress(*path);
     const std::size_t length = std::strlen(activationRequest);
     bool sent = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                send(socket, activationRequest, length, MSG_NOSIGNAL) == static_cast<ssize_t>(length) &&
-                shutdown(socket, SHUT_WR) == 0;
+        send(socket, activationRequest, length, MSG_NOSIGNAL) == static_cast<ssize_t>(length) &&
+        shutdown(socket, SHUT_WR) == 0;
     // The running copy closes the connection once it has acted.
     const auto deadline = std::chrono::steady_clock::now() + waitLimit;
     while (sent) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
         pollfd wait{socket, POLLIN, 0};
         if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) {
             if (errno == EINTR && left.count() > 0)

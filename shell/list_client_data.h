@@ -8,7 +8,9 @@
 class zvkYEBFileListClientData : public wxClientData {
 public:
     zvkYEBFileListClientData(std::string path, std::string name, std::string categoryName, std::string captures)
-        : filePath(std::move(path)), subjectName(std::move(name)), category(std::move(categoryName)),
+        : filePath(std::move(path)),
+          subjectName(std::move(name)),
+          category(std::move(categoryName)),
           captureCount(std::move(captures))
     {
     }

@@ -74,8 +74,8 @@ constexpr unsigned imageButtonStyle = zvkAdvancedButtonHoverMode | zvkAdvancedBu
 // The logo buttons' style while they are made: the picture left of the label,
 // hover look, no focus, and 0x40, which the button ignores (the family's
 // program passes it).
-constexpr unsigned logoButtonStyle =
-    zvkAdvancedButtonBitmapLeft | zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus | 0x40;
+constexpr unsigned logoButtonStyle = zvkAdvancedButtonBitmapLeft | zvkAdvancedButtonHoverMode |
+    zvkAdvancedButtonNoFocus | 0x40;
 const wxColour logoColour(228, 151, 113);
 
 std::string loadPageText(const std::string& key)
@@ -139,8 +139,8 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     // The family writes the extension in small letters; other programs may not.
     const std::string sampleFolder = zvkGetSampleFolder();
     m_folderTree = new wxGenericDirCtrl(this, wxID_ANY, zvkToWxString(sampleFolder), wxDefaultPosition,
-                                        wxSize(300, 200), wxDIRCTRL_SELECT_FIRST | wxDIRCTRL_EDIT_LABELS,
-                                        "*.yeb;*.YEB", 0, "treeCtrl");
+                                        wxSize(300, 200), wxDIRCTRL_SELECT_FIRST | wxDIRCTRL_EDIT_LABELS, "*.yeb;*.YEB",
+                                        0, "treeCtrl");
     // The tree scrolls: it gives up height and width before anything else.
     m_folderTree->SetMinSize(wxSize(100, 100));
     if (passesHiddenFolder(sampleFolder))
@@ -155,12 +155,12 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     imageButtons->Add(CreateImageButton(zvkIds.NewYebImageButton.GetId(), "CREATE_YEB", loadPageText("BtnNewYEB")), 0,
                       wxRIGHT, 5);
     imageButtons->Add(CreateImageButton(zvkIds.SaveYebImageButton.GetId(), "SAVE_YEB", loadPageText("BtnSaveYEB")));
-    imageButtons->Add(
-        CreateImageButton(zvkIds.DeleteYebImageButton.GetId(), "DELETE_YEB", loadPageText("BtnDeleteYEB")), 0,
-        wxLEFT, 5);
+    imageButtons->Add(CreateImageButton(zvkIds.DeleteYebImageButton.GetId(), "DELETE_YEB",
+                                        loadPageText("BtnDeleteYEB")),
+                      0, wxLEFT, 5);
 
-    for (const wxWindowID writing : {zvkIds.NewYebImageButton.GetId(), zvkIds.SaveYebImageButton.GetId(),
-                                     zvkIds.DeleteYebImageButton.GetId()})
+    for (const wxWindowID writing :
+         {zvkIds.NewYebImageButton.GetId(), zvkIds.SaveYebImageButton.GetId(), zvkIds.DeleteYebImageButton.GetId()})
         zvkDisableSubjectFileWriting(FindWindow(writing));
 
     auto* treeColumn = new wxBoxSizer(wxVERTICAL);
@@ -208,8 +208,10 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     zvkDefaultButtonStyle = logoButtonStyle;
     const auto logoButton = [this](int buttonId, const std::string& label, const char* bitmapName,
                                    const wxColour& mask) {
-        zvkAdvancedButton* button = zvkCreateAdvancedButton(
-            this, buttonId, label, zvkLoadMaskedBitmap(bitmapName, wxBITMAP_TYPE_BMP_RESOURCE, mask), 0);
+        zvkAdvancedButton* button = zvkCreateAdvancedButton(this, buttonId, label,
+                                                            zvkLoadMaskedBitmap(bitmapName, wxBITMAP_TYPE_BMP_RESOURCE,
+                                                                                mask),
+                                                            0);
         wxFont font = zvkGetBoldFont();
         font.SetUnderlined(true);
         button->SetFont(font);
@@ -221,8 +223,8 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
         return button;
     };
     zvkAdvancedButton* qzrLogo = logoButton(zvkIds.QzrSoftwareLogo.GetId(), "QZR Software", "DIAGRAM_LOGO", *wxBLACK);
-    zvkAdvancedButton* meridaneLogo =
-        logoButton(zvkIds.MeridaneLogo.GetId(), "Meridane", "MERIDANE_LOGO", wxColour(212, 208, 200));
+    zvkAdvancedButton* meridaneLogo = logoButton(zvkIds.MeridaneLogo.GetId(), "Meridane", "MERIDANE_LOGO",
+                                                 wxColour(212, 208, 200));
     zvkDefaultButtonStyle = previousStyle;
 
     m_programChoice = new zvkChoiceCtrl(this, wxID_ANY);
@@ -272,8 +274,8 @@ zvkAdvancedButton* zvkLoadPage::CreateImageButton(wxWindowID id, const std::stri
                                                   const std::string& toolTip)
 {
     const wxBitmap normal = zvkLoadMaskedBitmap(bitmapBaseName + "_FLAT_BMP", wxBITMAP_TYPE_BMP_RESOURCE, *wxWHITE);
-    const wxBitmap selected =
-        zvkLoadMaskedBitmap(bitmapBaseName + "_SELECTED_BMP", wxBITMAP_TYPE_BMP_RESOURCE, *wxWHITE);
+    const wxBitmap selected = zvkLoadMaskedBitmap(bitmapBaseName + "_SELECTED_BMP", wxBITMAP_TYPE_BMP_RESOURCE,
+                                                  *wxWHITE);
     auto* button = new zvkAdvancedButton(this, id, "", normal, imageButtonStyle);
     button->SetBitmapPressed(selected);
     button->SetBorderFromBackground(1);

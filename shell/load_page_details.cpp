@@ -25,14 +25,15 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-
 namespace {
 
 // The information tab's fields, in the order of zvkLoadPage::GetInformationFields.
 constexpr const char* informationSlots[] = {
-    "AdditionalData>Address",   "AdditionalData>HomePhone", "AdditionalData>MobilePhone",
-    "AdditionalData>WorkPhone", "AdditionalData>Email",     "AdditionalData>Profession",
-    "AdditionalData>Allergy",   "AdditionalData>RelativesDisease", "AdditionalData>CarriedDisease",
+    "AdditionalData>Address",        "AdditionalData>HomePhone",
+    "AdditionalData>MobilePhone",    "AdditionalData>WorkPhone",
+    "AdditionalData>Email",          "AdditionalData>Profession",
+    "AdditionalData>Allergy",        "AdditionalData>RelativesDisease",
+    "AdditionalData>CarriedDisease",
 };
 
 } // namespace
@@ -83,7 +84,8 @@ void zvkLoadPage::ShowSelectedSubject()
         captures.captureList->SetItem(row, 1, zvkToWxString(storage->GetCaptureLabel(name)));
         captures.captureList->SetItem(row, 2, zvkToWxString(zvkDateTimeToText(storage->GetCaptureDateTime(name))));
         captures.captureList->SetItem(row, 3, zvkToWxString(storage->GetCapture(name).GetRemark()));
-        captures.captureList->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(new zvkCaptureStorageClientData(key, name)));
+        captures.captureList->SetItemPtrData(row,
+                                             reinterpret_cast<wxUIntPtr>(new zvkCaptureStorageClientData(key, name)));
         if (name == storage->GetCurrentCaptureName())
             currentRow = row;
     }
@@ -165,8 +167,8 @@ void zvkLoadPage::ShowCaptureResults()
     if (subjectRow < 0 || captureRow < 0 || !array)
         return;
     const auto* subject = reinterpret_cast<const zvkYEBFileListClientData*>(m_subjectList->GetItemData(subjectRow));
-    const auto* capture =
-        reinterpret_cast<const zvkCaptureStorageClientData*>(m_capturesTab->captureList->GetItemData(captureRow));
+    const auto* capture = reinterpret_cast<const zvkCaptureStorageClientData*>(
+        m_capturesTab->captureList->GetItemData(captureRow));
     if (!subject || !capture)
         return;
     const std::shared_ptr<zvkQZRCaptureStorage> storage = array->GetStorage(subject->filePath);

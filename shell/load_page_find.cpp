@@ -27,7 +27,7 @@ namespace {
 // that cannot be read is passed over in silence.
 class SearchLoading : public zvkSubjectLoadSink {
 public:
-    SearchLoading(wxWindow* page, zvkProgressDialog& progress) : m_page(page), m_progress(progress) {}
+    SearchLoading(wxWindow* page, zvkProgressDialog& progress) : m_page(page), m_progress(progress) { }
 
     bool IsCancelled() override { return m_progress.IsCancelled(); }
     void Progress(std::size_t, std::size_t read) override { m_progress.SetLastGauge(static_cast<unsigned>(read)); }

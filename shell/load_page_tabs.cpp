@@ -2,8 +2,8 @@
 
 #include "foundation/date_time.h"
 #include "foundation/translated_string.h"
-#include "shell/category_ctrl.h"
 #include "platform/case_fold.h"
+#include "shell/category_ctrl.h"
 #include "shell/human_personal_data.h"
 #include "shell/list_client_data.h"
 #include "shell/list_column_widths.h"
@@ -203,9 +203,9 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
     withFilterField->SetLabel(subjectDataText("QZRCaptureWithFilter"), fileSetLabelWidth, wxLEFT);
 
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    for (const auto& [id, key] : {std::pair{zvkIds.CaptureAdd.GetId(), "BtnAdd"},
-                                  std::pair{zvkIds.CaptureEdit.GetId(), "BtnEdit"},
-                                  std::pair{zvkIds.CaptureDelete.GetId(), "BtnDelete"}})
+    for (const auto& [id, key] :
+         {std::pair{zvkIds.CaptureAdd.GetId(), "BtnAdd"}, std::pair{zvkIds.CaptureEdit.GetId(), "BtnEdit"},
+          std::pair{zvkIds.CaptureDelete.GetId(), "BtnDelete"}})
         buttons->Add(zvkCreateAdvancedButton(this, id, loadPageText(key), wxNullBitmap, 0, wxDefaultPosition, true), 0,
                      wxEXPAND | wxALL, 5);
     zvkDisableSubjectFileWriting(FindWindow(zvkIds.CaptureDelete.GetId()));

@@ -6,7 +6,7 @@
 class QZRMeridaneApplication : public wxApplication {
 public:
     // A second copy of this program stops at start.
-    QZRMeridaneApplication() : wxApplication(false) {}
+    QZRMeridaneApplication() : wxApplication(false) { }
 
 protected:
     // The sector schemes, the button style and the main window, shown once

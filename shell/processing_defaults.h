@@ -15,7 +15,7 @@ extern zvkQZRViewSchemeParameters zvkDefaultViewScheme;
 class zvkQZRWizardModule : public wxModule {
 public:
     bool OnInit() override;
-    void OnExit() override {}
+    void OnExit() override { }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(zvkQZRWizardModule);

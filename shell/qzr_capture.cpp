@@ -1,7 +1,7 @@
 #include "shell/qzr_capture.h"
 
-#include "media/finger_code.h"
 #include "foundation/date_time.h"
+#include "media/finger_code.h"
 #include "shell/earliest_image_time.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/subject_image_names.h"
@@ -44,8 +44,7 @@ std::vector<std::string> zvkReadStoredImageNames(const zvkFrame& fileSet)
     return result;
 }
 
-zvkQZRCapture::zvkQZRCapture(const zvkFrame& frame, const std::string& programName,
-                             const std::string& subjectFilePath)
+zvkQZRCapture::zvkQZRCapture(const zvkFrame& frame, const std::string& programName, const std::string& subjectFilePath)
     : m_frame(frame), m_programName(programName), m_subjectFilePath(subjectFilePath)
 {
     AddProgramNode();

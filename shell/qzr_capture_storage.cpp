@@ -302,9 +302,8 @@ void zvkQZRCaptureStorage::SetRemark(const std::string& name, const std::string&
 
 const zvkFileSetNames& zvkQZRCaptureStorage::GetStandardFileSets()
 {
-    static const zvkFileSetNames standard{
-        {"WithoutFilter", "WithFilter"},
-        {zvkTranslate("tr_CaptureStorage", "QZRCaptureWithoutFilter"),
-         zvkTranslate("tr_CaptureStorage", "QZRCaptureWithFilter")}};
+    static const zvkFileSetNames standard{{"WithoutFilter", "WithFilter"},
+                                          {zvkTranslate("tr_CaptureStorage", "QZRCaptureWithoutFilter"),
+                                           zvkTranslate("tr_CaptureStorage", "QZRCaptureWithFilter")}};
     return standard;
 }

@@ -106,8 +106,8 @@ public:
 private:
     void Send(wxEventType type, const std::string& text);
     // The question or command to the listeners; whether one handled it.
-    bool AskListeners(wxEventType type, const std::string& key, const std::string& capture,
-                      const zvkSlotPath& fileSet, bool& flag);
+    bool AskListeners(wxEventType type, const std::string& key, const std::string& capture, const zvkSlotPath& fileSet,
+                      bool& flag);
     // The filled file sets the program works with (capture name, position)
     // of every allowed capture, in slot order.
     static std::vector<std::pair<std::string, int>> CountedFileSets(const zvkQZRCaptureStorage& storage);

@@ -5,9 +5,8 @@
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
-#include "uikit/colour_functions.h"
-#include "imaging/gui/qzr_view_scheme_panel.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
+#include "imaging/gui/qzr_view_scheme_panel.h"
 #include "shell/capture_request_events.h"
 #include "shell/list_client_data.h"
 #include "shell/qzr_capture.h"
@@ -17,6 +16,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/colour_functions.h"
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
 #include "uikit/text_ctrl.h"
@@ -39,7 +39,8 @@ const wxColour controlRowColour(217, 217, 217);
 const wxColour settingsButtonColour(236, 233, 216);
 // The view-scheme strip without group box, capture-mode, sectors and
 // list-view toggles; the page shows the sectors toggle again.
-constexpr unsigned viewSchemeStyle = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode | zvkViewSchemeHideListView;
+constexpr unsigned viewSchemeStyle = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode |
+    zvkViewSchemeHideListView;
 // Items with the sector editor, no border, no divider; 0x10 and 0x01 change
 // nothing in the container (the family's program passes them).
 constexpr int containerStyle = zvkCS_ITEM_SECTOR_EDITOR | 0x10 | 0x01;
@@ -79,8 +80,11 @@ zvkQZRContainerPage::zvkQZRContainerPage(zvkWizard* wizard, wxWindowID id, const
                                          const zvkQZRNoiseFilterParameters& noiseFilter,
                                          const zvkQZRViewSchemeParameters& viewScheme,
                                          const zvkQZRCenteringMethodParameters& centering, bool showListViewToggle)
-    : zvkQZRCaptureStorageWizardPage(wizard, id, title, pageFlags), m_initialNoiseFilter(noiseFilter),
-      m_initialViewScheme(viewScheme), m_initialCentering(centering), m_allFileSetsMustBeReady(allFileSetsMustBeReady)
+    : zvkQZRCaptureStorageWizardPage(wizard, id, title, pageFlags),
+      m_initialNoiseFilter(noiseFilter),
+      m_initialViewScheme(viewScheme),
+      m_initialCentering(centering),
+      m_allFileSetsMustBeReady(allFileSetsMustBeReady)
 {
     auto* row = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     row->SetBackgroundColour(controlRowColour);
@@ -239,7 +243,8 @@ std::string zvkQZRContainerPage::GetLastPathToLoad() const
 
 void zvkQZRContainerPage::SetLastPathToLoad(const std::string& folder)
 {
-    const std::string value = m_containers.empty() ? folder : zvkGetParentFolderIfDifferent(folder, GetLastPathToLoad());
+    const std::string value = m_containers.empty() ? folder
+                                                   : zvkGetParentFolderIfDifferent(folder, GetLastPathToLoad());
     for (zvkQZRContainer* container : m_containers)
         container->SetLastPathToLoad(value);
 }
@@ -446,8 +451,7 @@ void zvkQZRContainerPage::UpdateFileSetName()
 bool zvkQZRContainerPage::IsCurrentFileSetReady() const
 {
     const zvkQZRContainer* container = GetCurrentContainer();
-    return container && container->GetItemCount() > 0 &&
-           (!m_calibrationRequired || container->AreAllItemsCalibrated());
+    return container && container->GetItemCount() > 0 && (!m_calibrationRequired || container->AreAllItemsCalibrated());
 }
 
 bool zvkQZRContainerPage::IsReadyForProcessing() const

@@ -44,8 +44,8 @@ class zvkQZRContainerPage : public zvkQZRCaptureStorageWizardPage {
 public:
     zvkQZRContainerPage(zvkWizard* wizard, wxWindowID id, const std::string& title, bool allFileSetsMustBeReady,
                         int flags, bool hideNoiseFilterButton, const zvkQZRNoiseFilterParameters& noiseFilter,
-                        const zvkQZRViewSchemeParameters& viewScheme,
-                        const zvkQZRCenteringMethodParameters& centering, bool showListViewToggle);
+                        const zvkQZRViewSchemeParameters& viewScheme, const zvkQZRCenteringMethodParameters& centering,
+                        bool showListViewToggle);
     ~zvkQZRContainerPage() override;
 
     // Whether a file set is ready only when all its images carry valid

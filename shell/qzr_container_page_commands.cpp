@@ -1,6 +1,5 @@
 // The container page's commands, its settings dialogs and the images it
 // takes over from the capture program.
-#include "media/finger_code.h"
 #include "container/gui/qzr_container.h"
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
@@ -8,6 +7,7 @@
 #include "imaging/gui/qzr_noise_filter_dialog.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
+#include "media/finger_code.h"
 #include "shell/capture_request_events.h"
 #include "shell/list_client_data.h"
 #include "shell/qzr_capture.h"
@@ -36,8 +36,8 @@ void zvkQZRContainerPage::send(wxEventType type, const std::string& text)
 
 void zvkQZRContainerPage::markFileSet(const zvkCaptureStorageClientData& entry, int index, bool processed)
 {
-    GetStorageArray()->SetProcessed(entry.storageName, entry.captureName,
-                                    zvkSlotPath(static_cast<std::int32_t>(index)), processed);
+    GetStorageArray()->SetProcessed(entry.storageName, entry.captureName, zvkSlotPath(static_cast<std::int32_t>(index)),
+                                    processed);
 }
 
 void zvkQZRContainerPage::markCapture(const std::string& storageName, const std::string& captureName)
@@ -78,8 +78,8 @@ bool zvkQZRContainerPage::TakeCapturedImages(const std::vector<std::string>& pat
     const zvkCaptureStorageClientData* entry = selectedEntry();
     zvkQZRContainer* container = GetCurrentContainer();
     zvkQZRCaptureStorageArray* array = GetStorageArray();
-    const std::shared_ptr<zvkQZRCaptureStorage> storage =
-        entry && array ? array->GetStorage(entry->storageName) : nullptr;
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = entry && array ? array->GetStorage(entry->storageName)
+                                                                         : nullptr;
     if (paths.empty() || !entry || !container || !storage)
         return false;
     const int mode = storage->GetMode(entry->captureName);
@@ -102,7 +102,8 @@ bool zvkQZRContainerPage::TakeCapturedImages(const std::vector<std::string>& pat
     const int tab = currentTab();
     const int tabs = static_cast<int>(m_notebook->GetPageCount());
     const int fileSets = storage->GetCapture(entry->captureName).GetFileSetCount();
-    if (fileSets >= 2 && tab == tabs - 1 && tabs < fileSets && tabs < static_cast<int>(zvkQZRCaptureStorage::MaxFileSets))
+    if (fileSets >= 2 && tab == tabs - 1 && tabs < fileSets &&
+        tabs < static_cast<int>(zvkQZRCaptureStorage::MaxFileSets))
         LoadFileSet(entry->storageName, entry->captureName, tabs);
     markFileSet(*entry, tab, false);
     if (m_captureSectorMode)
@@ -125,8 +126,8 @@ void zvkQZRContainerPage::StoreFileSetFiles(const std::vector<std::string>& path
 {
     const zvkCaptureStorageClientData* entry = selectedEntry();
     zvkQZRCaptureStorageArray* array = GetStorageArray();
-    const std::shared_ptr<zvkQZRCaptureStorage> storage =
-        entry && array ? array->GetStorage(entry->storageName) : nullptr;
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = entry && array ? array->GetStorage(entry->storageName)
+                                                                         : nullptr;
     if (!storage)
         return;
     const int tab = currentTab();
@@ -159,8 +160,8 @@ std::vector<std::string> zvkQZRContainerPage::GetCurrentFileSetPaths() const
     const zvkCaptureStorageClientData* entry = selectedEntry();
     const zvkQZRCaptureStorageArray* array = GetStorageArray();
     const int tab = currentTab();
-    const std::shared_ptr<zvkQZRCaptureStorage> storage =
-        entry && array ? array->GetStorage(entry->storageName) : nullptr;
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = entry && array ? array->GetStorage(entry->storageName)
+                                                                         : nullptr;
     if (!storage || tab == wxNOT_FOUND)
         return {};
     return storage->GetCapture(entry->captureName).GetFileSet(tab);
@@ -171,8 +172,8 @@ std::string zvkQZRContainerPage::GetCurrentFileSetFolder() const
     const zvkCaptureStorageClientData* entry = selectedEntry();
     const zvkQZRCaptureStorageArray* array = GetStorageArray();
     const int tab = currentTab();
-    const std::shared_ptr<zvkQZRCaptureStorage> storage =
-        entry && array ? array->GetStorage(entry->storageName) : nullptr;
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = entry && array ? array->GetStorage(entry->storageName)
+                                                                         : nullptr;
     if (!storage || tab == wxNOT_FOUND)
         return {};
     const std::vector<std::string> paths = GetCurrentFileSetPaths();
@@ -284,7 +285,8 @@ void zvkQZRContainerPage::OnFileSetNameChanged(wxCommandEvent&)
         return;
     const auto storage = GetStorageArray()->GetStorage(entry->storageName);
     if (storage &&
-        storage->SetFileSetLabel(entry->captureName, storage->GetCapture(entry->captureName).GetFileSetName(tab), text)) {
+        storage->SetFileSetLabel(entry->captureName, storage->GetCapture(entry->captureName).GetFileSetName(tab),
+                                 text)) {
         m_notebook->SetPageText(static_cast<std::size_t>(tab), zvkToWxString(text));
         m_notebook->Refresh();
     }

@@ -13,8 +13,7 @@
 
 #include <wx/notebook.h>
 
-std::optional<zvkTenFingerPrintContent> zvkQZRContainerPage::tenFingerContent(
-    const zvkQZRContainer& container) const
+std::optional<zvkTenFingerPrintContent> zvkQZRContainerPage::tenFingerContent(const zvkQZRContainer& container) const
 {
     if (container.GetItemCount() != zvkTenFingerItems || !m_processingOffered)
         return std::nullopt;

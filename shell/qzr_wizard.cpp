@@ -6,16 +6,16 @@
 #include "shell/application.h"
 #include "shell/capture_processor.h"
 #include "shell/capture_request_events.h"
-#include "shell/qzr_capture_storage.h"
 #include "shell/message_items.h"
+#include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
 #include "shell/qzr_container_page.h"
 #include "shell/storage_events.h"
 #include "shell/subject_panel_page.h"
 #include "uikit/headband.h"
-#include "uikit/progress_dialog.h"
 #include "uikit/menu.h"
 #include "uikit/menu_bar.h"
+#include "uikit/progress_dialog.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
@@ -27,7 +27,7 @@ constexpr long mainWindowStyle = 0x1E40;
 } // namespace
 
 using zvkIPCMessageEventFunction = void (wxEvtHandler::*)(zvkIPCMessageEvent&);
-#define EVT_ZVK_IPC_MESSAGE(id, func) \
+#define EVT_ZVK_IPC_MESSAGE(id, func)                                                                                  \
     wx__DECLARE_EVT1(zvkEVT_IPC_MESSAGE, id, wxEVENT_HANDLER_CAST(zvkIPCMessageEventFunction, func))
 
 wxBEGIN_EVENT_TABLE(zvkQZRWizard, zvkWizard)
@@ -51,7 +51,9 @@ zvkQZRWizard::zvkQZRWizard(wxWindow* parent, const std::string& diagramProcessor
                            const zvkQZRNoiseFilterParameters& noiseFilter, const zvkQZRViewSchemeParameters& viewScheme,
                            const zvkQZRCenteringMethodParameters& centering, const wxBitmap& splash)
     : zvkWizard(parent, "", 0, false, wxSize(750, 550), zvkWizardRestoreState, mainWindowStyle),
-      m_endpoint(zvkIds.MessageEndpoint.GetId()), m_diagramProcessorName(diagramProcessorName), m_storageArray(-1),
+      m_endpoint(zvkIds.MessageEndpoint.GetId()),
+      m_diagramProcessorName(diagramProcessorName),
+      m_storageArray(-1),
       m_components("HKEY_LOCAL_MACHINE", "", 1, "Components")
 {
     m_endpoint.AddListener(this);
@@ -186,7 +188,9 @@ std::string zvkQZRWizard::SenderPrefixed(const std::string& text)
 }
 
 // A storage's own loading is nobody's business here.
-void zvkQZRWizard::OnStorageLoaded(wxCommandEvent&) {}
+void zvkQZRWizard::OnStorageLoaded(wxCommandEvent&)
+{
+}
 
 void zvkQZRWizard::OnSubjectAdded(wxCommandEvent& event)
 {

@@ -6,9 +6,9 @@
 
 #include "foundation/program_environment.h"
 #include "foundation/translated_string.h"
+#include "shell/capture_request_events.h"
 #include "shell/message_items.h"
 #include "shell/message_lists.h"
-#include "shell/capture_request_events.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
 #include "shell/qzr_container_page.h"

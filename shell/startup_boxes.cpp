@@ -36,7 +36,8 @@ void zvkShowCommandLineUsage(const zvkCommandLine& commandLine)
 
 void zvkShowHelpNotFound(const std::string& path)
 {
-    zvkMessageBox(nullptr,
-                  zvkTranslatedString(dictionary, "HelpFilesNotFound").SetArg("filename", zvkMarkupEscape(path)).ToString(),
-                  zvkICON_ERROR);
+    zvkMessageBox(
+        nullptr,
+        zvkTranslatedString(dictionary, "HelpFilesNotFound").SetArg("filename", zvkMarkupEscape(path)).ToString(),
+        zvkICON_ERROR);
 }

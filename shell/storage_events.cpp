@@ -1,6 +1,8 @@
 #include "shell/storage_events.h"
 
-zvkQZRCaptureProcessEvent::zvkQZRCaptureProcessEvent(wxEventType type, int id) : wxCommandEvent(type, id) {}
+zvkQZRCaptureProcessEvent::zvkQZRCaptureProcessEvent(wxEventType type, int id) : wxCommandEvent(type, id)
+{
+}
 
 // Event types are numbered as they are defined: keep this order.
 wxDEFINE_EVENT(zvkEVT_SUBJECT_ADDED, wxCommandEvent);

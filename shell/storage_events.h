@@ -26,10 +26,10 @@ public:
 };
 
 // The text of each command event is given in brackets.
-wxDECLARE_EVENT(zvkEVT_SUBJECT_ADDED, wxCommandEvent);          // storage key
-wxDECLARE_EVENT(zvkEVT_SUBJECT_REMOVED, wxCommandEvent);        // removed key
-wxDECLARE_EVENT(zvkEVT_SUBJECTS_CLEARED, wxCommandEvent);       // none
-wxDECLARE_EVENT(zvkEVT_SUBJECT_SELECTED, wxCommandEvent);       // storage key
+wxDECLARE_EVENT(zvkEVT_SUBJECT_ADDED, wxCommandEvent);    // storage key
+wxDECLARE_EVENT(zvkEVT_SUBJECT_REMOVED, wxCommandEvent);  // removed key
+wxDECLARE_EVENT(zvkEVT_SUBJECTS_CLEARED, wxCommandEvent); // none
+wxDECLARE_EVENT(zvkEVT_SUBJECT_SELECTED, wxCommandEvent); // storage key
 wxDECLARE_EVENT(zvkEVT_QUERY_PROCESSED, zvkQZRCaptureProcessEvent);
 wxDECLARE_EVENT(zvkEVT_SET_PROCESSED, zvkQZRCaptureProcessEvent);
 wxDECLARE_EVENT(zvkEVT_STORAGE_CHANGED, wxCommandEvent);         // the added capture's name

@@ -169,8 +169,8 @@ void zvkSubjectDataDialog::BuildSubjectSection()
 
     m_subjectFileField = new zvkTextCtrl(section, wxID_ANY, zvkTextCtrl::ReadOnly);
     m_subjectFileField->SetLabel(dialogText("LblSubjectFilename"), labelWidth, wxLEFT);
-    m_browseButton =
-        zvkCreateAdvancedButton(section, zvkIds.SubjectDataBrowse.GetId(), dialogText("BtnBrowse"), wxNullBitmap, 0);
+    m_browseButton = zvkCreateAdvancedButton(section, zvkIds.SubjectDataBrowse.GetId(), dialogText("BtnBrowse"),
+                                             wxNullBitmap, 0);
     m_subjectFileField->AddAttachment(m_browseButton, false);
 
     m_nameField = new zvkTextCtrl(section, zvkIds.SubjectDataName.GetId());
@@ -240,14 +240,14 @@ wxSizer* zvkSubjectDataDialog::BuildFileSetGroup(int fileSet, const std::string&
     const bool first = fileSet == WithoutFilter;
     const int captureId = (first ? zvkIds.SubjectDataCaptureSet0 : zvkIds.SubjectDataCaptureSet1).GetId();
     const int loadId = (first ? zvkIds.SubjectDataLoadSet0 : zvkIds.SubjectDataLoadSet1).GetId();
-    m_captureButtons[fileSet] =
-        zvkCreateAdvancedButton(box, captureId, dialogText("BtnCaptureQZRImages"),
-                                zvkLoadMaskedBitmap("PHOTO", wxBITMAP_TYPE_BMP, imageButtonMask),
-                                zvkAdvancedButtonBitmapLeft);
-    m_loadButtons[fileSet] =
-        zvkCreateAdvancedButton(box, loadId, dialogText("BtnLoadQZRImages"),
-                                zvkLoadMaskedBitmap("OPEN_FOLDER", wxBITMAP_TYPE_BMP, imageButtonMask),
-                                zvkAdvancedButtonBitmapLeft);
+    m_captureButtons[fileSet] = zvkCreateAdvancedButton(box, captureId, dialogText("BtnCaptureQZRImages"),
+                                                        zvkLoadMaskedBitmap("PHOTO", wxBITMAP_TYPE_BMP,
+                                                                            imageButtonMask),
+                                                        zvkAdvancedButtonBitmapLeft);
+    m_loadButtons[fileSet] = zvkCreateAdvancedButton(box, loadId, dialogText("BtnLoadQZRImages"),
+                                                     zvkLoadMaskedBitmap("OPEN_FOLDER", wxBITMAP_TYPE_BMP,
+                                                                         imageButtonMask),
+                                                     zvkAdvancedButtonBitmapLeft);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
     buttons->Add(m_captureButtons[fileSet], 0, wxRIGHT, border);
@@ -418,8 +418,8 @@ std::vector<std::string> zvkSubjectDataDialog::GetFileSetFiles(int fileSet) cons
 
 int zvkSubjectDataDialog::ShowModal()
 {
-    if (const auto answer = zvkAskModalHook({zvkSubjectDataDialogKind, dialogText("TitleSubjectInfo"),
-                                             GetSubjectFilePath()})) {
+    if (const auto answer = zvkAskModalHook(
+            {zvkSubjectDataDialogKind, dialogText("TitleSubjectInfo"), GetSubjectFilePath()})) {
         SetReturnCode(answer->button);
         return answer->button;
     }
@@ -473,7 +473,9 @@ void zvkSubjectDataDialog::OnNameCommitted(wxCommandEvent&)
 }
 
 // The capture's name is only looked at when it is committed.
-void zvkSubjectDataDialog::OnCaptureNameTyped(wxCommandEvent&) {}
+void zvkSubjectDataDialog::OnCaptureNameTyped(wxCommandEvent&)
+{
+}
 
 void zvkSubjectDataDialog::OnCaptureNameCommitted(wxCommandEvent&)
 {

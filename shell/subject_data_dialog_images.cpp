@@ -1,13 +1,13 @@
 // How the subject data dialog gives a capture its images: the capture
 // program takes them, or the user picks image files.
-#include "media/finger_code.h"
 #include "foundation/translated_string.h"
+#include "media/finger_code.h"
+#include "shell/capture_request_events.h"
 #include "shell/earliest_image_time.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_container_page.h"
 #include "shell/qzr_wizard.h"
 #include "shell/subject_data_dialog.h"
-#include "shell/capture_request_events.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"
 #include "uikit/text_ctrl.h"
@@ -73,7 +73,7 @@ void zvkSubjectDataDialog::OnCaptureProgramClosed(wxCommandEvent&)
         return;
     }
     const int fileSet = m_captureRequested[WithoutFilter] ? WithoutFilter
-                        : m_captureRequested[WithFilter]  ? WithFilter
+        : m_captureRequested[WithFilter]                  ? WithFilter
                                                           : -1;
     if (fileSet < 0)
         return;
@@ -88,7 +88,7 @@ void zvkSubjectDataDialog::OnLoadImages(int fileSet)
     request.parent = zvkGetDialogParent(this);
     request.title = dialogText("LoadQZRImageFiles");
     request.style = zvkFD_OPEN | zvkFD_MULTIPLE | zvkFD_MUST_EXIST | zvkFD_TEMPLATE | zvkFD_FIXED_NAME |
-                    zvkFD_CENTRE_ON_OWNER;
+        zvkFD_CENTRE_ON_OWNER;
     request.filters = {{dialogText("BMPFiles"), "*.bmp"}};
     // The folder the container page last loaded from comes first.
     request.directory = m_mainWindow ? m_mainWindow->GetLastPathToLoad() : std::string();

@@ -16,11 +16,16 @@ long long magnitude(int sortValue)
 const std::string* sortedText(const zvkYEBFileListClientData& row, long long column)
 {
     switch (column) {
-    case 1: return &row.filePath;
-    case 2: return &row.subjectName;
-    case 3: return &row.captureCount;
-    case 4: return &row.category;
-    default: return nullptr;
+    case 1:
+        return &row.filePath;
+    case 2:
+        return &row.subjectName;
+    case 3:
+        return &row.captureCount;
+    case 4:
+        return &row.category;
+    default:
+        return nullptr;
     }
 }
 

@@ -16,11 +16,11 @@ public:
     virtual bool IsCancelled() { return false; }
     // After each file: how many were tried so far and how many of them could
     // be read.
-    virtual void Progress(std::size_t /*tried*/, std::size_t /*read*/) {}
+    virtual void Progress(std::size_t /*tried*/, std::size_t /*read*/) { }
     // The file is listed already.
-    virtual void AlreadyLoaded(const std::string& /*path*/) {}
+    virtual void AlreadyLoaded(const std::string& /*path*/) { }
     // The file cannot be read as a subject file.
-    virtual void ReadFailed(const std::string& /*path*/) {}
+    virtual void ReadFailed(const std::string& /*path*/) { }
 };
 
 // Keeps the texts of the failures, in loading order, for one message once

@@ -113,7 +113,9 @@ void zvkSubjectPanelPage::OnSubjectsCleared(wxCommandEvent&)
 }
 
 // A storage's own loading changes nothing shown here.
-void zvkSubjectPanelPage::OnStorageLoaded(wxCommandEvent&) {}
+void zvkSubjectPanelPage::OnStorageLoaded(wxCommandEvent&)
+{
+}
 
 void zvkSubjectPanelPage::OnMenuOpening(wxCommandEvent& event)
 {

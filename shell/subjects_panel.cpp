@@ -178,12 +178,12 @@ void zvkSubjectsPanel::BuildUpperPane()
                                              zvkMarkupAlignCentre | zvkMarkupAlignMiddle);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(CreateButton(m_upperPane, zvkIds.SubjectsPanelAddSubject.GetId(), "BtnAddSubject", false), 0,
-                 wxRIGHT, 5);
+    buttons->Add(CreateButton(m_upperPane, zvkIds.SubjectsPanelAddSubject.GetId(), "BtnAddSubject", false), 0, wxRIGHT,
+                 5);
     buttons->Add(CreateButton(m_upperPane, zvkIds.SubjectsPanelLoadSubject.GetId(), "BtnLoadSubject", false), 0,
                  wxRIGHT, 5);
-    buttons->Add(CreateButton(m_upperPane, zvkIds.SubjectsPanelLoadPerList.GetId(), "BtnLoadSubjectPerList", false),
-                 0, wxRIGHT, 5);
+    buttons->Add(CreateButton(m_upperPane, zvkIds.SubjectsPanelLoadPerList.GetId(), "BtnLoadSubjectPerList", false), 0,
+                 wxRIGHT, 5);
     m_editSubjectButton = CreateButton(m_upperPane, zvkIds.SubjectsPanelEditSubject.GetId(), "BtnEditData", false);
     buttons->Add(m_editSubjectButton, 0, wxRIGHT, 5);
     buttons->Add(CreateButton(m_upperPane, zvkIds.SubjectsPanelDeleteSubject.GetId(), "BtnDeleteData", false), 0,
@@ -200,8 +200,8 @@ void zvkSubjectsPanel::BuildUpperPane()
 
 void zvkSubjectsPanel::BuildLowerPane()
 {
-    static const char* const headers[] = {"",           "HdrQZRCapture",    "HdrQZRCaptureDate",
-                                          "HdrWithoutFilter", "HdrWithFilter", "HdrRemark"};
+    static const char* const headers[] =
+        {"", "HdrQZRCapture", "HdrQZRCaptureDate", "HdrWithoutFilter", "HdrWithFilter", "HdrRemark"};
     static const int alignments[] = {wxLIST_FORMAT_LEFT,   wxLIST_FORMAT_LEFT,   wxLIST_FORMAT_CENTRE,
                                      wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_LEFT};
     m_captureList = CreateList(m_lowerPane, zvkIds.SubjectsPanelCaptureList.GetId(), headers, alignments);
@@ -209,8 +209,8 @@ void zvkSubjectsPanel::BuildLowerPane()
                                              zvkMarkupAlignCentre | zvkMarkupAlignMiddle);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(CreateButton(m_lowerPane, zvkIds.SubjectsPanelAddCapture.GetId(), "BtnAddCapture", false), 0,
-                 wxRIGHT, 5);
+    buttons->Add(CreateButton(m_lowerPane, zvkIds.SubjectsPanelAddCapture.GetId(), "BtnAddCapture", false), 0, wxRIGHT,
+                 5);
     m_editCaptureButton = CreateButton(m_lowerPane, zvkIds.SubjectsPanelEditCapture.GetId(), "BtnEditData", false);
     buttons->Add(m_editCaptureButton, 0, wxRIGHT, 5);
     buttons->Add(CreateButton(m_lowerPane, zvkIds.SubjectsPanelDeleteCapture.GetId(), "BtnDeleteCapture", false));
@@ -404,8 +404,9 @@ long zvkSubjectsPanel::InsertRow(wxListView* list, zvkCaptureStorageClientData* 
 void zvkSubjectsPanel::FillCaptureRow(long row)
 {
     const zvkCaptureStorageClientData* data = rowData(m_captureList, row);
-    const std::shared_ptr<zvkQZRCaptureStorage> storage =
-        data && m_storageArray ? m_storageArray->GetStorage(data->storageName) : nullptr;
+    const std::shared_ptr<zvkQZRCaptureStorage> storage = data && m_storageArray
+        ? m_storageArray->GetStorage(data->storageName)
+        : nullptr;
     if (!storage)
         return;
     const std::string& name = data->captureName;
@@ -626,7 +627,9 @@ void zvkSubjectsPanel::HandleItemActivated(wxListView* list)
 }
 
 // The lists keep their order.
-void zvkSubjectsPanel::OnColumnClick(wxListEvent&) {}
+void zvkSubjectsPanel::OnColumnClick(wxListEvent&)
+{
+}
 
 void zvkSubjectsPanel::OnSize(wxSizeEvent& event)
 {

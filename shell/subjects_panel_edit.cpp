@@ -55,12 +55,12 @@ bool zvkSubjectsPanel::CheckNotOpenElsewhere(const std::shared_ptr<zvkQZRCapture
         programList += zvkMarkupEscape(holder);
         programList += '\n';
     }
-    const std::string message =
-        zvkTranslatedString("tr_SubjectPanel", refuse ? "MsgDataLoadedInSeveralProgramsOperationNotAllowed"
-                                                      : "MsgDataLoadedInSeveralProgramsContinue")
-            .SetArg("subject_name", zvkMarkupEscape(storage->GetName()))
-            .SetArg("prog_list", programList)
-            .GetText();
+    const std::string message = zvkTranslatedString("tr_SubjectPanel",
+                                                    refuse ? "MsgDataLoadedInSeveralProgramsOperationNotAllowed"
+                                                           : "MsgDataLoadedInSeveralProgramsContinue")
+                                    .SetArg("subject_name", zvkMarkupEscape(storage->GetName()))
+                                    .SetArg("prog_list", programList)
+                                    .GetText();
     if (refuse) {
         zvkAppMessageBox(message, zvkICON_WARNING);
         return false;

@@ -6,8 +6,8 @@
 #include "charts/document.h"
 #include "charts/page.h"
 #include "foundation/path_split.h"
-#include "uikit/colour_functions.h"
 #include "imaging/qzr_image.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
 #include "uikit/markup_text_box.h"
@@ -130,8 +130,8 @@ bool zvkPrintTenFingerPage(zvkDocument& document, const zvkTenFingerPrintContent
     for (int i = 0; i < zvkTenFingerItems; ++i)
         if (holdsImage(content.items[i]))
             pixelSizes[i] = zvkPoint(content.items[i].image->GetWidth(), content.items[i].image->GetHeight());
-    const zvkTenFingerLayout layout =
-        zvkLayOutTenFingerPage(printable, border, headerHeights, captionHeight, pixelSizes);
+    const zvkTenFingerLayout layout = zvkLayOutTenFingerPage(printable, border, headerHeights, captionHeight,
+                                                             pixelSizes);
 
     for (const zvkTenFingerRow& row : layout.rows) {
         const zvkTenFingerPrintItem& left = content.items[row.leftItem];

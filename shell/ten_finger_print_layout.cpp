@@ -23,8 +23,8 @@ zvkRect captionBelow(const zvkRect& image, int border, int captionHeight)
 
 } // namespace
 
-zvkTenFingerLayout zvkLayOutTenFingerPage(const zvkRect& printable, int border, const std::vector<int>& headerLineHeights,
-                                          int captionHeight,
+zvkTenFingerLayout zvkLayOutTenFingerPage(const zvkRect& printable, int border,
+                                          const std::vector<int>& headerLineHeights, int captionHeight,
                                           const std::array<zvkPoint, zvkTenFingerItems>& pixelSizes)
 {
     zvkTenFingerLayout layout;
@@ -46,7 +46,8 @@ zvkTenFingerLayout zvkLayOutTenFingerPage(const zvkRect& printable, int border, 
         row.rightItem = r;
         const int top = working.position.y + r * layout.rowHeight;
 
-        row.leftImage = zvkRect(working.position.x, top, scaledWidth(pixelSizes[row.leftItem], imageHeight), imageHeight);
+        row.leftImage = zvkRect(working.position.x, top, scaledWidth(pixelSizes[row.leftItem], imageHeight),
+                                imageHeight);
         const int rightWidth = scaledWidth(pixelSizes[row.rightItem], imageHeight);
         row.rightImage = zvkRect(working.GetRight() - rightWidth, top, rightWidth, imageHeight);
         row.leftCaption = captionBelow(row.leftImage, border, captionHeight);

@@ -41,6 +41,6 @@ struct zvkTenFingerLayout {
 // captionHeight high. pixelSizes holds each item's picture size (x width,
 // y height); an item without a picture has (0, 0) and gets pictures and
 // captions of no width.
-zvkTenFingerLayout zvkLayOutTenFingerPage(const zvkRect& printable, int border, const std::vector<int>& headerLineHeights,
-                                          int captionHeight,
+zvkTenFingerLayout zvkLayOutTenFingerPage(const zvkRect& printable, int border,
+                                          const std::vector<int>& headerLineHeights, int captionHeight,
                                           const std::array<zvkPoint, zvkTenFingerItems>& pixelSizes);

@@ -1,10 +1,10 @@
 #include "tools/demo_subjects.h"
 
-#include "media/finger_code.h"
 #include "foundation/frame.h"
+#include "media/finger_code.h"
+#include "tools/demo_portrait.h"
 #include "tools/frame_writer/frame_writer.h"
 #include "tools/synthetic_stills/still_file.h"
-#include "tools/demo_portrait.h"
 
 #include <array>
 #include <cerrno>
@@ -154,7 +154,7 @@ std::string joined(std::initializer_list<std::string_view> parts)
 
 class SubjectWriter {
 public:
-    explicit SubjectWriter(const fs::path& languageFolder) : m_languageFolder(languageFolder) {}
+    explicit SubjectWriter(const fs::path& languageFolder) : m_languageFolder(languageFolder) { }
 
     int failures() const { return m_failures; }
 

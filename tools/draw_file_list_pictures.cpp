@@ -81,8 +81,7 @@ Inside either(Inside a, Inside b)
 }
 
 // An icon: transparent, each shape's colour with its coverage as alpha.
-class Icon
-{
+class Icon {
 public:
     Icon() : m_image(side, side, true)
     {
@@ -112,10 +111,12 @@ private:
 
 // A toolbar bitmap: the mask colour, each shape painted where it covers at
 // least half a pixel.
-class Bitmap
-{
+class Bitmap {
 public:
-    explicit Bitmap(Colour mask) : m_image(side, side, false) { m_image.SetRGB(wxRect(0, 0, side, side), mask.r, mask.g, mask.b); }
+    explicit Bitmap(Colour mask) : m_image(side, side, false)
+    {
+        m_image.SetRGB(wxRect(0, 0, side, side), mask.r, mask.g, mask.b);
+    }
     Bitmap& paint(const Inside& inside, Colour colour)
     {
         for (int y = 0; y < side; ++y)
@@ -216,9 +217,10 @@ wxImage drawNextFrame()
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fputs("usage: draw_file_list_pictures RESOURCES\n"
-                   "Writes the preview's icons into RESOURCES/icons and the file list's bitmaps into RESOURCES/bitmaps.\n",
-                   stderr);
+        std::fputs(
+            "usage: draw_file_list_pictures RESOURCES\n"
+            "Writes the preview's icons into RESOURCES/icons and the file list's bitmaps into RESOURCES/bitmaps.\n",
+            stderr);
         return 2;
     }
     wxInitializer initializer;

@@ -76,11 +76,11 @@ void addArrow(Glyph& glyph, Point from, Point to)
 wxImage handPoint()
 {
     Glyph hand;
-    hand.strokes.push_back({{11, 4}, {11, 17}, 5});   // the pointing finger
+    hand.strokes.push_back({{11, 4}, {11, 17}, 5}); // the pointing finger
     hand.strokes.push_back({{15.5, 15}, {15.5, 19}, 4});
     hand.strokes.push_back({{19.5, 16}, {19.5, 20}, 4});
     hand.strokes.push_back({{23, 17.5}, {23, 21}, 3.5});
-    hand.strokes.push_back({{15, 23}, {19, 23}, 11}); // the palm
+    hand.strokes.push_back({{15, 23}, {19, 23}, 11});   // the palm
     hand.strokes.push_back({{7.5, 18}, {10, 22}, 3.5}); // the thumb
     return draw(hand, {11, 2});
 }

@@ -25,10 +25,13 @@ constexpr Rgb boxFace{248, 248, 250};
 wxImage markBox()
 {
     wxImage image = blank(white);
-    fill(image, [](Point p) { return p.x >= 1.5 && p.x <= 14.5 && p.y >= 1.5 && p.y <= 14.5; }, boxFace);
+    fill(
+        image, [](Point p) { return p.x >= 1.5 && p.x <= 14.5 && p.y >= 1.5 && p.y <= 14.5; }, boxFace);
     Glyph frame;
-    frame.strokes = {{{1.5, 1.5}, {14.5, 1.5}, 1}, {{14.5, 1.5}, {14.5, 14.5}, 1},
-                     {{14.5, 14.5}, {1.5, 14.5}, 1}, {{1.5, 14.5}, {1.5, 1.5}, 1}};
+    frame.strokes = {{{1.5, 1.5}, {14.5, 1.5}, 1},
+                     {{14.5, 1.5}, {14.5, 14.5}, 1},
+                     {{14.5, 14.5}, {1.5, 14.5}, 1},
+                     {{1.5, 14.5}, {1.5, 1.5}, 1}};
     paint(image, frame, boxLine);
     return image;
 }
@@ -59,9 +62,12 @@ wxImage drawOpenFolder()
     const Rgb edge{120, 85, 20};
     // The folder's back with its tab, a sheet of paper, then the opened flap
     // leaning forward.
-    fill(image, [](Point p) { return p.x >= 1 && p.x <= 6 && p.y >= 2.5 && p.y <= 4.5; }, back);
-    fill(image, [](Point p) { return p.x >= 1 && p.x <= 13 && p.y >= 3.5 && p.y <= 14; }, back);
-    fill(image, [](Point p) { return p.x >= 3 && p.x <= 12 && p.y >= 5 && p.y <= 10; }, Rgb{252, 252, 248});
+    fill(
+        image, [](Point p) { return p.x >= 1 && p.x <= 6 && p.y >= 2.5 && p.y <= 4.5; }, back);
+    fill(
+        image, [](Point p) { return p.x >= 1 && p.x <= 13 && p.y >= 3.5 && p.y <= 14; }, back);
+    fill(
+        image, [](Point p) { return p.x >= 3 && p.x <= 12 && p.y >= 5 && p.y <= 10; }, Rgb{252, 252, 248});
     const auto flap = [](Point p) {
         // A parallelogram from (4, 7.5)-(15.5, 7.5) down to (1, 14)-(12.5, 14).
         if (p.y < 7.5 || p.y > 14)
@@ -71,9 +77,9 @@ wxImage drawOpenFolder()
     };
     fill(image, flap, front);
     Glyph outline;
-    outline.strokes = {{{1, 2.5}, {6, 2.5}, 1},     {{6, 2.5}, {7, 3.5}, 1},       {{7, 3.5}, {13, 3.5}, 1},
-                       {{13, 3.5}, {13, 7.5}, 1},   {{1, 2.5}, {1, 14}, 1},        {{1, 14}, {12.5, 14}, 1},
-                       {{12.5, 14}, {15.5, 7.5}, 1}, {{15.5, 7.5}, {4, 7.5}, 1},  {{4, 7.5}, {1, 14}, 1}};
+    outline.strokes = {{{1, 2.5}, {6, 2.5}, 1},      {{6, 2.5}, {7, 3.5}, 1},    {{7, 3.5}, {13, 3.5}, 1},
+                       {{13, 3.5}, {13, 7.5}, 1},    {{1, 2.5}, {1, 14}, 1},     {{1, 14}, {12.5, 14}, 1},
+                       {{12.5, 14}, {15.5, 7.5}, 1}, {{15.5, 7.5}, {4, 7.5}, 1}, {{4, 7.5}, {1, 14}, 1}};
     paint(image, outline, edge);
     return image;
 }

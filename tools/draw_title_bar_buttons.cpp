@@ -111,7 +111,9 @@ const Palette mainWindowPalette{{228, 151, 113}, {92, 52, 34}, {40, 20, 10}, {19
 wxImage drawButton(const Glyph& glyph, Face face, const Palette& palette)
 {
     const Rgb accent = palette.accent;
-    const Rgb ink = face == Face::disabled ? palette.disabledInk : face == Face::hover ? palette.hoverInk : palette.normalInk;
+    const Rgb ink = face == Face::disabled ? palette.disabledInk
+        : face == Face::hover              ? palette.hoverInk
+                                           : palette.normalInk;
     wxImage image(side, side, false);
     image.SetAlpha();
     for (int y = 0; y < side; ++y) {
@@ -154,8 +156,8 @@ int main(int argc, char** argv)
         const char* name;
         Glyph glyph;
     } buttons[] = {
-        {"BTN_HELP", helpGlyph()},         {"BTN_ICONIZE", iconizeGlyph()}, {"BTN_MAXIMIZE", maximizeGlyph()},
-        {"BTN_RESTORE", restoreGlyph()},   {"BTN_CLOSE", closeGlyph()},
+        {"BTN_HELP", helpGlyph()},       {"BTN_ICONIZE", iconizeGlyph()}, {"BTN_MAXIMIZE", maximizeGlyph()},
+        {"BTN_RESTORE", restoreGlyph()}, {"BTN_CLOSE", closeGlyph()},
     };
     const struct {
         const char* nameSuffix;

@@ -28,7 +28,8 @@ const Point centre{8, 8};
 wxImage drawSectors()
 {
     wxImage image = blank(white);
-    fill(image, [](Point p) { return std::hypot(p.x - centre.x, p.y - centre.y) <= 6.5; }, Rgb{215, 232, 255});
+    fill(
+        image, [](Point p) { return std::hypot(p.x - centre.x, p.y - centre.y) <= 6.5; }, Rgb{215, 232, 255});
     Glyph lines;
     glyph::addArc(lines, centre, 6.5, 0, 2 * std::numbers::pi, 1.2);
     for (int i = 0; i < 4; ++i) {
@@ -89,7 +90,8 @@ wxImage drawNoise()
                 continue;
             const double strength = std::clamp(1.2 - r, 0.0, 1.0);
             const Rgb colour = r < 0.45 ? Rgb{255, 245, 150} : Rgb{255, 200 - 90 * r, 30};
-            paint(image, [&](int px, int py) { return px == x && py == y ? strength : 0.0; }, colour);
+            paint(
+                image, [&](int px, int py) { return px == x && py == y ? strength : 0.0; }, colour);
         }
     }
     return image;
@@ -104,12 +106,18 @@ wxImage drawPhoto()
         return std::hypot(p.x - cx, p.y - cy) <= radius;
     };
     // The flash housing on top, then the body.
-    fill(image, [&](Point p) { return inRoundedBox(p, 4, 2.5, 9, 5.5, 0.8); }, Rgb{45, 45, 55});
-    fill(image, [&](Point p) { return inRoundedBox(p, 1, 4.5, 15, 14, 1.5); }, Rgb{45, 45, 55});
-    fill(image, [](Point p) { return std::hypot(p.x - 8.5, p.y - 9.3) <= 3.6; }, Rgb{235, 235, 240});
-    fill(image, [](Point p) { return std::hypot(p.x - 8.5, p.y - 9.3) <= 2.6; }, Rgb{40, 90, 170});
-    fill(image, [](Point p) { return std::hypot(p.x - 7.6, p.y - 8.4) <= 0.9; }, Rgb{200, 225, 255});
-    fill(image, [](Point p) { return p.x >= 12 && p.x <= 14 && p.y >= 5.8 && p.y <= 7; }, Rgb{250, 210, 60});
+    fill(
+        image, [&](Point p) { return inRoundedBox(p, 4, 2.5, 9, 5.5, 0.8); }, Rgb{45, 45, 55});
+    fill(
+        image, [&](Point p) { return inRoundedBox(p, 1, 4.5, 15, 14, 1.5); }, Rgb{45, 45, 55});
+    fill(
+        image, [](Point p) { return std::hypot(p.x - 8.5, p.y - 9.3) <= 3.6; }, Rgb{235, 235, 240});
+    fill(
+        image, [](Point p) { return std::hypot(p.x - 8.5, p.y - 9.3) <= 2.6; }, Rgb{40, 90, 170});
+    fill(
+        image, [](Point p) { return std::hypot(p.x - 7.6, p.y - 8.4) <= 0.9; }, Rgb{200, 225, 255});
+    fill(
+        image, [](Point p) { return p.x >= 12 && p.x <= 14 && p.y >= 5.8 && p.y <= 7; }, Rgb{250, 210, 60});
     return image;
 }
 
@@ -118,8 +126,10 @@ wxImage drawListView()
     wxImage image = blank(white);
     for (int row = 0; row < 3; ++row) {
         const double top = 1 + row * 5;
-        fill(image, [top](Point p) { return p.x >= 1 && p.x <= 5 && p.y >= top && p.y <= top + 4; }, Rgb{30, 30, 70});
-        fill(image, [top](Point p) { return std::hypot(p.x - 3, p.y - (top + 2)) <= 1.3; }, Rgb{255, 190, 40});
+        fill(
+            image, [top](Point p) { return p.x >= 1 && p.x <= 5 && p.y >= top && p.y <= top + 4; }, Rgb{30, 30, 70});
+        fill(
+            image, [top](Point p) { return std::hypot(p.x - 3, p.y - (top + 2)) <= 1.3; }, Rgb{255, 190, 40});
         Glyph line;
         line.strokes.push_back({{7.5, top + 2}, {14.5, top + 2}, 1.3});
         paint(image, line, outline);

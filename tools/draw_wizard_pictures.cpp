@@ -47,8 +47,7 @@ unsigned char byte(double value)
 
 Rgb mix(const Rgb& a, const Rgb& b, double share)
 {
-    return {a.red + (b.red - a.red) * share, a.green + (b.green - a.green) * share,
-            a.blue + (b.blue - a.blue) * share};
+    return {a.red + (b.red - a.red) * share, a.green + (b.green - a.green) * share, a.blue + (b.blue - a.blue) * share};
 }
 
 // The menu line's height and the diagonal's horizontal run.
@@ -106,7 +105,7 @@ wxImage drawLogo(int side, const GlowColours& colours)
             const double angle = std::atan2(dy, dx);
             // Streamers: longer in some directions than in others.
             const double streamers = 0.55 + 0.3 * std::sin(11 * angle) * std::sin(5 * angle + 1.3) +
-                                     0.15 * std::cos(23 * angle + 0.4);
+                0.15 * std::cos(23 * angle + 0.4);
             const double reach = 0.35 + 0.75 * std::max(streamers, 0.0);
             double glow;
             Rgb colour;
@@ -155,7 +154,8 @@ void blend(wxImage& image, const wxImage& picture, int left, int top)
             const double share = picture.GetAlpha(x, y) / 255.0;
             const Rgb below{double(image.GetRed(left + x, top + y)), double(image.GetGreen(left + x, top + y)),
                             double(image.GetBlue(left + x, top + y))};
-            const Rgb above{double(picture.GetRed(x, y)), double(picture.GetGreen(x, y)), double(picture.GetBlue(x, y))};
+            const Rgb above{double(picture.GetRed(x, y)), double(picture.GetGreen(x, y)),
+                            double(picture.GetBlue(x, y))};
             const Rgb result = mix(below, above, share);
             image.SetRGB(left + x, top + y, byte(result.red), byte(result.green), byte(result.blue));
         }
@@ -235,7 +235,8 @@ wxImage drawIcon(int side)
     wxImage image = drawLogo(side, warmGlow);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const double disc = coverage(x, y, [&](Point p) { return std::hypot(p.x - centre, p.y - centre) <= radius; });
+            const double disc = coverage(x, y,
+                                         [&](Point p) { return std::hypot(p.x - centre, p.y - centre) <= radius; });
             const double glow = image.GetAlpha(x, y) / 255.0;
             const double alpha = glow + disc * (1 - glow);
             if (alpha <= 0)
@@ -244,7 +245,8 @@ wxImage drawIcon(int side)
                 return byte((glowChannel * glow + discChannel * disc * (1 - glow)) / alpha);
             };
             image.SetRGB(x, y, channel(image.GetRed(x, y), windowColour.red),
-                         channel(image.GetGreen(x, y), windowColour.green), channel(image.GetBlue(x, y), windowColour.blue));
+                         channel(image.GetGreen(x, y), windowColour.green),
+                         channel(image.GetBlue(x, y), windowColour.blue));
             image.SetAlpha(x, y, byte(alpha * 255));
         }
     }
@@ -257,7 +259,7 @@ wxImage drawLoadLabel()
 {
     constexpr int side = 32;
     Glyph folder;
-    folder.strokes = {{{4, 12}, {4, 27}, 2}, {{4, 27}, {28, 27}, 2}, {{28, 27}, {28, 14}, 2},
+    folder.strokes = {{{4, 12}, {4, 27}, 2},   {{4, 27}, {28, 27}, 2},  {{28, 27}, {28, 14}, 2},
                       {{28, 14}, {15, 14}, 2}, {{15, 14}, {12, 11}, 2}, {{12, 11}, {4, 11}, 2}};
     Glyph arrow;
     arrow.strokes = {{{16, 2}, {16, 21}, 3}, {{16, 22}, {10, 16}, 3}, {{16, 22}, {22, 16}, 3}};

@@ -7,10 +7,10 @@
 #include "imaging/qzr_sector_set.h"
 #include "tools/synthetic_stills/still_file.h"
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/app.h>
 #include <wx/init.h>
 
 #include <charconv>
@@ -28,7 +28,8 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: qzr_render [IMAGE.bmp] OUT.png [--size WxH] [--fit] [--sectors SCHEME:FINGER|N|FILE.sec] [--selected N] [--all]\n"
+    std::fputs("usage: qzr_render [IMAGE.bmp] OUT.png [--size WxH] [--fit] [--sectors SCHEME:FINGER|N|FILE.sec] "
+               "[--selected N] [--all]\n"
                "Draws the still (without IMAGE, a synthetic finger still) with its overlays into a PNG:\n"
                "  --size WxH     the drawing rectangle (default 640x480)\n"
                "  --fit          keep the picture's proportions\n"
@@ -92,8 +93,8 @@ bool readSectors(const std::string& text, zvkQZRSectorSet& sectors)
     const std::size_t colon = text.find(':');
     int scheme = 0;
     int finger = 0;
-    if (colon != std::string::npos && parseInt(text.substr(0, colon), 0, 1, scheme)
-        && parseInt(text.substr(colon + 1), 0, 9, finger)) {
+    if (colon != std::string::npos && parseInt(text.substr(0, colon), 0, 1, scheme) &&
+        parseInt(text.substr(colon + 1), 0, 9, finger)) {
         zvkQZRSectorSet::InitBuiltinSchemes();
         sectors = zvkQZRSectorSet::GetBuiltinScheme(static_cast<std::uint32_t>(finger), scheme);
         return true;

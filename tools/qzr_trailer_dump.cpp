@@ -16,17 +16,28 @@ namespace {
 const char* sectionName(std::uint8_t tag)
 {
     switch (tag) {
-    case zvkQZRAttributes::TagCaptureTime: return "capture time";
-    case zvkQZRAttributes::TagCentre: return "centre by hand";
-    case zvkQZRAttributes::TagOrientation: return "orientation";
-    case zvkQZRAttributes::TagInitialOrientation: return "initial orientation";
-    case zvkQZRAttributes::TagEllipseSemiaxes: return "semi-axes by hand";
-    case zvkQZRAttributes::TagSpline: return "spline";
-    case zvkQZRAttributes::TagCalibration: return "calibration";
-    case zvkQZRAttributes::TagDeviceModels: return "device models";
-    case zvkQZRAttributes::TagKeptValue: return "kept value";
-    case zvkQZRAttributes::TagPositionMarker: return "position marker";
-    default: return nullptr;
+    case zvkQZRAttributes::TagCaptureTime:
+        return "capture time";
+    case zvkQZRAttributes::TagCentre:
+        return "centre by hand";
+    case zvkQZRAttributes::TagOrientation:
+        return "orientation";
+    case zvkQZRAttributes::TagInitialOrientation:
+        return "initial orientation";
+    case zvkQZRAttributes::TagEllipseSemiaxes:
+        return "semi-axes by hand";
+    case zvkQZRAttributes::TagSpline:
+        return "spline";
+    case zvkQZRAttributes::TagCalibration:
+        return "calibration";
+    case zvkQZRAttributes::TagDeviceModels:
+        return "device models";
+    case zvkQZRAttributes::TagKeptValue:
+        return "kept value";
+    case zvkQZRAttributes::TagPositionMarker:
+        return "position marker";
+    default:
+        return nullptr;
     }
 }
 
@@ -68,8 +79,9 @@ void printValue(std::uint8_t tag, const zvkQZRAttributes& a, const std::string& 
 {
     switch (tag) {
     case zvkQZRAttributes::TagCaptureTime:
-        std::printf("%s", zvkIsValidDateTime(a.GetCaptureTime()) ? timeText(a.GetCaptureTime()).c_str()
-                                                                 : "not a valid date: no capture time");
+        std::printf("%s",
+                    zvkIsValidDateTime(a.GetCaptureTime()) ? timeText(a.GetCaptureTime()).c_str()
+                                                           : "not a valid date: no capture time");
         break;
     case zvkQZRAttributes::TagCentre:
         std::printf("(%d, %d)%s", a.GetCentre().x, a.GetCentre().y, a.HasCentre() ? "" : ": no centre");
@@ -142,7 +154,8 @@ void explainMissingTrailer(zvkFile& file, std::uint64_t fileSize)
         return;
     }
     if (tail.substr(4) != zvkQZRAttributes::TrailerMagic) {
-        std::printf("no trailer: the file does not end in \"%s\"\n", std::string(zvkQZRAttributes::TrailerMagic).c_str());
+        std::printf("no trailer: the file does not end in \"%s\"\n",
+                    std::string(zvkQZRAttributes::TrailerMagic).c_str());
         return;
     }
     zvkBinaryReader in(tail.data(), 4);

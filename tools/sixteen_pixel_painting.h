@@ -52,15 +52,17 @@ inline void paint(wxImage& image, const std::function<double(int x, int y)>& sha
 
 inline void paint(wxImage& image, const Glyph& shape, const Rgb& colour)
 {
-    paint(image, [&shape](int x, int y) { return coverage(x, y, [&shape](Point p) { return covers(shape, p); }); },
-          colour);
+    paint(
+        image, [&shape](int x, int y) { return coverage(x, y, [&shape](Point p) { return covers(shape, p); }); },
+        colour);
 }
 
 // The inside of a shape given by a test of points.
 template <class Inside>
 void fill(wxImage& image, Inside inside, const Rgb& colour)
 {
-    paint(image, [&inside](int x, int y) { return coverage(x, y, inside); }, colour);
+    paint(
+        image, [&inside](int x, int y) { return coverage(x, y, inside); }, colour);
 }
 
 } // namespace glyph

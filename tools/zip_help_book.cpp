@@ -34,8 +34,8 @@ int main(int argc, char** argv)
 
     std::vector<std::string> names;
     std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(sources, error); !error && entry != fs::recursive_directory_iterator();
-         entry.increment(error)) {
+    for (auto entry = fs::recursive_directory_iterator(sources, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         if (entry->is_regular_file())
             names.push_back(fs::relative(entry->path(), sources).generic_string());
     }

@@ -30,11 +30,9 @@ std::string informationText()
 {
     const zvkProgramInformation& info = zvkGetProgramInformation();
     return "~BP(16)~" + info.GetName() + "~#~" + "~P(12)~" + "\n" +
-           zvkTranslatedString(dictionary, "Version").SetArg("Version", info.GetVersionText()).GetText() + "\n" +
-           zvkTranslatedString(dictionary, "BuildDateTime")
-               .SetArg("BuildDateTime", info.GetBuildDateText())
-               .GetText() +
-           "\n" + zvkTranslate(dictionary, "CopyrightPrefix") + info.GetShortCompanyName() + "~#~";
+        zvkTranslatedString(dictionary, "Version").SetArg("Version", info.GetVersionText()).GetText() + "\n" +
+        zvkTranslatedString(dictionary, "BuildDateTime").SetArg("BuildDateTime", info.GetBuildDateText()).GetText() +
+        "\n" + zvkTranslate(dictionary, "CopyrightPrefix") + info.GetShortCompanyName() + "~#~";
 }
 
 std::string versionName(const char* name, int major, int minor, int release)

@@ -3,9 +3,9 @@
 #include "foundation/language.h"
 #include "foundation/language_names.h"
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/message_boxes.h"
 #include "uikit/static_text.h"
@@ -73,8 +73,7 @@ void zvkLibrariesUsageSection::AddLibrary(const std::string& name)
 wxBEGIN_EVENT_TABLE(zvkLanguageSwitchingSection, zvkCustomAboutSection)
     EVT_BUTTON(zvkIds.AboutChangeLanguage.GetId(), zvkLanguageSwitchingSection::OnChange)
     // One id per row of the language table; the "none" index has none.
-    EVT_MENU_RANGE(firstLanguageId, firstLanguageId + zvkNoLanguage - 1,
-                   zvkLanguageSwitchingSection::OnLanguageChosen)
+    EVT_MENU_RANGE(firstLanguageId, firstLanguageId + zvkNoLanguage - 1, zvkLanguageSwitchingSection::OnLanguageChosen)
 wxEND_EVENT_TABLE()
 
 zvkLanguageSwitchingSection::zvkLanguageSwitchingSection(wxWindow* parent)
@@ -123,11 +122,10 @@ void zvkLanguageSwitchingSection::ApplyLanguage()
         return;
     m_settings.SetString("language", zvkGetLanguageLabel(m_selectedLanguage));
     m_settings.Save();
-    const std::string message =
-        zvkTranslatedString(dictionary, "LanguageHasChangedRestartProgram")
-            .SetArg("CurrLanguage", zvkGetLanguageDisplayName(zvkGetCurrentLanguageIndex()))
-            .SetArg("SelectedLanguage", zvkGetLanguageDisplayName(m_selectedLanguage))
-            .GetText();
+    const std::string message = zvkTranslatedString(dictionary, "LanguageHasChangedRestartProgram")
+                                    .SetArg("CurrLanguage", zvkGetLanguageDisplayName(zvkGetCurrentLanguageIndex()))
+                                    .SetArg("SelectedLanguage", zvkGetLanguageDisplayName(m_selectedLanguage))
+                                    .GetText();
     zvkMessageBox(this, message, zvkICON_INFORMATION);
 }
 

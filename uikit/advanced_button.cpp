@@ -244,7 +244,8 @@ wxSize zvkAdvancedButton::DoGetBestSize() const
     const int bw = m_normalBitmap.GetWidth();
     const int bh = m_normalBitmap.GetHeight();
     if (m_style & (zvkAdvancedButtonBitmapAbove | zvkAdvancedButtonBitmapBelow))
-        return wxSize(cx + std::max(bw, m_labelWidth), cy + bh + m_labelHeight + (m_labelHeight != 0 ? m_margins.y : 0));
+        return wxSize(cx + std::max(bw, m_labelWidth),
+                      cy + bh + m_labelHeight + (m_labelHeight != 0 ? m_margins.y : 0));
     return wxSize(cx + bw + m_labelWidth + (m_labelWidth != 0 ? m_margins.x : 0), cy + std::max(bh, m_labelHeight));
 }
 

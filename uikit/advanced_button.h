@@ -124,7 +124,7 @@ protected:
     // Washes out a shown bitmap that has no disabled form.
     virtual void ApplyDisabledOverlay(wxMemoryDC& buffer, const wxRect& item);
     // Called after every press and release.
-    virtual void OnPressChanged() {}
+    virtual void OnPressChanged() { }
 
     // The whole button in the item rectangle of the buffer.
     void DrawItem(wxMemoryDC& dc, const wxRect& item, bool selected, bool focused, bool disabled);

@@ -198,8 +198,8 @@ void zvkAdvancedButton::drawFlatFrame(wxDC& dc, const wxRect& rect, bool pressed
     dc.SetBrush(fill);
     const int width = m_borderWidth;
     if (width >= 2)
-        dc.DrawRoundedRectangle(rect.x + width / 2, rect.y + width / 2, rect.width - width + 1,
-                                rect.height - width + 1, 2 * width);
+        dc.DrawRoundedRectangle(rect.x + width / 2, rect.y + width / 2, rect.width - width + 1, rect.height - width + 1,
+                                2 * width);
     else if (width == 1)
         dc.DrawRectangle(rect.x + 1, rect.y + 1, rect.width - 1, rect.height - 1);
     else

@@ -16,7 +16,7 @@ enum class zvkButtonRelease {
 
 class zvkButtonPressState {
 public:
-    explicit zvkButtonPressState(bool toggleButton = false) : m_toggleButton(toggleButton) {}
+    explicit zvkButtonPressState(bool toggleButton = false) : m_toggleButton(toggleButton) { }
 
     // Hover from a pointer motion: while the button holds the mouse every
     // motion comes to it, so its client area decides; otherwise a motion

@@ -13,4 +13,5 @@ class wxWindow;
 // standard button size.
 wxSize zvkGetButtonSize(const std::string& label, const wxFont& font);
 
-wxButton* zvkCreateButton(wxWindow* parent, int id, const std::string& label, const wxPoint& position = wxDefaultPosition);
+wxButton* zvkCreateButton(wxWindow* parent, int id, const std::string& label,
+                          const wxPoint& position = wxDefaultPosition);

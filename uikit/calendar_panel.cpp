@@ -70,8 +70,7 @@ void zvkCalendarPanel::DrawHeader(wxDC& dc)
         }
         const wxString name = zvkToWxString(zvkGetDayName(i));
         const wxSize extent = dc.GetTextExtent(name);
-        dc.DrawText(name, i * s_cellWidth + (s_cellWidth - extent.x) / 2,
-                    (s_cellHeight - extent.y) / 2);
+        dc.DrawText(name, i * s_cellWidth + (s_cellWidth - extent.x) / 2, (s_cellHeight - extent.y) / 2);
     }
 }
 

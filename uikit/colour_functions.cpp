@@ -9,7 +9,8 @@ namespace {
 template <typename Channel>
 wxColour eachChannel(const wxColour& colour, Channel channel)
 {
-    return wxColour(static_cast<unsigned char>(channel(colour.Red())), static_cast<unsigned char>(channel(colour.Green())),
+    return wxColour(static_cast<unsigned char>(channel(colour.Red())),
+                    static_cast<unsigned char>(channel(colour.Green())),
                     static_cast<unsigned char>(channel(colour.Blue())), wxALPHA_OPAQUE);
 }
 

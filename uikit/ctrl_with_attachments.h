@@ -65,7 +65,7 @@ protected:
     wxSize DoGetBestSize() const override;
 
     // Runs at the end of every Enable.
-    virtual void OnEnable(bool /*enable*/) {}
+    virtual void OnEnable(bool /*enable*/) { }
 
 private:
     // Within the room the form gave the row.

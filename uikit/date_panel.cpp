@@ -1,9 +1,9 @@
 #include "uikit/date_panel.h"
 
 #include "foundation/date_time.h"
-#include "uikit/colour_functions.h"
 #include "uikit/calendar_panel.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/colour_functions.h"
 #include "uikit/date_panel_rules.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
@@ -21,10 +21,12 @@ wxBEGIN_EVENT_TABLE(zvkDatePanel, zvkPanel)
     EVT_SPIN_DOWN(zvkIds.DateYearSpin.GetId(), zvkDatePanel::OnYearDown)
 wxEND_EVENT_TABLE()
 
-zvkDatePanel::zvkDatePanel(wxWindow* parent, const boost::gregorian::date& date,
-                           const boost::gregorian::date& lower, const boost::gregorian::date& upper)
+zvkDatePanel::zvkDatePanel(wxWindow* parent, const boost::gregorian::date& date, const boost::gregorian::date& lower,
+                           const boost::gregorian::date& upper)
     : zvkPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "zvkPanel"),
-      m_lower(lower), m_upper(upper), m_date(date)
+      m_lower(lower),
+      m_upper(upper),
+      m_date(date)
 {
     m_monthList = new zvkChoiceCtrl(this, zvkIds.DateMonthList.GetId());
     m_yearList = new zvkChoiceCtrl(this, zvkIds.DateYearList.GetId());

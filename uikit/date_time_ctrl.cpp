@@ -131,7 +131,8 @@ zvkDateTimeCtrl::zvkDateTimeCtrl(wxWindow* parent, int id, unsigned style)
 
 void zvkDateTimeCtrl::createField(Field field, unsigned min, unsigned max, int width, const wxFont& captionFont)
 {
-    auto* control = new zvkULongTextCtrl(this, GetId(), (m_style & zvkDT_READ_ONLY) ? unsigned(zvkTextCtrl::ReadOnly) : 0u);
+    auto* control = new zvkULongTextCtrl(this, GetId(),
+                                         (m_style & zvkDT_READ_ONLY) ? unsigned(zvkTextCtrl::ReadOnly) : 0u);
     control->SetRange(min, max);
     // The invalid colours show a number out of the field's own range; an
     // empty field keeps the component, so it passes.
@@ -146,8 +147,8 @@ void zvkDateTimeCtrl::createField(Field field, unsigned min, unsigned max, int w
     control->SetToolTip(zvkToWxString(translate(fieldDescriptions[field].toolTip)));
     m_fields[field] = control;
 
-    auto* caption = new zvkStaticText(this, wxID_ANY, translate(fieldDescriptions[field].caption), 0x11,
-                                      wxDefaultSize, false, false);
+    auto* caption = new zvkStaticText(this, wxID_ANY, translate(fieldDescriptions[field].caption), 0x11, wxDefaultSize,
+                                      false, false);
     caption->SetFont(captionFont, false, true);
     m_captions[field] = caption;
 }
@@ -171,8 +172,8 @@ void zvkDateTimeCtrl::createPickerButton()
     const int height = std::min(bitmap.GetHeight(), fieldHeight - 2 * edge - 2);
     if (bitmap.IsOk() && height > 0 && height != bitmap.GetHeight())
         bitmap = wxBitmap(bitmap.ConvertToImage().Scale(bitmap.GetWidth(), height));
-    m_pickerButton = new wxBitmapButton(this, zvkIds.DateTimePicker.GetId(), bitmap, wxDefaultPosition,
-                                        wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
+    m_pickerButton = new wxBitmapButton(this, zvkIds.DateTimePicker.GetId(), bitmap, wxDefaultPosition, wxDefaultSize,
+                                        wxBU_AUTODRAW, wxDefaultValidator, "button");
     m_pickerButton->SetSize(m_pickerButton->GetSize().x, fieldHeight);
     m_pickerButton->SetMinSize(m_pickerButton->GetSize());
     m_pickerButton->SetToolTip(zvkToWxString(translate(toolTip)));
@@ -233,8 +234,8 @@ void zvkDateTimeCtrl::fill(const ptime& value)
     m_value = value;
     const time_duration time = value.time_of_day();
     const std::string texts[FieldCount] = {
-        decimal(value.date().day()),  decimal(value.date().month()), decimal(value.date().year()),
-        decimal(time.hours()),        decimal(time.minutes()),       decimal(time.seconds()),
+        decimal(value.date().day()), decimal(value.date().month()), decimal(value.date().year()),
+        decimal(time.hours()),       decimal(time.minutes()),       decimal(time.seconds()),
     };
     const Field last = showsTime() ? Second : Year;
     const bool remembered = m_updating;
@@ -255,7 +256,7 @@ bool zvkDateTimeCtrl::Validate()
 {
     zvkDateTimeFieldTexts texts;
     std::optional<std::string>* slots[FieldCount] = {&texts.day,  &texts.month,  &texts.year,
-                                                      &texts.hour, &texts.minute, &texts.second};
+                                                     &texts.hour, &texts.minute, &texts.second};
     for (int i = 0; i < FieldCount; ++i) {
         if (isShown(static_cast<Field>(i)))
             *slots[i] = zvkToStdString(m_fields[i]->wxTextCtrl::GetValue());

@@ -47,8 +47,8 @@ zvkDateTimeEntry zvkCheckDateTimeEntry(const boost::posix_time::ptime& value, co
         seconds = static_cast<int>(time.seconds());
     }
     const bool readable = readComponent(texts.hour, hours) && readComponent(texts.minute, minutes) &&
-                          readComponent(texts.second, seconds) && readComponent(texts.day, day) &&
-                          readComponent(texts.month, month) && readComponent(texts.year, year);
+        readComponent(texts.second, seconds) && readComponent(texts.day, day) && readComponent(texts.month, month) &&
+        readComponent(texts.year, year);
     if (!readable || !zvkIsValidDateTimeParts(year, month, day, hours, minutes, seconds))
         return entry;
     boost::posix_time::ptime formed;

@@ -39,9 +39,7 @@ wxBitmap zvkGenerateDisabledBitmap(const wxBitmap& bitmap, int threshold, bool i
             ink[static_cast<std::size_t>(y) * width + x] = !dropped && !background;
         }
     }
-    const auto isInk = [&](int x, int y) {
-        return x >= 0 && y >= 0 && ink[static_cast<std::size_t>(y) * width + x];
-    };
+    const auto isInk = [&](int x, int y) { return x >= 0 && y >= 0 && ink[static_cast<std::size_t>(y) * width + x]; };
 
     // The mask is a picture of its own: the highlight or shadow colour may
     // well be the key colour.

@@ -13,7 +13,7 @@ enum zvkFittingFlags : int {
     zvkFitLeft = 0x08,
     zvkFitRight = 0x10,
     zvkFitCentreHorizontal = 0x20, // wins over left and right
-    zvkFitNaturalSize = 0x40, // the aspect size itself, not scaled up, when it fits with every margin
+    zvkFitNaturalSize = 0x40,      // the aspect size itself, not scaled up, when it fits with every margin
 };
 
 struct zvkMargins {

@@ -44,7 +44,8 @@ wxFont zvkGetDefaultFont()
 
 wxFont zvkGetStandardFont()
 {
-    static const wxFont* const font = new wxFont(wxFontInfo(zvkGetDefaultFont().GetPointSize()).Family(wxFONTFAMILY_SWISS));
+    static const wxFont* const font = new wxFont(
+        wxFontInfo(zvkGetDefaultFont().GetPointSize()).Family(wxFONTFAMILY_SWISS));
     return *font;
 }
 

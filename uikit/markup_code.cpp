@@ -69,8 +69,7 @@ int readPointSize(std::string_view arguments, int pointSize)
 int readAdvance(std::string_view arguments)
 {
     return static_cast<int>(std::clamp<std::int64_t>(readLeadingNumber(arguments).value,
-                                                     std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+                                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 char lowerAscii(char c)

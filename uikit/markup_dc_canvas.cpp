@@ -26,8 +26,8 @@ struct MeasuringContext {
     bool operator<(const MeasuringContext& other) const
     {
         return std::tie(font, surfaceType, surfaceOptions, contextOptions, deviceScale, scale) <
-               std::tie(other.font, other.surfaceType, other.surfaceOptions, other.contextOptions,
-                        other.deviceScale, other.scale);
+            std::tie(other.font, other.surfaceType, other.surfaceOptions, other.contextOptions, other.deviceScale,
+                     other.scale);
     }
 };
 

@@ -14,7 +14,7 @@ class zvkMarkupCanvas;
 enum zvkMarkupFlags : unsigned {
     zvkMarkupAlignRight = 0x02,
     zvkMarkupAlignCentre = 0x04,
-    zvkMarkupJustify = 0x08,     // only lines ended by wrapping
+    zvkMarkupJustify = 0x08, // only lines ended by wrapping
     zvkMarkupAlignBottom = 0x20,
     zvkMarkupAlignMiddle = 0x40, // vertically; wins over bottom
 };

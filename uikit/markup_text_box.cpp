@@ -29,7 +29,7 @@ wxBrush* listedBrush(const wxBrush& brush)
 // Puts the DC's font and text colour back when the box is done with it.
 class SavedTextState {
 public:
-    explicit SavedTextState(wxDC& dc) : m_dc(dc), m_font(dc.GetFont()), m_colour(dc.GetTextForeground()) {}
+    explicit SavedTextState(wxDC& dc) : m_dc(dc), m_font(dc.GetFont()), m_colour(dc.GetTextForeground()) { }
     ~SavedTextState()
     {
         m_dc.SetFont(m_font);
@@ -48,16 +48,31 @@ private:
 
 zvkMarkupTextBox::zvkMarkupTextBox(const std::string& text, unsigned flags, const wxFont& font, const wxColour& colour,
                                    bool border, const wxPen& borderPen, const wxBrush& background, bool wordWrap)
-    : m_text(text), m_flags(flags), m_font(font), m_colour(colour), m_border(border),
-      m_borderPen(listedPen(borderPen)), m_background(listedBrush(background)), m_wordWrap(wordWrap)
+    : m_text(text),
+      m_flags(flags),
+      m_font(font),
+      m_colour(colour),
+      m_border(border),
+      m_borderPen(listedPen(borderPen)),
+      m_background(listedBrush(background)),
+      m_wordWrap(wordWrap)
 {
 }
 
 zvkMarkupTextBox::zvkMarkupTextBox(const zvkMarkupTextBox& other)
-    : rightMargin(other.rightMargin), leftMargin(other.leftMargin), topMargin(other.topMargin),
-      bottomMargin(other.bottomMargin), referenceRect(other.referenceRect), m_text(other.m_text),
-      m_flags(other.m_flags), m_font(other.m_font), m_colour(other.m_colour), m_border(other.m_border),
-      m_borderPen(other.m_borderPen), m_background(other.m_background), m_wordWrap(other.m_wordWrap)
+    : rightMargin(other.rightMargin),
+      leftMargin(other.leftMargin),
+      topMargin(other.topMargin),
+      bottomMargin(other.bottomMargin),
+      referenceRect(other.referenceRect),
+      m_text(other.m_text),
+      m_flags(other.m_flags),
+      m_font(other.m_font),
+      m_colour(other.m_colour),
+      m_border(other.m_border),
+      m_borderPen(other.m_borderPen),
+      m_background(other.m_background),
+      m_wordWrap(other.m_wordWrap)
 {
 }
 
@@ -82,10 +97,10 @@ zvkMarkupTextBox& zvkMarkupTextBox::operator=(const zvkMarkupTextBox& other)
 bool zvkMarkupTextBox::DrawsLike(const zvkMarkupTextBox& other) const
 {
     return rightMargin == other.rightMargin && leftMargin == other.leftMargin && topMargin == other.topMargin &&
-           bottomMargin == other.bottomMargin && referenceRect == other.referenceRect && m_text == other.m_text &&
-           m_flags == other.m_flags && m_tabWidth == other.m_tabWidth && m_font == other.m_font &&
-           m_colour == other.m_colour && m_border == other.m_border && m_borderPen == other.m_borderPen &&
-           m_background == other.m_background && m_wordWrap == other.m_wordWrap;
+        bottomMargin == other.bottomMargin && referenceRect == other.referenceRect && m_text == other.m_text &&
+        m_flags == other.m_flags && m_tabWidth == other.m_tabWidth && m_font == other.m_font &&
+        m_colour == other.m_colour && m_border == other.m_border && m_borderPen == other.m_borderPen &&
+        m_background == other.m_background && m_wordWrap == other.m_wordWrap;
 }
 
 void zvkMarkupTextBox::SetBorder(bool on, const wxPen& pen)
@@ -192,8 +207,9 @@ bool zvkMarkupTextBox::Draw(wxDC& dc, const zvkRect& rect)
     }
 
     zvkRect inner(x + leftMargin, y + topMargin, width - leftMargin - rightMargin, height - topMargin - bottomMargin);
-    const zvkClippingRegion clipping(
-        &dc, zvkRect(inner.position.x, inner.position.y, std::max(inner.size.x, 0), std::max(inner.size.y, 0)));
+    const zvkClippingRegion clipping(&dc,
+                                     zvkRect(inner.position.x, inner.position.y, std::max(inner.size.x, 0),
+                                             std::max(inner.size.y, 0)));
     if (m_flags & (zvkMarkupAlignMiddle | zvkMarkupAlignBottom)) {
         if (!measured)
             textHeight = layOut(canvas, inner, false).y;

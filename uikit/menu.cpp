@@ -36,8 +36,8 @@ wxMenuItem* zvkMenu::Append(int id, const std::string& label, int groupKey, wxMe
     if (!group)
         return nullptr;
     wxMenuItem* item = label.empty()
-                           ? wxMenuItem::New(this, wxID_SEPARATOR, wxEmptyString, wxEmptyString, wxITEM_SEPARATOR)
-                           : wxMenuItem::New(this, id, zvkToWxString(label), wxEmptyString, wxITEM_NORMAL, submenu);
+        ? wxMenuItem::New(this, wxID_SEPARATOR, wxEmptyString, wxEmptyString, wxITEM_SEPARATOR)
+        : wxMenuItem::New(this, id, zvkToWxString(label), wxEmptyString, wxITEM_NORMAL, submenu);
     size_t position = 0;
     if (group->anchor) {
         const wxMenuItemList& items = GetMenuItems();

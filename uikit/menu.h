@@ -39,7 +39,7 @@ public:
 private:
     struct Group {
         int key;
-        int count;        // items added since the last reset
+        int count;          // items added since the last reset
         wxMenuItem* anchor; // the group's last item, at first its separator
     };
 

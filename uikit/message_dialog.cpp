@@ -5,8 +5,8 @@
 #include "foundation/reg_file.h"
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
-#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fitting_geometry.h"
 #include "uikit/fonts.h"
 #include "uikit/headband.h"
@@ -80,8 +80,8 @@ std::string zvkMessageIconName(unsigned flags)
 
 zvkMessageDialog::zvkMessageDialog(wxWindow* parent, const std::string& message, unsigned flags,
                                    const std::string& caption, const wxBitmap& bitmap)
-    : wxDialog(zvkGetDialogParent(parent), wxID_ANY, zvkToWxString(captionOrProgramName(caption)),
-               wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog"),
+    : wxDialog(zvkGetDialogParent(parent), wxID_ANY, zvkToWxString(captionOrProgramName(caption)), wxDefaultPosition,
+               wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog"),
       m_message(message),
       m_textColumn(new wxBoxSizer(wxVERTICAL)),
       m_buttonRow(new wxBoxSizer(wxHORIZONTAL)),

@@ -33,7 +33,7 @@ bool acceptsDecimal(zvkTextCtrl& /*control*/, const zvkTypedKey& key)
 bool acceptsHexadecimal(zvkTextCtrl& /*control*/, const zvkTypedKey& key)
 {
     return key.code == WXK_DELETE || (!key.isCharacter && key.code > 300) || isDecimalDigit(key.code) ||
-           (key.code >= 'a' && key.code <= 'f') || (key.code >= 'A' && key.code <= 'F');
+        (key.code >= 'a' && key.code <= 'f') || (key.code >= 'A' && key.code <= 'F');
 }
 
 bool acceptsSigned(zvkTextCtrl& /*control*/, const zvkTypedKey& key)

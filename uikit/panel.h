@@ -14,7 +14,8 @@ public:
     // On any parent but a frame the panel takes the parent's background and
     // foreground colours; on a frame it keeps the system's.
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = wxPanelNameStr);
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                const wxString& name = wxPanelNameStr);
 
     // Mouse events reaching the panel go to the parent unchanged (in the
     // panel's own coordinates).

@@ -2,8 +2,8 @@
 
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/wx_string.h"
@@ -31,8 +31,8 @@ void zvkPickerDialog::AddButtons(const wxRect& content)
     const wxRect okRect(cancelRect.x - border - size.x + 1, cancelRect.y, size.x, size.y);
     // Made with other ids: GTK would show its own translation of a stock
     // label on a stock id, whatever the program's language.
-    auto* ok = new wxButton(this, wxID_ANY, zvkToWxString(okLabel), okRect.GetPosition(), size, 0,
-                            wxDefaultValidator, "button");
+    auto* ok = new wxButton(this, wxID_ANY, zvkToWxString(okLabel), okRect.GetPosition(), size, 0, wxDefaultValidator,
+                            "button");
     auto* cancel = new wxButton(this, wxID_ANY, zvkToWxString(cancelLabel), cancelRect.GetPosition(), size, 0,
                                 wxDefaultValidator, "button");
     ok->SetId(wxID_OK);

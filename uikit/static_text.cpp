@@ -161,8 +161,8 @@ void zvkStaticText::Render(wxDC& dc)
 bool zvkStaticText::isRenderedCurrent(const wxSize& size) const
 {
     return m_renderedBox && m_rendered.IsOk() && m_rendered.GetSize() == size &&
-           m_renderedTransparent == m_transparent && m_renderedBackground == GetBackgroundColour() &&
-           !m_textBox.HasSavedStates() && m_renderedBox->DrawsLike(m_textBox);
+        m_renderedTransparent == m_transparent && m_renderedBackground == GetBackgroundColour() &&
+        !m_textBox.HasSavedStates() && m_renderedBox->DrawsLike(m_textBox);
 }
 
 void zvkStaticText::renderBuffer(const wxSize& size)

@@ -24,8 +24,8 @@ public:
     // The one-argument forms of the window change only the window's own
     // colours and font, not the text's.
     using zvkPanel::SetBackgroundColour;
-    using zvkPanel::SetForegroundColour;
     using zvkPanel::SetFont;
+    using zvkPanel::SetForegroundColour;
     using zvkPanel::SetTransparent;
 
     // The redraw goes through a client DC: false when that DC is not usable;

@@ -27,7 +27,7 @@ public:
         HorizontalScrolling = 0x20,
         SimpleBorder = 0x40,
         NoBorder = 0x80,
-        RichEdit = 0x100, // also keeps the toolkit's colours
+        RichEdit = 0x100,     // also keeps the toolkit's colours
         Hexadecimal = 0x1000, // unsigned number fields only
     };
 

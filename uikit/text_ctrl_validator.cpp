@@ -25,15 +25,17 @@ wxBEGIN_EVENT_TABLE(zvkTextCtrlValidator, wxValidator)
     EVT_TEXT(wxID_ANY, zvkTextCtrlValidator::OnText)
 wxEND_EVENT_TABLE()
 
-zvkTextCtrlValidator::zvkTextCtrlValidator(zvkTextCtrl* control) : m_control(control) {}
+zvkTextCtrlValidator::zvkTextCtrlValidator(zvkTextCtrl* control) : m_control(control)
+{
+}
 
 zvkTextCtrlValidator::zvkTextCtrlValidator(const zvkTextCtrlValidator& other)
-    : wxValidator()
-    , m_control(other.m_control)
-    , m_nextWindow(other.m_nextWindow)
-    , m_previousWindow(other.m_previousWindow)
-    , m_validityCheck(other.m_validityCheck)
-    , m_characterFilter(other.m_characterFilter)
+    : wxValidator(),
+      m_control(other.m_control),
+      m_nextWindow(other.m_nextWindow),
+      m_previousWindow(other.m_previousWindow),
+      m_validityCheck(other.m_validityCheck),
+      m_characterFilter(other.m_characterFilter)
 {
     Copy(other);
 }

@@ -2,9 +2,9 @@
 
 #include "foundation/date_time.h"
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/clock_panel.h"
+#include "uikit/colour_functions.h"
 #include "uikit/picker_dialog.h"
 #include "uikit/time_panel_layout.h"
 #include "uikit/window_ids.h"
@@ -39,8 +39,8 @@ wxEND_EVENT_TABLE()
 
 TimePanel::TimePanel(wxWindow* parent, const wxPoint& position, const time_duration& time,
                      const time_duration& /*lower*/, const time_duration& /*upper*/)
-    : wxStaticBox(parent, wxID_ANY, zvkToWxString(zvkTranslate(zvkDateTimeCtrlDictionary, "TimePanelTitle")),
-                  position, wxDefaultSize, 0, "groupBox"),
+    : wxStaticBox(parent, wxID_ANY, zvkToWxString(zvkTranslate(zvkDateTimeCtrlDictionary, "TimePanelTitle")), position,
+                  wxDefaultSize, 0, "groupBox"),
       m_time(time)
 {
     m_hourList = new zvkChoiceCtrl(this, zvkIds.TimeHourList.GetId());

@@ -68,8 +68,8 @@ wxStockCursor zvkEdgeCursor(int edges)
     const bool horizontal = edges & (zvkEdgeLeft | zvkEdgeRight);
     const bool vertical = edges & (zvkEdgeTop | zvkEdgeBottom);
     if (horizontal && vertical) {
-        const bool topLeftOrBottomRight =
-            ((edges & zvkEdgeLeft) && (edges & zvkEdgeTop)) || ((edges & zvkEdgeRight) && (edges & zvkEdgeBottom));
+        const bool topLeftOrBottomRight = ((edges & zvkEdgeLeft) && (edges & zvkEdgeTop)) ||
+            ((edges & zvkEdgeRight) && (edges & zvkEdgeBottom));
         return topLeftOrBottomRight ? wxCURSOR_SIZENWSE : wxCURSOR_SIZENESW;
     }
     if (horizontal)

@@ -19,7 +19,7 @@ private:
 class zvkWindowID {
 public:
     // Takes the counter's next id.
-    constexpr explicit zvkWindowID(zvkWindowIDCounter& counter) : m_id(counter.m_next++) {}
+    constexpr explicit zvkWindowID(zvkWindowIDCounter& counter) : m_id(counter.m_next++) { }
 
     // Takes a block of count ids; the owner uses GetId() + 0 ... GetId() + count - 1.
     static constexpr zvkWindowID Reserve(zvkWindowIDCounter& counter, int count)

@@ -12,68 +12,68 @@ struct zvkWindowIDList {
     zvkWindowID FindSubjectsBrowse{counter}; // 6999, the find-subjects dialog's Browse button
 
     // The load page and its tabs.
-    zvkWindowID LoadPhoto{counter};          // 7000, personal-data tab
-    zvkWindowID CaptureList{counter};        // 7001, captures tab
-    zvkWindowID CaptureAdd{counter};         // 7002
-    zvkWindowID CaptureEdit{counter};        // 7003
-    zvkWindowID CaptureDelete{counter};      // 7004
-    zvkWindowID OpenFolder{counter};         // 7005
-    zvkWindowID RemoveSubjects{counter};     // 7006
-    zvkWindowID ClearSubjects{counter};      // 7007
-    zvkWindowID FindSubjects{counter};       // 7008
-    zvkWindowID FolderImageButton{counter};  // 7009
-    zvkWindowID NewYebImageButton{counter};  // 7010
-    zvkWindowID SaveYebImageButton{counter}; // 7011
+    zvkWindowID LoadPhoto{counter};            // 7000, personal-data tab
+    zvkWindowID CaptureList{counter};          // 7001, captures tab
+    zvkWindowID CaptureAdd{counter};           // 7002
+    zvkWindowID CaptureEdit{counter};          // 7003
+    zvkWindowID CaptureDelete{counter};        // 7004
+    zvkWindowID OpenFolder{counter};           // 7005
+    zvkWindowID RemoveSubjects{counter};       // 7006
+    zvkWindowID ClearSubjects{counter};        // 7007
+    zvkWindowID FindSubjects{counter};         // 7008
+    zvkWindowID FolderImageButton{counter};    // 7009
+    zvkWindowID NewYebImageButton{counter};    // 7010
+    zvkWindowID SaveYebImageButton{counter};   // 7011
     zvkWindowID DeleteYebImageButton{counter}; // 7012
-    zvkWindowID SubjectList{counter};        // 7013
+    zvkWindowID SubjectList{counter};          // 7013
     zvkWindowID Spare7014{counter};
-    zvkWindowID QzrSoftwareLogo{counter};    // 7015
+    zvkWindowID QzrSoftwareLogo{counter}; // 7015
     zvkWindowID Spare7016{counter};
-    zvkWindowID MeridaneLogo{counter};       // 7017
-    zvkWindowID ProgressCancel{counter};     // 7018, the progress dialog's Cancel button
+    zvkWindowID MeridaneLogo{counter};   // 7017
+    zvkWindowID ProgressCancel{counter}; // 7018, the progress dialog's Cancel button
 
     // The category control and its editing dialog.
-    zvkWindowID CategoryAdd{counter};        // 7019
-    zvkWindowID CategoryChange{counter};     // 7020
-    zvkWindowID CategoryDelete{counter};     // 7021
-    zvkWindowID CategoryEdit{counter};       // 7022
+    zvkWindowID CategoryAdd{counter};    // 7019
+    zvkWindowID CategoryChange{counter}; // 7020
+    zvkWindowID CategoryDelete{counter}; // 7021
+    zvkWindowID CategoryEdit{counter};   // 7022
 
     zvkWindowID Spares7023{zvkWindowID::Reserve(counter, 26)}; // 7023 - 7048
 
     // Every wizard window.
-    zvkWindowID WizardNext{counter};         // 7049, button and menu item
-    zvkWindowID WizardBack{counter};         // 7050, button and menu item
-    zvkWindowID WizardOk{counter};           // 7051
-    zvkWindowID WizardCancel{counter};       // 7052
-    zvkWindowID WizardHelp{counter};         // 7053
-    zvkWindowID WizardIconize{counter};      // 7054
-    zvkWindowID WizardMaximize{counter};     // 7055, maximize and restore
-    zvkWindowID WizardClose{counter};        // 7056
+    zvkWindowID WizardNext{counter};                                   // 7049, button and menu item
+    zvkWindowID WizardBack{counter};                                   // 7050, button and menu item
+    zvkWindowID WizardOk{counter};                                     // 7051
+    zvkWindowID WizardCancel{counter};                                 // 7052
+    zvkWindowID WizardHelp{counter};                                   // 7053
+    zvkWindowID WizardIconize{counter};                                // 7054
+    zvkWindowID WizardMaximize{counter};                               // 7055, maximize and restore
+    zvkWindowID WizardClose{counter};                                  // 7056
     zvkWindowID WizardPageButtons{zvkWindowID::Reserve(counter, 100)}; // 7057 - 7156, one per page index
-    zvkWindowID WizardMenuPage{counter};     // 7157
-    zvkWindowID WizardMenuAction{counter};   // 7158
-    zvkWindowID WizardActionGroup1{counter}; // 7159, the application's
-    zvkWindowID WizardActionGroup2{counter}; // 7160, the application's
-    zvkWindowID WizardActionGroup3{counter}; // 7161, holds the exit item
-    zvkWindowID WizardExitProgram{counter};  // 7162
+    zvkWindowID WizardMenuPage{counter};                               // 7157
+    zvkWindowID WizardMenuAction{counter};                             // 7158
+    zvkWindowID WizardActionGroup1{counter};                           // 7159, the application's
+    zvkWindowID WizardActionGroup2{counter};                           // 7160, the application's
+    zvkWindowID WizardActionGroup3{counter};                           // 7161, holds the exit item
+    zvkWindowID WizardExitProgram{counter};                            // 7162
 
     zvkWindowID Spares7163{zvkWindowID::Reserve(counter, 12)}; // 7163 - 7174
 
-    zvkWindowID SplashTimer{counter};        // 7175
+    zvkWindowID SplashTimer{counter}; // 7175
 
     // The date-time control and its pickers.
-    zvkWindowID DateTimePicker{counter};     // 7176, the control's picker button
-    zvkWindowID DateTimeTimer{counter};      // 7177, kept for a timer; no window uses it
-    zvkWindowID DateMonthList{counter};      // 7178
-    zvkWindowID DateYearList{counter};       // 7179
-    zvkWindowID DateMonthSpin{counter};      // 7180
-    zvkWindowID DateYearSpin{counter};       // 7181
-    zvkWindowID TimeHourList{counter};       // 7182
-    zvkWindowID TimeMinuteList{counter};     // 7183
-    zvkWindowID TimeSecondList{counter};     // 7184
-    zvkWindowID TimeHourSpin{counter};       // 7185
-    zvkWindowID TimeMinuteSpin{counter};     // 7186
-    zvkWindowID TimeSecondSpin{counter};     // 7187
+    zvkWindowID DateTimePicker{counter};                      // 7176, the control's picker button
+    zvkWindowID DateTimeTimer{counter};                       // 7177, kept for a timer; no window uses it
+    zvkWindowID DateMonthList{counter};                       // 7178
+    zvkWindowID DateYearList{counter};                        // 7179
+    zvkWindowID DateMonthSpin{counter};                       // 7180
+    zvkWindowID DateYearSpin{counter};                        // 7181
+    zvkWindowID TimeHourList{counter};                        // 7182
+    zvkWindowID TimeMinuteList{counter};                      // 7183
+    zvkWindowID TimeSecondList{counter};                      // 7184
+    zvkWindowID TimeHourSpin{counter};                        // 7185
+    zvkWindowID TimeMinuteSpin{counter};                      // 7186
+    zvkWindowID TimeSecondSpin{counter};                      // 7187
     zvkWindowID TimeSpares{zvkWindowID::Reserve(counter, 3)}; // 7188 - 7190, the time panel's; unused
 
     zvkWindowID Spares7191{zvkWindowID::Reserve(counter, 24)}; // 7191 - 7214
@@ -83,16 +83,16 @@ struct zvkWindowIDList {
     zvkWindowID Spares12215{zvkWindowID::Reserve(counter, 5)}; // 12215 - 12219
 
     // The sector editor.
-    zvkWindowID SectorsAppend{counter};      // 12220
-    zvkWindowID SectorsInsert{counter};      // 12221
-    zvkWindowID SectorsRemoveSelection{counter}; // 12222
-    zvkWindowID SectorsRemoveAll{counter};   // 12223
-    zvkWindowID SectorsEdit{counter};        // 12224
+    zvkWindowID SectorsAppend{counter};                  // 12220
+    zvkWindowID SectorsInsert{counter};                  // 12221
+    zvkWindowID SectorsRemoveSelection{counter};         // 12222
+    zvkWindowID SectorsRemoveAll{counter};               // 12223
+    zvkWindowID SectorsEdit{counter};                    // 12224
     zvkWindowID SectorsEqualFragmentation{counter};      // 12225
     zvkWindowID SectorsPredefinedFragmentation{counter}; // 12226
-    zvkWindowID SectorsLoad{counter};        // 12227
-    zvkWindowID SectorsSave{counter};        // 12228
-    zvkWindowID SectorsList{counter};        // 12229
+    zvkWindowID SectorsLoad{counter};                    // 12227
+    zvkWindowID SectorsSave{counter};                    // 12228
+    zvkWindowID SectorsList{counter};                    // 12229
 
     zvkWindowID Spares12230{zvkWindowID::Reserve(counter, 10)}; // 12230 - 12239
 
@@ -106,13 +106,13 @@ struct zvkWindowIDList {
     zvkWindowID Spares12253{zvkWindowID::Reserve(counter, 48)}; // 12253 - 12300
 
     // The curve style dialog.
-    zvkWindowID CurveWidth{counter};         // 12301
-    zvkWindowID CurveType{counter};          // 12302
-    zvkWindowID CurveColour{counter};        // 12303
-    zvkWindowID CurvePoints{counter};        // 12304
+    zvkWindowID CurveWidth{counter};                             // 12301
+    zvkWindowID CurveType{counter};                              // 12302
+    zvkWindowID CurveColour{counter};                            // 12303
+    zvkWindowID CurvePoints{counter};                            // 12304
     zvkWindowID CurveMarkers{zvkWindowID::Reserve(counter, 10)}; // 12305 - 12314
 
-    zvkWindowID LogbookClear{counter};       // 12315, the logbook window's clear command
+    zvkWindowID LogbookClear{counter}; // 12315, the logbook window's clear command
 
     // The frame editor's commands.
     zvkWindowID FrameEditorRenameFrame{counter}; // 12316
@@ -130,18 +130,18 @@ struct zvkWindowIDList {
     zvkWindowID NoiseFilterRelative{counter};   // 12326
     zvkWindowID NoiseFilterCorrection{counter}; // 12327
 
-    zvkWindowID CenteringSetCenter{counter};    // 12328, the centering panel's Set center button
+    zvkWindowID CenteringSetCenter{counter}; // 12328, the centering panel's Set center button
 
     // The view-scheme strip: the colouring choice, then the sectors, ellipse,
     // noise, capture-mode and list-view buttons.
     zvkWindowID ViewSchemeControls{zvkWindowID::Reserve(counter, 6)}; // 12329 - 12334
 
     // The main window of the subject programs.
-    zvkWindowID ProgramsMenu{counter};       // 12335, the programs menu's button
-    zvkWindowID GoToSubjectPage{counter};    // 12336, action menu item
-    zvkWindowID AddSubject{counter};         // 12337, action menu item
-    zvkWindowID SaveSubjects{counter};       // 12338, action menu item
-    zvkWindowID MessageEndpoint{counter};    // 12339, the program's own messaging endpoint
+    zvkWindowID ProgramsMenu{counter};    // 12335, the programs menu's button
+    zvkWindowID GoToSubjectPage{counter}; // 12336, action menu item
+    zvkWindowID AddSubject{counter};      // 12337, action menu item
+    zvkWindowID SaveSubjects{counter};    // 12338, action menu item
+    zvkWindowID MessageEndpoint{counter}; // 12339, the program's own messaging endpoint
 
     // The video window: its controller's slider and buttons, then its popup
     // menu's commands.
@@ -156,12 +156,12 @@ struct zvkWindowIDList {
 
     // The parameters dialog's two ways of taking the entropy: the search of
     // the maximum, then the given interval count.
-    zvkWindowID EntropyMaxEntropy{counter};  // 12348
+    zvkWindowID EntropyMaxEntropy{counter};     // 12348
     zvkWindowID EntropyGivenIntervals{counter}; // 12349
 
     // The frame range's fields.
-    zvkWindowID FrameRangeFrom{counter};     // 12350
-    zvkWindowID FrameRangeTo{counter};       // 12351
+    zvkWindowID FrameRangeFrom{counter}; // 12350
+    zvkWindowID FrameRangeTo{counter};   // 12351
 
     // The data window's popup commands.
     zvkWindowID PopupCopyToClipboard{counter}; // 12352
@@ -172,33 +172,33 @@ struct zvkWindowIDList {
     zvkWindowID ContainerScrollBar{counter}; // 12356, the image container's vertical scroll bar
 
     // The image window's popup command.
-    zvkWindowID PopupPrintImage{counter};      // 12357
+    zvkWindowID PopupPrintImage{counter}; // 12357
 
     // The subjects panel: its two lists, the subject buttons, then the
     // capture buttons. The subject page's menu items share the buttons' ids.
-    zvkWindowID SubjectsPanelSubjectList{counter}; // 12358
-    zvkWindowID SubjectsPanelCaptureList{counter}; // 12359
-    zvkWindowID SubjectsPanelAddSubject{counter};  // 12360
-    zvkWindowID SubjectsPanelLoadSubject{counter}; // 12361
-    zvkWindowID SubjectsPanelLoadPerList{counter}; // 12362
-    zvkWindowID SubjectsPanelEditSubject{counter}; // 12363
+    zvkWindowID SubjectsPanelSubjectList{counter};   // 12358
+    zvkWindowID SubjectsPanelCaptureList{counter};   // 12359
+    zvkWindowID SubjectsPanelAddSubject{counter};    // 12360
+    zvkWindowID SubjectsPanelLoadSubject{counter};   // 12361
+    zvkWindowID SubjectsPanelLoadPerList{counter};   // 12362
+    zvkWindowID SubjectsPanelEditSubject{counter};   // 12363
     zvkWindowID SubjectsPanelDeleteSubject{counter}; // 12364
-    zvkWindowID SubjectsPanelClearList{counter};   // 12365
-    zvkWindowID SubjectsPanelAddCapture{counter};  // 12366
-    zvkWindowID SubjectsPanelEditCapture{counter}; // 12367
+    zvkWindowID SubjectsPanelClearList{counter};     // 12365
+    zvkWindowID SubjectsPanelAddCapture{counter};    // 12366
+    zvkWindowID SubjectsPanelEditCapture{counter};   // 12367
     zvkWindowID SubjectsPanelDeleteCapture{counter}; // 12368
-    zvkWindowID SubjectsPanelSaveSubjects{counter}; // 12369
+    zvkWindowID SubjectsPanelSaveSubjects{counter};  // 12369
 
     // The subject data dialog: Browse, the name field (shared with the sex
     // choice), the capture name field, then Capture and Load of the file set
     // without filter and of the one with filter.
-    zvkWindowID SubjectDataBrowse{counter};        // 12370
-    zvkWindowID SubjectDataName{counter};          // 12371
-    zvkWindowID SubjectDataCaptureName{counter};   // 12372
-    zvkWindowID SubjectDataCaptureSet0{counter};   // 12373
-    zvkWindowID SubjectDataLoadSet0{counter};      // 12374
-    zvkWindowID SubjectDataCaptureSet1{counter};   // 12375
-    zvkWindowID SubjectDataLoadSet1{counter};      // 12376
+    zvkWindowID SubjectDataBrowse{counter};      // 12370
+    zvkWindowID SubjectDataName{counter};        // 12371
+    zvkWindowID SubjectDataCaptureName{counter}; // 12372
+    zvkWindowID SubjectDataCaptureSet0{counter}; // 12373
+    zvkWindowID SubjectDataLoadSet0{counter};    // 12374
+    zvkWindowID SubjectDataCaptureSet1{counter}; // 12375
+    zvkWindowID SubjectDataLoadSet1{counter};    // 12376
 
     // The analysis panel: its parameters page's button, the spectrum's axis
     // maximum, the region choice, an id no control uses, the isoline plot
@@ -207,12 +207,12 @@ struct zvkWindowIDList {
     zvkWindowID AnalysisPixelsAxisMaximum{counter}; // 12378
     zvkWindowID AnalysisRegionChoice{counter};      // 12379
     zvkWindowID Spare12380{counter};
-    zvkWindowID AnalysisIsolinePlot{counter};       // 12381
-    zvkWindowID AnalysisFileChoice{counter};        // 12382
+    zvkWindowID AnalysisIsolinePlot{counter}; // 12381
+    zvkWindowID AnalysisFileChoice{counter};  // 12382
 
-    zvkWindowID CalibrationImageTable{counter}; // 12383, the calibration panel's table of images
+    zvkWindowID CalibrationImageTable{counter};   // 12383, the calibration panel's table of images
     zvkWindowID ImageDialogSaveSpectrum{counter}; // 12384, the image viewer's Save spectrum button
-    zvkWindowID PopupViewImage{counter};       // 12385, the image window's View command
+    zvkWindowID PopupViewImage{counter};          // 12385, the image window's View command
 
     // The file list's tools.
     zvkWindowID FileListAddFiles{counter};           // 12386

@@ -121,8 +121,8 @@ void zvkWizard::buildTitleBar(long style)
     m_caption->SetFont(captionFont, true, false);
 
     m_helpButton = createTitleBarButton(zvkIds.WizardHelp.GetId(), loadFaces("BTN_HELP_WIZARD"), "ToolTipBtnHelp");
-    m_iconizeButton =
-        createTitleBarButton(zvkIds.WizardIconize.GetId(), loadFaces("BTN_ICONIZE_WIZARD"), "ToolTipBtnIconize");
+    m_iconizeButton = createTitleBarButton(zvkIds.WizardIconize.GetId(), loadFaces("BTN_ICONIZE_WIZARD"),
+                                           "ToolTipBtnIconize");
     m_maximizeButton = createTitleBarButton(zvkIds.WizardMaximize.GetId(), m_maximizeFaces, "ToolTipBtnMaximize");
     m_closeButton = createTitleBarButton(zvkIds.WizardClose.GetId(), loadFaces("BTN_CLOSE_WIZARD"), "ToolTipBtnClose");
 

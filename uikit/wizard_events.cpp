@@ -268,8 +268,8 @@ void zvkWizard::OnLeftDown(wxMouseEvent& event)
 void zvkWizard::OnMotion(wxMouseEvent& event)
 {
     if (m_resizeEdges != zvkEdgeNone) {
-        SetSize(zvkDragWindowEdges(m_resizeStart, m_resizeEdges, wxGetMousePosition() - m_resizePointer,
-                                   GetMinSize(), GetMaxSize()));
+        SetSize(zvkDragWindowEdges(m_resizeStart, m_resizeEdges, wxGetMousePosition() - m_resizePointer, GetMinSize(),
+                                   GetMaxSize()));
         return;
     }
     if (!m_dragging) {

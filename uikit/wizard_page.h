@@ -24,19 +24,19 @@ public:
     virtual bool CanShow() { return true; }
     virtual bool CanGoNext() { return true; }
     virtual bool CanGoBack() { return true; }
-    virtual void OnEnter() {}
-    virtual void OnShown() {}
-    virtual void OnLeave() {}
+    virtual void OnEnter() { }
+    virtual void OnShown() { }
+    virtual void OnLeave() { }
     virtual bool CanLeave() { return true; }
     // The page adds its buttons here with zvkWizard::AddLeftButton and
     // zvkWizard::AddRightButton.
-    virtual void AddLeftButtons() {}
-    virtual void AddRightButtons() {}
+    virtual void AddLeftButtons() { }
+    virtual void AddRightButtons() { }
     // True when the page handled the key.
     virtual bool OnCharHook(wxKeyEvent& event);
 
     // The wizard hands the focus to its buttons, not to the page.
-    void SetFocus() override {}
+    void SetFocus() override { }
 
     zvkWizard* GetWizard() const { return m_wizard; }
     // Change it through zvkWizard::SetPageTitle, which also shows it.

@@ -315,10 +315,8 @@ zvkWizardPage* zvkWizard::UpdateButtons()
     if (rightButtonsFirst)
         page->AddRightButtons();
 
-    const std::string backLabel =
-        (backBitmap.IsOk() ? "" : "<< ") + zvkTranslate("tr_Wizard", "BtnBack");
-    const std::string nextLabel =
-        zvkTranslate("tr_Wizard", "BtnNext") + (nextBitmap.IsOk() ? "" : " >>");
+    const std::string backLabel = (backBitmap.IsOk() ? "" : "<< ") + zvkTranslate("tr_Wizard", "BtnBack");
+    const std::string nextLabel = zvkTranslate("tr_Wizard", "BtnNext") + (nextBitmap.IsOk() ? "" : " >>");
     addNavigationButton(zvkIds.WizardBack.GetId(), CanGoBack(page) && CanShowPage(GetNeighbourPage(-1)), backLabel,
                         backBitmap, zvkAdvancedButtonBitmapLeft);
     if (!rightButtonsFirst)

@@ -86,7 +86,7 @@ std::vector<zvkCalibrationRow> zvkCalibrationImageRows(const zvkQZRCalibration& 
                      zvkFormatToleranceValue(radiusError, radiusLimit), zvkFormatToleranceValue(areaError, areaLimit),
                      zvkFormatToleranceValue(intensityError, intensityLimit)};
         row.overLimit = zvkIsOverLimit(radiusError, radiusLimit) || zvkIsOverLimit(areaError, areaLimit) ||
-                        zvkIsOverLimit(intensityError, intensityLimit);
+            zvkIsOverLimit(intensityError, intensityLimit);
         rows.push_back(std::move(row));
     }
     return rows;

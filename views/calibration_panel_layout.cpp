@@ -10,8 +10,8 @@ constexpr int gap = 5;
 
 } // namespace
 
-zvkCalibrationPanelPlaces zvkPlaceCalibrationControls(int clientWidth, int clientHeight, int lineHeight,
-                                                      int valueRows, int imageRows)
+zvkCalibrationPanelPlaces zvkPlaceCalibrationControls(int clientWidth, int clientHeight, int lineHeight, int valueRows,
+                                                      int imageRows)
 {
     int valueHeight = lineHeight * (valueRows + 3);
     int imageHeight = lineHeight * (imageRows + 3);

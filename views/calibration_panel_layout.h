@@ -14,5 +14,5 @@ struct zvkCalibrationPanelPlaces {
 // lineHeight: the height of "Gg" in the tables' font; valueRows and imageRows:
 // the tables' item counts. No height is ever negative: in a panel too low for
 // the minimums the value table is 0 high and the rest reaches below the panel.
-zvkCalibrationPanelPlaces zvkPlaceCalibrationControls(int clientWidth, int clientHeight, int lineHeight,
-                                                      int valueRows, int imageRows);
+zvkCalibrationPanelPlaces zvkPlaceCalibrationControls(int clientWidth, int clientHeight, int lineHeight, int valueRows,
+                                                      int imageRows);

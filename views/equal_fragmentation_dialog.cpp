@@ -36,8 +36,8 @@ void addRow(wxFlexGridSizer* grid, wxWindow* parent, const char* key, zvkULongTe
 } // namespace
 
 zvkEqualFragmentationDialog::zvkEqualFragmentationDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, zvkToWxString(zvkSectorsText("TitleEqualFragmentationParameters")),
-               wxDefaultPosition, wxSize(300, 300), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU, "dialog")
+    : wxDialog(parent, wxID_ANY, zvkToWxString(zvkSectorsText("TitleEqualFragmentationParameters")), wxDefaultPosition,
+               wxSize(300, 300), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU, "dialog")
 {
     const int b = zvkGetBorderSize();
     m_count = makeField(this, 1, 360, 1);

@@ -2,10 +2,10 @@
 
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
-#include "uikit/wx_string.h"
+#include "uikit/colour_functions.h"
 #include "uikit/dialog_escape.h"
+#include "uikit/wx_string.h"
 #include "views/frame_range_panel.h"
 
 #include <wx/button.h>

@@ -2,8 +2,8 @@
 
 #include "foundation/resource.h"
 
-#include <wx/image.h>
 #include <wx/imagbmp.h>
+#include <wx/image.h>
 #include <wx/module.h>
 #include <wx/mstream.h>
 

@@ -42,11 +42,11 @@ int zvkWholeDegrees(double radians);
 bool zvkTakesEndEdge(double angleAtPress, double sectorStart, double sectorEnd);
 
 struct zvkEllipseResize {
-    double orientation = 0.0;              // θ, radians
-    int centreX = 0, centreY = 0;          // panel position of the centre
-    int pressX = 0, pressY = 0;            // panel position of the press
+    double orientation = 0.0;     // θ, radians
+    int centreX = 0, centreY = 0; // panel position of the centre
+    int pressX = 0, pressY = 0;   // panel position of the press
     int semiaxisAAtPress = 0, semiaxisBAtPress = 0;
-    int semiaxisA = 0, semiaxisB = 0;      // the image's current ones
+    int semiaxisA = 0, semiaxisB = 0; // the image's current ones
     zvkPanelExtent horizontal;
     zvkPanelExtent vertical;
 };

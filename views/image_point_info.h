@@ -7,14 +7,14 @@
 #include <vector>
 
 struct zvkPointInfoValues {
-    int column = 0, row = 0;       // 0-based image pixel
+    int column = 0, row = 0; // 0-based image pixel
     int centreX = -1, centreY = -1;
-    double schemeAngle = 0.0;      // sector-scheme angle, radians
+    double schemeAngle = 0.0; // sector-scheme angle, radians
     int semiaxisA = 0, semiaxisB = 0;
-    double pointAngle = 0.0;       // radians
-    double distance = 0.0;         // rounded image pixels
+    double pointAngle = 0.0; // radians
+    double distance = 0.0;   // rounded image pixels
     int intensity = 0;
-    int sector = -1;               // -1 none
+    int sector = -1; // -1 none
     std::string sectorDescription;
 };
 

@@ -40,8 +40,7 @@ zvkPredefinedFragmentationsDialog::zvkPredefinedFragmentationsDialog(wxWindow* p
             m_list->SetItemTextColour(item, *wxBLACK);
         }
     }
-    m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     m_list->SetMinSize(wxSize(width + 10, 300));
 
     auto* main = new wxBoxSizer(wxVERTICAL);

@@ -39,8 +39,8 @@ std::string text(const char* key)
 
 wxListView* makeTable(wxWindow* parent, wxWindowID id)
 {
-    return new wxListView(parent, id, wxDefaultPosition, initialSize, wxLC_REPORT | wxLC_SINGLE_SEL,
-                          wxDefaultValidator, "listCtrl");
+    return new wxListView(parent, id, wxDefaultPosition, initialSize, wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator,
+                          "listCtrl");
 }
 
 void addColumn(wxListView& table, const char* key, wxListColumnFormat format)
@@ -207,9 +207,9 @@ void zvkQZRCalibrationInfoPanel::LayoutControls()
     if (m_valueTable->GetItemCount() > 0 && m_valueTable->GetItemRect(0, row))
         lineHeight = std::max(lineHeight, row.height);
     const wxSize client = GetClientSize();
-    const zvkCalibrationPanelPlaces places =
-        zvkPlaceCalibrationControls(client.x, client.y, lineHeight, m_valueTable->GetItemCount(),
-                                    m_imageTable->GetItemCount());
+    const zvkCalibrationPanelPlaces places = zvkPlaceCalibrationControls(client.x, client.y, lineHeight,
+                                                                         m_valueTable->GetItemCount(),
+                                                                         m_imageTable->GetItemCount());
     const auto place = [](wxWindow* window, const zvkRect& rect) {
         window->SetSize(rect.position.x, rect.position.y, rect.size.x, rect.size.y);
     };

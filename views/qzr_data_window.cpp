@@ -70,8 +70,8 @@ zvkQZRDataWindow::zvkQZRDataWindow(wxWindow* parent, int style, const std::strin
     m_interior->SetBackgroundColour(background);
     m_interior->SetForegroundColour(background);
 
-    m_placeholder = new zvkFittingPanel(m_interior, fitCentred, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                        windowStyle, "placeholder");
+    m_placeholder = new zvkFittingPanel(m_interior, fitCentred, wxID_ANY, wxDefaultPosition, wxDefaultSize, windowStyle,
+                                        "placeholder");
     m_placeholder->SetBackgroundColour(background);
     m_placeholder->SetForegroundColour(background);
 

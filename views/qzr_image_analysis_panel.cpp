@@ -244,8 +244,8 @@ void zvkQZRImageAnalysisPanel::SetImage(const zvkQZRImage& image)
 
     const int selection = m_notebook->GetSelection();
     updateCalibrationPage();
-    const bool stillThere =
-        selection != wxNOT_FOUND && static_cast<std::size_t>(selection) < m_notebook->GetPageCount();
+    const bool stillThere = selection != wxNOT_FOUND &&
+        static_cast<std::size_t>(selection) < m_notebook->GetPageCount();
     m_notebook->SetSelection(stillThere ? static_cast<std::size_t>(selection) : std::size_t{ImagePage});
 
     m_spectrumPage->Layout();

@@ -59,8 +59,8 @@ void zvkQZRImageAnalysisPanel::buildParametersPage(zvkPanel* page)
     m_regionChoice = new zvkChoiceCtrl(page, zvkIds.AnalysisRegionChoice.GetId());
     m_regionChoice->SetLabel(zvkTranslate(dictionary, "LblSectors"), 0, wxLEFT);
     m_parametersList = makeTwoColumnList(page);
-    m_parametersSetButton =
-        zvkCreateButton(page, zvkIds.AnalysisParametersSet.GetId(), zvkTranslate(dictionary, "BtnQZRParametersSet"));
+    m_parametersSetButton = zvkCreateButton(page, zvkIds.AnalysisParametersSet.GetId(),
+                                            zvkTranslate(dictionary, "BtnQZRParametersSet"));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_regionChoice->GetSizer(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);

@@ -14,12 +14,12 @@ public:
 
     wxEvent* Clone() const override { return new zvkQZRImageMouseMoveEvent(*this); }
 
-    int x = 0;              // image column, 0-based
-    int y = 0;              // image row, 0-based
-    int centreX = 0;        // -1 when the image has no centre
+    int x = 0;       // image column, 0-based
+    int y = 0;       // image row, 0-based
+    int centreX = 0; // -1 when the image has no centre
     int centreY = 0;
-    double angle = 0.0;     // radians about the centre, 0 up, clockwise
-    double distance = 0.0;  // image pixels, rounded
+    double angle = 0.0;    // radians about the centre, 0 up, clockwise
+    double distance = 0.0; // image pixels, rounded
     int intensity = 0;
     int sector = -1;
     std::string sectorDescription;

@@ -236,8 +236,10 @@ void zvkQZRImagePanel::MoveCentre(int x, int y)
     m_centreOnScreen = wxPoint(x, y);
     redraw();
     if (m_toolTip) {
-        showToolTipNearCorner(
-            zvkTranslatedString(dictionary, "CenterPosition").SetArg("x", pixel.x + 1).SetArg("y", pixel.y + 1).GetText());
+        showToolTipNearCorner(zvkTranslatedString(dictionary, "CenterPosition")
+                                  .SetArg("x", pixel.x + 1)
+                                  .SetArg("y", pixel.y + 1)
+                                  .GetText());
     }
 }
 
@@ -250,7 +252,8 @@ void zvkQZRImagePanel::RotateTo(int x, int y)
         m_image.SetOrientation(m_orientationAtPress + turn.radians);
         redraw();
         if (m_toolTip)
-            showToolTipNearCorner(zvkTranslatedString(dictionary, "RotationAngle").SetArg("Angle", turn.degrees).GetText());
+            showToolTipNearCorner(
+                zvkTranslatedString(dictionary, "RotationAngle").SetArg("Angle", turn.degrees).GetText());
         return;
     }
     // The set may have been replaced during the drag: an index it no longer

@@ -5,8 +5,8 @@
 #include "charts/print_settings.h"
 #include "charts/show_print_preview.h"
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
 #include "uikit/markup_layout.h"
@@ -187,8 +187,9 @@ void zvkQZRImageWindow::PrintPage(zvkDocument& document)
     const std::string path = GetFilePath();
     const wxFont font = zvkGetStandardFont();
     const zvkQZRImage& image = GetImage();
-    const zvkImageWindowPageLayout layout = zvkLayOutImageWindowPage(
-        page->GetContentRect(), zvkGetBorderSize(), zvkGetTextHeight(path, font), image.GetWidth(), image.GetHeight());
+    const zvkImageWindowPageLayout layout = zvkLayOutImageWindowPage(page->GetContentRect(), zvkGetBorderSize(),
+                                                                     zvkGetTextHeight(path, font), image.GetWidth(),
+                                                                     image.GetHeight());
 
     image.DrawOverlays(*page, layout.pictureArea, image.GetAttributes().GetSectorSet(), -1, true, false);
     // A path may hold '~', which would start a markup code.

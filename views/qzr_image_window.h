@@ -32,7 +32,7 @@ public:
     // The settings in force carry over; the file's own trailer is read over
     // them.
     bool Load() override;
-    void Unload() override {}
+    void Unload() override { }
 
     // An image from memory; a non-empty one is no longer the window's file.
     void SetImage(const zvkQZRImage& image);

@@ -1,7 +1,7 @@
 #include "views/qzr_image_window_page.h"
 
-zvkImageWindowPageLayout zvkLayOutImageWindowPage(const zvkRect& content, int border, int textHeight,
-                                                  int imageWidth, int imageHeight)
+zvkImageWindowPageLayout zvkLayOutImageWindowPage(const zvkRect& content, int border, int textHeight, int imageWidth,
+                                                  int imageHeight)
 {
     zvkImageWindowPageLayout layout;
     zvkRect& r = layout.pictureArea;

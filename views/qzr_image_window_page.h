@@ -13,5 +13,5 @@ struct zvkImageWindowPageLayout {
 // The picture as large as the content rectangle allows, with the border
 // above it and the caption band of the text height one border below the
 // fitted picture; one more border stays free under the caption.
-zvkImageWindowPageLayout zvkLayOutImageWindowPage(const zvkRect& content, int border, int textHeight,
-                                                  int imageWidth, int imageHeight);
+zvkImageWindowPageLayout zvkLayOutImageWindowPage(const zvkRect& content, int border, int textHeight, int imageWidth,
+                                                  int imageHeight);

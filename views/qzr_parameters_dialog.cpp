@@ -3,9 +3,9 @@
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
 #include "imaging/qzr_parameter_names.h"
+#include "uikit/dialog_escape.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/wx_string.h"
-#include "uikit/dialog_escape.h"
 #include "views/parameter_check_panels.h"
 
 #include <wx/button.h>
@@ -30,8 +30,8 @@ wxButton* makeButton(wxWindow* parent, int id, const char* key)
 zvkQZRParametersDialog::zvkQZRParametersDialog(wxWindow* parent, const std::string& title,
                                                const zvkQZRParameterOptions& options)
     : wxDialog(parent, wxID_ANY, zvkToWxString(title), wxDefaultPosition, wxSize(400, 400),
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog")
-    , m_options(options)
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog"),
+      m_options(options)
 {
     m_okButton = makeButton(this, wxID_OK, "BtnOk");
     m_cancelButton = makeButton(this, wxID_CANCEL, "BtnCancel");

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr const char* dictionary = "tr_QZRVideoWindow";
-constexpr unsigned viewSchemePanelOptions =
-    zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode | zvkViewSchemeHideListView;
+constexpr unsigned viewSchemePanelOptions = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode |
+    zvkViewSchemeHideListView;
 constexpr int extrasBorder = 2;
 
 } // namespace

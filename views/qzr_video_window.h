@@ -6,8 +6,8 @@
 // over to the others. The popup menu prints the shown frame, or a range of
 // frames as a grid, through a print preview, and opens the video or the
 // shown frame in a viewer of its own.
-#include "media/avi_file.h"
 #include "imaging/qzr_attributes.h"
+#include "media/avi_file.h"
 #include "views/qzr_data_window.h"
 
 #include <string>
@@ -36,7 +36,7 @@ public:
     void SetCenter(int x, int y) override;
     void ResetEllipse() override;
     // A video is never turned.
-    void Rotate180() override {}
+    void Rotate180() override { }
     void SetEllipseSemiaxes(int a, int b) override;
     void SetEllipseAngle(double angle) override;
     void SetViewScheme(const zvkQZRViewSchemeParameters& viewScheme) override;

@@ -159,8 +159,8 @@ void zvkQZRVideoWindowController::togglePlaying()
     m_playing = !m_playing;
     m_playStop->SetBitmap(m_playing ? zvkQZRVideoWindowModule::StopBitmap : zvkQZRVideoWindowModule::StartBitmap,
                           false);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_next), static_cast<wxWindow*>(m_prev),
-                              static_cast<wxWindow*>(m_slider)})
+    for (wxWindow* control :
+         {static_cast<wxWindow*>(m_next), static_cast<wxWindow*>(m_prev), static_cast<wxWindow*>(m_slider)})
         control->Enable(!m_playing);
     send(m_playing ? zvkEVT_VIDEO_PLAY : zvkEVT_VIDEO_STOP);
 }

@@ -38,7 +38,8 @@ int captionHeight()
 // "Frame #n" under a printed picture; n is 1-based.
 void drawCaption(wxDC& dc, const zvkRect& rect, unsigned frameNumber)
 {
-    const std::string text = zvkTranslatedString(dictionary, "PrintedFrame").SetArg("FrameNumber", frameNumber).GetText();
+    const std::string text =
+        zvkTranslatedString(dictionary, "PrintedFrame").SetArg("FrameNumber", frameNumber).GetText();
     zvkMarkupTextBox box(text, centred, zvkGetStandardFont(), *wxBLACK, false, *wxBLACK_PEN, wxNullBrush, true);
     box.SetFont(zvkGetStandardFont());
     box.Draw(dc, rect);
@@ -46,7 +47,7 @@ void drawCaption(wxDC& dc, const zvkRect& rect, unsigned frameNumber)
 
 // The picture with the window's overlays and sectors, its caption under it.
 void drawPrintedFrame(wxDC& dc, const zvkQZRImage& image, const zvkQZRSectorSet& sectors, const zvkRect& rect,
-               unsigned frameNumber)
+                      unsigned frameNumber)
 {
     image.DrawOverlays(dc, rect, sectors, -1, true, false);
     const int textHeight = captionHeight();

@@ -1,8 +1,8 @@
 #include "views/sector_dialog_parts.h"
 
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
+#include "uikit/colour_functions.h"
 #include "uikit/dialog_escape.h"
 
 #include <wx/button.h>
@@ -31,8 +31,10 @@ void endDialog(wxDialog& dialog, int answer)
 
 void zvkBindSectorDialogButtons(wxDialog& dialog)
 {
-    dialog.Bind(wxEVT_BUTTON, [&dialog](wxCommandEvent&) { endDialog(dialog, wxID_OK); }, wxID_OK);
-    dialog.Bind(wxEVT_BUTTON, [&dialog](wxCommandEvent&) { endDialog(dialog, wxID_CANCEL); }, wxID_CANCEL);
+    dialog.Bind(
+        wxEVT_BUTTON, [&dialog](wxCommandEvent&) { endDialog(dialog, wxID_OK); }, wxID_OK);
+    dialog.Bind(
+        wxEVT_BUTTON, [&dialog](wxCommandEvent&) { endDialog(dialog, wxID_CANCEL); }, wxID_CANCEL);
     dialog.Bind(wxEVT_CLOSE_WINDOW, [&dialog](wxCloseEvent&) { endDialog(dialog, wxID_CANCEL); });
     zvkClickOnEscape(dialog, wxID_CANCEL);
 }

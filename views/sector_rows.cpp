@@ -1,7 +1,7 @@
 #include "views/sector_rows.h"
 
-#include "media/finger_code.h"
 #include "foundation/translated_string.h"
+#include "media/finger_code.h"
 
 #include <algorithm>
 #include <array>

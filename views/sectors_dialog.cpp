@@ -1,15 +1,15 @@
 #include "views/sectors_dialog.h"
 
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/buttons.h"
+#include "uikit/colour_functions.h"
+#include "uikit/dialog_escape.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
-#include "uikit/dialog_escape.h"
 #include "views/equal_fragmentation_dialog.h"
 #include "views/predefined_fragmentations_dialog.h"
 #include "views/sector_dialog_parts.h"
@@ -42,8 +42,8 @@ zvkSectorsDialog::zvkSectorsDialog(wxWindow* parent)
     m_list->InsertColumn(NumberColumn, zvkToWxString(zvkSectorsText("ColumnLblNumber")), wxLIST_FORMAT_LEFT, 30);
     m_list->InsertColumn(StartColumn, zvkToWxString(zvkSectorsText("ColumnLblStartAngle")), wxLIST_FORMAT_LEFT, 100);
     m_list->InsertColumn(EndColumn, zvkToWxString(zvkSectorsText("ColumnLblEndAngle")), wxLIST_FORMAT_LEFT, 100);
-    m_list->InsertColumn(DescriptionColumn, zvkToWxString(zvkSectorsText("ColumnLblDescription")),
-                         wxLIST_FORMAT_LEFT, 100);
+    m_list->InsertColumn(DescriptionColumn, zvkToWxString(zvkSectorsText("ColumnLblDescription")), wxLIST_FORMAT_LEFT,
+                         100);
     m_list->SetMinSize(wxSize(500, 100));
 
     const auto button = [this](int id, const char* key) { return zvkCreateButton(this, id, zvkSectorsText(key)); };
@@ -61,9 +61,11 @@ zvkSectorsDialog::zvkSectorsDialog(wxWindow* parent)
 
     const int b = zvkGetBorderSize();
     auto* column = new wxBoxSizer(wxVERTICAL);
-    const std::vector<std::vector<wxButton*>> groups = {
-        {m_okButton, cancel}, {append, insert, edit}, {removeSelection, removeAll}, {equal, predefined},
-        {load, m_saveButton}};
+    const std::vector<std::vector<wxButton*>> groups = {{m_okButton, cancel},
+                                                        {append, insert, edit},
+                                                        {removeSelection, removeAll},
+                                                        {equal, predefined},
+                                                        {load, m_saveButton}};
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (g > 0)
             column->AddSpacer(2 * b);
@@ -132,7 +134,8 @@ void zvkSectorsDialog::UpdateColumnWidths()
     // than the house font.
     const wxFont font = m_list->GetFont();
     const zvkSectorColumnWidths widths =
-        zvkComputeSectorColumnWidths(m_list->GetClientSize().x, zvkGetTextWidth(zvkSectorsText("ColumnLblStartAngle"), font),
+        zvkComputeSectorColumnWidths(m_list->GetClientSize().x,
+                                     zvkGetTextWidth(zvkSectorsText("ColumnLblStartAngle"), font),
                                      zvkGetTextWidth(zvkSectorsText("ColumnLblEndAngle"), font));
     m_list->SetColumnWidth(NumberColumn, widths.number);
     m_list->SetColumnWidth(StartColumn, widths.start);
@@ -148,7 +151,8 @@ long zvkSectorsDialog::FirstSelectedRow() const
 std::vector<long> zvkSectorsDialog::SelectedRows() const
 {
     std::vector<long> rows;
-    for (long row = FirstSelectedRow(); row >= 0; row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    for (long row = FirstSelectedRow(); row >= 0;
+         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
         rows.push_back(row);
     return rows;
 }
@@ -271,7 +275,8 @@ void zvkSectorsDialog::LoadSectors()
         return;
     zvkQZRSectorSet loaded;
     if (!loaded.LoadFromTextFile(*path)) {
-        zvkMessageBox(this, zvkTranslatedString("tr_SectorsDialog", "FileReadError").SetArg("FileName", *path).GetText(),
+        zvkMessageBox(this,
+                      zvkTranslatedString("tr_SectorsDialog", "FileReadError").SetArg("FileName", *path).GetText(),
                       zvkICON_ERROR);
         return;
     }
@@ -281,10 +286,11 @@ void zvkSectorsDialog::LoadSectors()
 
 void zvkSectorsDialog::SaveSectors()
 {
-    const std::optional<std::string> path =
-        ChooseSectorFile("SaveSectorFragmentation", zvkFD_SAVE | zvkFD_OVERWRITE_PROMPT);
+    const std::optional<std::string> path = ChooseSectorFile("SaveSectorFragmentation",
+                                                             zvkFD_SAVE | zvkFD_OVERWRITE_PROMPT);
     if (path && !m_sectors.SaveToTextFile(*path))
-        zvkMessageBox(this, zvkTranslatedString("tr_SectorsDialog", "FileWriteError").SetArg("FileName", *path).GetText(),
+        zvkMessageBox(this,
+                      zvkTranslatedString("tr_SectorsDialog", "FileWriteError").SetArg("FileName", *path).GetText(),
                       zvkICON_ERROR);
 }
 

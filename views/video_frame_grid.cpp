@@ -14,7 +14,9 @@ unsigned divideRoundingUp(unsigned value, unsigned divisor)
 } // namespace
 
 zvkVideoFrameGrid::zvkVideoFrameGrid(unsigned frameCount)
-    : m_frameCount(frameCount), m_rows(maxRows), m_columns(maxColumns),
+    : m_frameCount(frameCount),
+      m_rows(maxRows),
+      m_columns(maxColumns),
       m_pages(divideRoundingUp(frameCount, framesPerPage))
 {
     if (frameCount < framesPerPage) {

@@ -5,9 +5,9 @@
 #include "container/gui/save_failure_question.h"
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
-#include "uikit/colour_functions.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
+#include "uikit/colour_functions.h"
 #include "uikit/dialog_escape.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
@@ -48,10 +48,9 @@ unsigned gaugeValue(std::uint64_t value)
 
 // The progress window of a run: the total in the first gauge, the current
 // video in the second.
-class ProgressWindow : public zvkFrameExtractionProgress
-{
+class ProgressWindow : public zvkFrameExtractionProgress {
 public:
-    explicit ProgressWindow(wxWindow* parent) : m_parent(parent) {}
+    explicit ProgressWindow(wxWindow* parent) : m_parent(parent) { }
 
     void Begin(std::uint64_t totalFrames) override
     {
@@ -78,10 +77,9 @@ private:
 };
 
 // The two questions as error messages over the dialog.
-class ErrorQuestions : public zvkFrameExtractionDecider
-{
+class ErrorQuestions : public zvkFrameExtractionDecider {
 public:
-    explicit ErrorQuestions(wxWindow* parent) : m_parent(parent) {}
+    explicit ErrorQuestions(wxWindow* parent) : m_parent(parent) { }
 
     int AskFolderFailed(const std::string& folder) override
     {

@@ -18,8 +18,7 @@ class zvkQZRFrameRangePanel;
 // listed videos, one a line.
 inline constexpr const char* zvkAVIExtractionDialogKind = "frame extraction dialog";
 
-class zvkAVIExtractionDialog : public wxDialog
-{
+class zvkAVIExtractionDialog : public wxDialog {
 public:
     // The dialog belongs to the parent's top-level window.
     explicit zvkAVIExtractionDialog(wxWindow* parent);

@@ -37,8 +37,7 @@ wxBEGIN_EVENT_TABLE(zvkQZRContainerStatusLine, zvkPanel)
     EVT_BUTTON(wxID_CANCEL, zvkQZRContainerStatusLine::OnCancel)
 wxEND_EVENT_TABLE()
 
-zvkQZRContainerStatusLine::zvkQZRContainerStatusLine(wxWindow* parent, wxWindowID id)
-    : zvkPanel(parent, id)
+zvkQZRContainerStatusLine::zvkQZRContainerStatusLine(wxWindow* parent, wxWindowID id) : zvkPanel(parent, id)
 {
     // No size grip: the bar sits inside a panel, not at a window's corner.
     m_statusBar = new wxStatusBar(this, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE,
@@ -109,7 +108,8 @@ void zvkQZRContainerStatusLine::ShowPointer(const zvkContainerPointerReadOut& re
                            .GetText();
     if (readOut.sector >= 0) {
         text += "; ";
-        text += zvkTranslatedString(dictionary, "StatusSectorNumber").SetArg("SectorNumber", readOut.sector + 1).GetText();
+        text +=
+            zvkTranslatedString(dictionary, "StatusSectorNumber").SetArg("SectorNumber", readOut.sector + 1).GetText();
         if (!readOut.sectorDescription.empty()) {
             text += ": ";
             text += readOut.sectorDescription;
@@ -208,8 +208,7 @@ void zvkQZRContainerStatusLine::OnCancel(wxCommandEvent&)
     m_cancelled = true;
 }
 
-zvkStatusLineProgress::zvkStatusLineProgress(zvkQZRContainerStatusLine& statusLine, int range,
-                                             const std::string& text)
+zvkStatusLineProgress::zvkStatusLineProgress(zvkQZRContainerStatusLine& statusLine, int range, const std::string& text)
     : m_statusLine(statusLine)
 {
     m_statusLine.StartProgress(range, false, std::string());

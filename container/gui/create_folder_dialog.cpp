@@ -47,16 +47,19 @@ zvkCreateFolderDialog::zvkCreateFolderDialog(wxWindow* parent, const std::string
     SetClientSize(size(211, 85));
     CentreOnParent();
     m_name->SetFocus();
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (CreateFolder())
-            EndModal(wxID_OK);
-    }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (CreateFolder())
+                EndModal(wxID_OK);
+        },
+        wxID_OK);
 }
 
 int zvkCreateFolderDialog::ShowModal()
 {
-    const std::optional<zvkModalAnswer> answer =
-        zvkAskModalHook({"create folder dialog", zvkToStdString(GetTitle()), m_folder});
+    const std::optional<zvkModalAnswer> answer = zvkAskModalHook(
+        {"create folder dialog", zvkToStdString(GetTitle()), m_folder});
     if (!answer)
         return wxDialog::ShowModal();
     return answer->button == wxID_OK && createFolder(answer->text) ? wxID_OK : wxID_CANCEL;

@@ -7,8 +7,7 @@
 
 class wxTextCtrl;
 
-class zvkCreateFolderDialog : public wxDialog
-{
+class zvkCreateFolderDialog : public wxDialog {
 public:
     zvkCreateFolderDialog(wxWindow* parent, const std::string& folder);
 

@@ -23,7 +23,10 @@ constexpr const char* previewOnValue = "is_preview_on";
 
 zvkFileDialogBase::zvkFileDialogBase(wxWindow* parent, const std::string& caption, unsigned style,
                                      const wxPoint& position)
-    : m_position(position), m_style(style), m_caption(caption), m_owner(zvkGetDialogParent(parent)),
+    : m_position(position),
+      m_style(style),
+      m_caption(caption),
+      m_owner(zvkGetDialogParent(parent)),
       m_settings("HKEY_CURRENT_USER", "file_dialog", 0, "Common")
 {
     m_settings.AddBool(previewOnValue, true);
@@ -95,7 +98,8 @@ int zvkFileDialogBase::ShowModal()
     for (const std::string& filter : m_filters)
         request.filters.push_back(zvkSplitFilterEntry(filter));
     if (!m_initialName.empty())
-        request.path = m_initialDirectory + m_initialName + (m_defaultExtension.empty() ? "" : "." + m_defaultExtension);
+        request.path = m_initialDirectory + m_initialName +
+            (m_defaultExtension.empty() ? "" : "." + m_defaultExtension);
     int answer = wxID_CANCEL;
     if (const std::optional<zvkFileDialogResult> hooked = zvkAskFileDialogHook(request)) {
         answer = hooked->answer;

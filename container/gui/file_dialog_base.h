@@ -16,8 +16,7 @@
 
 class zvkFileDialogWindow;
 
-class zvkFileDialogBase : public wxDialog
-{
+class zvkFileDialogBase : public wxDialog {
 public:
     zvkFileDialogBase(wxWindow* parent, const std::string& caption, unsigned style = 0,
                       const wxPoint& position = wxDefaultPosition);
@@ -66,16 +65,16 @@ protected:
     // The file selected now, "" when none.
     std::string GetSelectedPath() const;
 
-    virtual void DestroyPreviewControls() {}
-    virtual void DeletePreviewIcons() {}
+    virtual void DestroyPreviewControls() { }
+    virtual void DeletePreviewIcons() { }
     // Rectangles in the client coordinates of the dialog: its client area,
     // the file-type box, the name box and the standard controls' area.
     virtual void CreatePreviewControls(const wxRect& client, const wxRect& typeBox, const wxRect& nameBox,
                                        const wxRect& placeholder, const wxFont& font);
-    virtual void ShowPreviewControls() {}
-    virtual void HidePreviewControls() {}
-    virtual void UpdatePreview() {}
-    virtual void ClearPreview() {}
+    virtual void ShowPreviewControls() { }
+    virtual void HidePreviewControls() { }
+    virtual void UpdatePreview() { }
+    virtual void ClearPreview() { }
     // Every command and scroll event of the dialog after its own handling;
     // true when handled.
     virtual bool OnPreviewMessage(wxEvent& event);

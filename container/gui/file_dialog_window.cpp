@@ -107,8 +107,9 @@ void zvkFileDialogWindow::layOut()
     auto* folderLine = findChild<wxStaticText>(m_files);
     auto* nameBox = findChild<wxTextCtrl>(m_files);
     auto* typeBox = findChild<wxChoice>(m_files);
-    const zvkFileDialogFrame frame{zvkFromWxRect(wxRect(full)), zvkFromWxRect(placeholder), zvkFromWxRect(rectOf(folderLine)),
-                                   zvkFromWxRect(rectOf(nameBox)), zvkFromWxRect(rectOf(typeBox))};
+    const zvkFileDialogFrame frame{zvkFromWxRect(wxRect(full)), zvkFromWxRect(placeholder),
+                                   zvkFromWxRect(rectOf(folderLine)), zvkFromWxRect(rectOf(nameBox)),
+                                   zvkFromWxRect(rectOf(typeBox))};
     const zvkFileDialogLayout layout = zvkLayOutFileDialog(frame);
     for (wxWindow* box : {static_cast<wxWindow*>(nameBox), static_cast<wxWindow*>(typeBox)}) {
         if (box != nullptr)
@@ -122,7 +123,8 @@ void zvkFileDialogWindow::layOut()
     const wxString okText = templateStyle ? text(saveLabel ? "BtnSave" : "BtnOpen")
                                           : wxGetStockLabel(saveLabel ? wxID_SAVE : wxID_OPEN);
     const wxString cancelText = templateStyle ? text("BtnCancel") : wxGetStockLabel(wxID_CANCEL);
-    m_ok = new wxButton(m_page, wxID_OK, okText, zvkToWxRect(layout.ok).GetPosition(), zvkToWxRect(layout.ok).GetSize());
+    m_ok = new wxButton(m_page, wxID_OK, okText, zvkToWxRect(layout.ok).GetPosition(),
+                        zvkToWxRect(layout.ok).GetSize());
     m_cancel = new wxButton(m_page, wxID_CANCEL, cancelText, zvkToWxRect(layout.cancel).GetPosition(),
                             zvkToWxRect(layout.cancel).GetSize());
     m_ok->SetDefault();
@@ -135,15 +137,17 @@ void zvkFileDialogWindow::layOut()
     }
     const wxFont font = folderLine != nullptr ? folderLine->GetFont() : GetFont();
     m_createFolder = new wxButton(m_page, zvkID_FILE_DIALOG_CREATE_FOLDER, text("BtnCreateFolder"),
-                                  zvkToWxRect(layout.createFolder).GetPosition(), zvkToWxRect(layout.createFolder).GetSize());
+                                  zvkToWxRect(layout.createFolder).GetPosition(),
+                                  zvkToWxRect(layout.createFolder).GetSize());
     m_selectAll = new wxButton(m_page, zvkID_FILE_DIALOG_SELECT_ALL, text("BtnSelectAll"),
                                zvkToWxRect(layout.selectAll).GetPosition(), zvkToWxRect(layout.selectAll).GetSize());
     m_selectAll->Show(hasStyle(zvkFD_MULTIPLE));
     m_previewCheck = new wxCheckBox(m_page, zvkID_FILE_DIALOG_PREVIEW, text("CheckPreview"),
-                                    zvkToWxRect(layout.previewCheck).GetPosition(), zvkToWxRect(layout.previewCheck).GetSize());
-    for (wxWindow* control : {static_cast<wxWindow*>(m_createFolder), static_cast<wxWindow*>(m_selectAll),
-                              static_cast<wxWindow*>(m_previewCheck), static_cast<wxWindow*>(m_ok),
-                              static_cast<wxWindow*>(m_cancel)})
+                                    zvkToWxRect(layout.previewCheck).GetPosition(),
+                                    zvkToWxRect(layout.previewCheck).GetSize());
+    for (wxWindow* control :
+         {static_cast<wxWindow*>(m_createFolder), static_cast<wxWindow*>(m_selectAll),
+          static_cast<wxWindow*>(m_previewCheck), static_cast<wxWindow*>(m_ok), static_cast<wxWindow*>(m_cancel)})
         control->SetFont(font);
     m_previewCheck->SetValue(m_owner.m_previewOn);
     // The preview's windows are made on the page while this window is still
@@ -169,7 +173,8 @@ void zvkFileDialogWindow::place()
                 Move(corner->x, corner->y);
         }
     } else if (hasStyle(zvkFD_CENTRE_ON_WORK_AREA)) {
-        if (const std::optional<zvkPoint> corner = zvkCentreOnOwner(zvkFromWxRect(zvkGetWorkAreaRect()), zvkPoint(size.x, size.y)))
+        if (const std::optional<zvkPoint> corner = zvkCentreOnOwner(zvkFromWxRect(zvkGetWorkAreaRect()),
+                                                                    zvkPoint(size.x, size.y)))
             Move(corner->x, corner->y);
     } else if (m_owner.m_position != wxDefaultPosition) {
         Move(m_owner.m_position);
@@ -322,12 +327,23 @@ void zvkFileDialogWindow::onSelectionChanged()
 void zvkFileDialogWindow::onCommand(wxCommandEvent& event)
 {
     switch (event.GetId()) {
-    case wxID_OK: Accept(); return;
-    case wxID_CANCEL: EndModal(wxID_CANCEL); return;
-    case zvkID_FILE_DIALOG_CREATE_FOLDER: CreateFolder(); break;
-    case zvkID_FILE_DIALOG_SELECT_ALL: SelectAll(); break;
-    case zvkID_FILE_DIALOG_PREVIEW: ApplyPreviewCheck(); break;
-    default: break;
+    case wxID_OK:
+        Accept();
+        return;
+    case wxID_CANCEL:
+        EndModal(wxID_CANCEL);
+        return;
+    case zvkID_FILE_DIALOG_CREATE_FOLDER:
+        CreateFolder();
+        break;
+    case zvkID_FILE_DIALOG_SELECT_ALL:
+        SelectAll();
+        break;
+    case zvkID_FILE_DIALOG_PREVIEW:
+        ApplyPreviewCheck();
+        break;
+    default:
+        break;
     }
     if (!m_owner.OnPreviewMessage(event))
         event.Skip();

@@ -17,8 +17,7 @@ class wxGenericFileCtrl;
 class wxPanel;
 class zvkFileDialogBase;
 
-class zvkFileDialogWindow : public wxDialog
-{
+class zvkFileDialogWindow : public wxDialog {
 public:
     zvkFileDialogWindow(zvkFileDialogBase& owner, wxWindow* parent);
 

@@ -5,10 +5,10 @@
 #include "foundation/translated_string.h"
 #include "foundation/trim.h"
 #include "foundation/upper_case.h"
-#include "uikit/colour_functions.h"
 #include "imaging/qzr_attributes.h"
 #include "imaging/qzr_image.h"
 #include "uikit/choice_ctrl.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
 #include "uikit/message_boxes.h"
@@ -77,7 +77,8 @@ zvkFileListPanel::zvkFileListPanel(wxWindow* parent)
     m_namePattern = addPattern("LblNameSearchPattern");
     m_toolBar->AddSeparator();
     m_toolBar->AddTool(zvkIds.FileListAddFilesFromFolder.GetId(), wxEmptyString,
-                       toolBitmap("ADD_FILES_FROM_FOLDER", *wxWHITE), zvkToWxString(text("TooltipAddAllFilesFromFolder")));
+                       toolBitmap("ADD_FILES_FROM_FOLDER", *wxWHITE),
+                       zvkToWxString(text("TooltipAddAllFilesFromFolder")));
     m_toolBar->AddSeparator();
     m_toolBar->AddTool(zvkIds.FileListRemoveSelected.GetId(), wxEmptyString, toolBitmap("REMOVE_SELECTED_FILES", grey),
                        zvkToWxString(text("TooltipRemoveSelectedFiles")));
@@ -147,7 +148,8 @@ void zvkFileListPanel::setShowFileTool(bool present)
     if (present == there)
         return;
     if (present)
-        m_toolBar->AddTool(id, wxEmptyString, toolBitmap("SHOW_FILE", *wxWHITE), zvkToWxString(text("TooltipShowFile")));
+        m_toolBar->AddTool(id, wxEmptyString, toolBitmap("SHOW_FILE", *wxWHITE),
+                           zvkToWxString(text("TooltipShowFile")));
     else
         m_toolBar->DeleteTool(id);
     m_toolBar->Realize();
@@ -239,7 +241,9 @@ void zvkFileListPanel::OnKey(wxKeyEvent& event)
     }
     switch (key) {
     case WXK_DELETE:
-    case WXK_NUMPAD_DELETE: RemoveSelectedFiles(); break;
+    case WXK_NUMPAD_DELETE:
+        RemoveSelectedFiles();
+        break;
     case WXK_INSERT:
     case WXK_NUMPAD_INSERT: {
         const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
@@ -257,7 +261,9 @@ void zvkFileListPanel::OnKey(wxKeyEvent& event)
             m_list->SetItemState(row, selected ? 0 : wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         }
         break;
-    default: event.Skip(); break;
+    default:
+        event.Skip();
+        break;
     }
 }
 
@@ -323,7 +329,8 @@ void zvkFileListPanel::BuildFilesList(const std::string& folder, const std::stri
     zvkQZRFilesSearcher searcher(orStar(folderPattern), orStar(namePattern), currentExtension(), *this);
     if (!searcher.IsFolderPatternValid() || !searcher.IsNamePatternValid()) {
         progress.Close();
-        zvkMessageBox(this, text(searcher.IsFolderPatternValid() ? "InvalidNameSearchPattern" : "InvalidPathSearchPattern"),
+        zvkMessageBox(this,
+                      text(searcher.IsFolderPatternValid() ? "InvalidNameSearchPattern" : "InvalidPathSearchPattern"),
                       zvkICON_ERROR);
         return;
     }
@@ -394,5 +401,7 @@ void zvkFileListPanel::onSize(wxSizeEvent& event)
 void zvkFileListPanel::fitColumns()
 {
     m_list->SetColumnWidth(0, numberColumnWidth);
-    m_list->SetColumnWidth(1, m_list->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) - numberColumnWidth);
+    m_list->SetColumnWidth(1,
+                           m_list->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) -
+                               numberColumnWidth);
 }

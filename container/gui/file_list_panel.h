@@ -27,8 +27,7 @@ struct zvkFileListType {
     std::string extension;
 };
 
-class zvkFileListPanel : public zvkPanel, private zvkFilesSearchClient
-{
+class zvkFileListPanel : public zvkPanel, private zvkFilesSearchClient {
 public:
     explicit zvkFileListPanel(wxWindow* parent);
 

@@ -1,11 +1,11 @@
 #include "container/gui/frame_extraction.h"
 
-#include "media/avi_file.h"
 #include "foundation/file_system.h"
 #include "foundation/path_split.h"
 #include "foundation/path_text.h"
 #include "imaging/image_with_trailer.h"
 #include "imaging/qzr_attributes.h"
+#include "media/avi_file.h"
 #include "uikit/folder_creation.h"
 #include "uikit/message_dialog.h"
 
@@ -16,8 +16,7 @@
 namespace {
 
 // The first and last frame of a video of frameCount frames.
-void frameRange(const zvkFrameSelection& selection, std::int32_t frameCount, std::uint32_t& first,
-                std::uint32_t& last)
+void frameRange(const zvkFrameSelection& selection, std::int32_t frameCount, std::uint32_t& first, std::uint32_t& last)
 {
     if (selection.allFrames) {
         first = 0;
@@ -80,8 +79,7 @@ zvkImage greyFrame(zvkAVIFile& video, std::uint64_t index)
     return picture;
 }
 
-class Run
-{
+class Run {
 public:
     Run(const zvkFrameSelection& selection, zvkFrameExtractionProgress& progress, zvkFrameExtractionDecider& decider,
         zvkFrameExtractionDisk& disk)

@@ -22,8 +22,7 @@ struct zvkFrameSelection {
     std::uint32_t last = 0;
 };
 
-class zvkFrameExtractionProgress
-{
+class zvkFrameExtractionProgress {
 public:
     virtual ~zvkFrameExtractionProgress() = default;
     // Before the first video, with the number of frames of all videos that open.
@@ -40,8 +39,7 @@ public:
 
 // The answers are the message boxes' button ids: Skip, Skip to all, Retry
 // (frames only) and Abort. Any other answer goes on as Skip does.
-class zvkFrameExtractionDecider
-{
+class zvkFrameExtractionDecider {
 public:
     virtual ~zvkFrameExtractionDecider() = default;
     virtual int AskFolderFailed(const std::string& folder) = 0;
@@ -50,8 +48,7 @@ public:
 };
 
 // What the loop does to the disk, so that tests can make a step fail.
-class zvkFrameExtractionDisk
-{
+class zvkFrameExtractionDisk {
 public:
     virtual ~zvkFrameExtractionDisk() = default;
     // The folder with every missing folder above it.

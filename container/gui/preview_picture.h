@@ -5,8 +5,7 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-class zvkPreviewPicture : public wxWindow
-{
+class zvkPreviewPicture : public wxWindow {
 public:
     zvkPreviewPicture(wxWindow* parent, const wxPoint& position, const wxSize& size);
 

@@ -46,7 +46,9 @@ zvkQZRContainer::zvkQZRContainer(wxWindow* parent, wxWindowID id, const std::str
                                  const zvkQZRViewSchemeParameters& viewScheme,
                                  const zvkQZRCenteringMethodParameters& centering)
     : zvkPanel(parent, id, wxDefaultPosition, wxDefaultSize, windowStyleFor(style), wxString::FromUTF8(setName)),
-      m_parameters(setName, noiseFilter, viewScheme, centering), m_style(style), m_grid(m_reference)
+      m_parameters(setName, noiseFilter, viewScheme, centering),
+      m_style(style),
+      m_grid(m_reference)
 {
     m_options.videoMode = m_parameters.GetIsVideoMode();
     m_attributes.SetNoiseFilter(m_parameters.GetNoiseFilter());
@@ -185,14 +187,14 @@ void zvkQZRContainer::SetVideoMode(bool videoMode)
 
 int zvkQZRContainer::GetLoadedItemCount() const
 {
-    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
-                                          [](const zvkQZRDataWindow* item) { return item->HasImage(); }));
+    return static_cast<int>(
+        std::count_if(m_items.begin(), m_items.end(), [](const zvkQZRDataWindow* item) { return item->HasImage(); }));
 }
 
 int zvkQZRContainer::GetSelectedItemCount() const
 {
-    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
-                                          [](const zvkQZRDataWindow* item) { return item->IsSelected(); }));
+    return static_cast<int>(
+        std::count_if(m_items.begin(), m_items.end(), [](const zvkQZRDataWindow* item) { return item->IsSelected(); }));
 }
 
 zvkQZRDataWindow* zvkQZRContainer::GetItem(int index) const

@@ -131,7 +131,8 @@ void zvkQZRContainer::OnFitEllipse(wxCommandEvent&)
         highlighted->ResetEllipse();
         return;
     }
-    zvkStatusLineProgress progress(*m_statusLine, GetLoadedItemCount(), zvkTranslate(dictionary, "RecalculatingEllipses"));
+    zvkStatusLineProgress progress(*m_statusLine, GetLoadedItemCount(),
+                                   zvkTranslate(dictionary, "RecalculatingEllipses"));
     for (zvkQZRDataWindow* item : m_items) {
         item->ResetEllipse();
         if (item->HasImage())

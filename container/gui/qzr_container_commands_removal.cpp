@@ -21,7 +21,7 @@ const char* const dictionary = "tr_QZRContainer";
 bool userAgrees(wxWindow* parent, const char* questionKey)
 {
     return zvkMessageBoxYesNo(parent, zvkTranslate(dictionary, questionKey), zvkICON_WARNING | zvkDEFAULT_YES) ==
-           zvkID_YES;
+        zvkID_YES;
 }
 
 template <typename T>

@@ -78,8 +78,8 @@ void zvkQZRContainer::SaveImages(const std::string& folder, bool askBeforeOverwr
         if (!item->HasImage())
             continue;
         const int coloringType = item->GetImage().GetAttributes().GetViewScheme().coloringType;
-        const std::string target =
-            zvkColouredCopyPath(trimmed, zvkQZRImage::GetColoringTypeName(coloringType), item->GetFilePath());
+        const std::string target = zvkColouredCopyPath(trimmed, zvkQZRImage::GetColoringTypeName(coloringType),
+                                                       item->GetFilePath());
 
         bool write = true;
         if (ask && zvkFileExists(target)) {

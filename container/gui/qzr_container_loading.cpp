@@ -2,8 +2,6 @@
 // item shows the file of the chosen row.
 #include "container/gui/qzr_container.h"
 
-#include "media/avi_file.h"
-#include "media/finger_code.h"
 #include "container/gui/container_folders.h"
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_status_line.h"
@@ -11,6 +9,8 @@
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
 #include "foundation/upper_case.h"
+#include "media/avi_file.h"
+#include "media/finger_code.h"
 #include "uikit/message_boxes.h"
 #include "uikit/paint_throttle.h"
 #include "uikit/progress_dialog.h"

@@ -35,7 +35,7 @@ bool zvkQZRContainer::hasUnsavedChanges(int index) const
 {
     const zvkQZRDataWindow* item = GetItem(index);
     return item && static_cast<std::size_t>(index) < m_savedTrailers.size() &&
-           trailerOf(item) != m_savedTrailers[static_cast<std::size_t>(index)];
+        trailerOf(item) != m_savedTrailers[static_cast<std::size_t>(index)];
 }
 
 void zvkQZRContainer::rememberTrailer(int index)

@@ -28,8 +28,7 @@ void zvkQZRContainer::ApplyNoiseFilter(const zvkQZRNoiseFilterParameters& noiseF
     }
 }
 
-void zvkQZRContainer::ApplyCenteringMethod(const zvkQZRCenteringMethodParameters& centering,
-                                           bool recalculateCentres)
+void zvkQZRContainer::ApplyCenteringMethod(const zvkQZRCenteringMethodParameters& centering, bool recalculateCentres)
 {
     m_attributes.SetCenteringMethod(centering);
     zvkStatusLineProgress progress(*m_statusLine, GetLoadedItemCount(),

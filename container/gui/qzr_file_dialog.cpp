@@ -93,9 +93,9 @@ void QZRFileDialog::CreatePreviewControls(const wxRect& client, const wxRect& ty
     m_playStop = new wxBitmapButton(parent, zvkID_FILE_DIALOG_PLAY_STOP, m_startIcon);
     m_nextFrame = new wxBitmapButton(parent, zvkID_FILE_DIALOG_NEXT_FRAME, m_nextFrameIcon);
     m_extract = new wxButton(parent, zvkID_FILE_DIALOG_EXTRACT, zvkToWxString(text("BtnExtractFrames")));
-    for (wxWindow* window : {static_cast<wxWindow*>(m_frameBox), static_cast<wxWindow*>(m_previousFrame),
-                             static_cast<wxWindow*>(m_playStop), static_cast<wxWindow*>(m_nextFrame),
-                             static_cast<wxWindow*>(m_extract)})
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_frameBox), static_cast<wxWindow*>(m_previousFrame),
+          static_cast<wxWindow*>(m_playStop), static_cast<wxWindow*>(m_nextFrame), static_cast<wxWindow*>(m_extract)})
         window->SetFont(font);
 
     // The toolkit's slider and icon buttons need more than 20 pixels here:
@@ -123,7 +123,8 @@ void QZRFileDialog::CreatePreviewControls(const wxRect& client, const wxRect& ty
     showVideoControls(false);
 
     const wxRect listRect = zvkToWxRect(layout.list);
-    m_list = new wxListCtrl(parent, wxID_ANY, listRect.GetPosition(), listRect.GetSize(), wxLC_REPORT | wxBORDER_SUNKEN);
+    m_list = new wxListCtrl(parent, wxID_ANY, listRect.GetPosition(), listRect.GetSize(),
+                            wxLC_REPORT | wxBORDER_SUNKEN);
     const int column = m_list->GetClientSize().x / 2;
     m_list->AppendColumn(zvkToWxString(text("LblParameterName")), wxLIST_FORMAT_LEFT, column);
     m_list->AppendColumn(zvkToWxString(text("LblParameterValue")), wxLIST_FORMAT_LEFT, column);
@@ -178,10 +179,10 @@ void QZRFileDialog::HidePreviewControls()
 
 void QZRFileDialog::showVideoControls(bool show)
 {
-    for (wxWindow* window : {static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_slider),
-                             static_cast<wxWindow*>(m_frameBox), static_cast<wxWindow*>(m_previousFrame),
-                             static_cast<wxWindow*>(m_playStop), static_cast<wxWindow*>(m_nextFrame),
-                             static_cast<wxWindow*>(m_extract)})
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_slider), static_cast<wxWindow*>(m_frameBox),
+          static_cast<wxWindow*>(m_previousFrame), static_cast<wxWindow*>(m_playStop),
+          static_cast<wxWindow*>(m_nextFrame), static_cast<wxWindow*>(m_extract)})
         window->Show(show);
 }
 
@@ -347,7 +348,8 @@ bool QZRFileDialog::OnPreviewMessage(wxEvent& event)
         case zvkID_FILE_DIALOG_EXTRACT:
             extractFrames(GetOpenWindow(), GetSelectedPath());
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
     if (event.GetEventObject() != m_slider)

@@ -4,8 +4,8 @@
 // controls. A QZR image becomes a picture with its name, size, type and
 // dimensions; a video plays with frame stepping, its properties listed, and
 // an Extract frames button; anything else leaves the preview empty.
-#include "media/avi_file.h"
 #include "container/gui/file_dialog_base.h"
+#include "media/avi_file.h"
 
 #include <wx/bitmap.h>
 
@@ -24,8 +24,7 @@ inline constexpr int zvkID_FILE_DIALOG_PREV_FRAME = 20010;
 inline constexpr int zvkID_FILE_DIALOG_PLAY_STOP = 20011;
 inline constexpr int zvkID_FILE_DIALOG_EXTRACT = 20012;
 
-class QZRFileDialog : public zvkFileDialogBase
-{
+class QZRFileDialog : public zvkFileDialogBase {
 public:
     QZRFileDialog(wxWindow* parent, const std::string& caption, unsigned style = 0,
                   const wxPoint& position = wxDefaultPosition);

@@ -21,8 +21,7 @@ inline constexpr int zvkVIDEO_MODE_PLAYING = 526;
 wxDECLARE_EVENT(zvkEVT_VIDEO_PLAYER_MODE, wxCommandEvent);
 wxDECLARE_EVENT(zvkEVT_VIDEO_PLAYER_POSITION, wxCommandEvent);
 
-class zvkVideoPlayer : public wxWindow
-{
+class zvkVideoPlayer : public wxWindow {
 public:
     // The reader is shared with the owner, which sets its file; it must
     // outlive the player.

@@ -186,8 +186,8 @@ bool zvkFrameDialog::AskNameAndLabel(const std::string& title, std::string& name
 
 void zvkFrameDialog::OnRenameFrame(wxCommandEvent&)
 {
-    const std::optional<std::string> answer =
-        zvkGetTextFromUser(this, "", zvkFrameText("RenameTitle"), m_frame->GetName());
+    const std::optional<std::string> answer = zvkGetTextFromUser(this, "", zvkFrameText("RenameTitle"),
+                                                                 m_frame->GetName());
     if (!answer || answer->empty())
         return;
     m_frame->SetName(*answer);
@@ -202,9 +202,8 @@ void zvkFrameDialog::OnRenameSlot(wxCommandEvent&)
     const zvkSlotPath path = rowPath(row);
     std::string name = m_frame->GetSlotName(path);
     std::string label = m_frame->GetLabel(path);
-    const std::string title = zvkTranslatedString(zvkFrameDictionary, "RenameSlotDialogTitle")
-                                  .SetArg("SlotName", name)
-                                  .ToString();
+    const std::string title =
+        zvkTranslatedString(zvkFrameDictionary, "RenameSlotDialogTitle").SetArg("SlotName", name).ToString();
     if (!AskNameAndLabel(title, name, label))
         return;
     name = zvkTrim(name);

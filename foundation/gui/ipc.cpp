@@ -23,8 +23,8 @@ void reportFailure(const char* key)
 std::unique_ptr<zvkIPCConnection> take(std::vector<std::unique_ptr<zvkIPCConnection>>& from,
                                        const zvkIPCConnection& connection)
 {
-    const auto found =
-        std::find_if(from.begin(), from.end(), [&](const auto& held) { return held.get() == &connection; });
+    const auto found = std::find_if(from.begin(), from.end(),
+                                    [&](const auto& held) { return held.get() == &connection; });
     if (found == from.end())
         return nullptr;
     std::unique_ptr<zvkIPCConnection> taken = std::move(*found);

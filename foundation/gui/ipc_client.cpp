@@ -47,7 +47,7 @@ bool askForTopic(int socket, const std::filesystem::path& path, const std::strin
     // conversation.
     char answer = 0;
     return retryInterrupted([&] { return recv(socket, &answer, 1, 0); }) == 1 &&
-           answer == static_cast<char>(zvkIPCCode::Connect);
+        answer == static_cast<char>(zvkIPCCode::Connect);
 }
 
 } // namespace

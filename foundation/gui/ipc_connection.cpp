@@ -28,7 +28,11 @@ std::string textWithZero(const std::string& text)
 } // namespace
 
 zvkIPCConnection::zvkIPCConnection(zvkIPC& owner, int socket, const std::string& name, bool serverSide)
-    : m_owner(owner), m_socket(socket), m_name(name), m_serial(++lastSerial), m_serverSide(serverSide),
+    : m_owner(owner),
+      m_socket(socket),
+      m_name(name),
+      m_serial(++lastSerial),
+      m_serverSide(serverSide),
       m_state(serverSide ? State::AwaitingTopic : State::Talking)
 {
     Watch();
@@ -136,8 +140,8 @@ void zvkIPCConnection::OnReadWaiting()
     for (;;) {
         zvkIPCWireMessage message;
         std::size_t length = 0;
-        const zvkIPCReadResult result =
-            zvkReadIPCMessage(std::string_view(m_input).substr(used), !m_serverSide, message, length);
+        const zvkIPCReadResult result = zvkReadIPCMessage(std::string_view(m_input).substr(used), !m_serverSide,
+                                                          message, length);
         if (result == zvkIPCReadResult::Incomplete)
             break;
         if (result == zvkIPCReadResult::Malformed) {

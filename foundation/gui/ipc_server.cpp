@@ -23,7 +23,7 @@ bool isPeerTrusted(int socket)
     ucred peer{};
     socklen_t length = sizeof peer;
     return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
-           peer.uid == peerUserForTesting.value_or(geteuid());
+        peer.uid == peerUserForTesting.value_or(geteuid());
 }
 
 } // namespace

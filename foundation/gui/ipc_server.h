@@ -24,8 +24,8 @@ public:
     bool IsListening() const { return m_source != nullptr; }
 
     void OnReadWaiting() override;
-    void OnWriteWaiting() override {}
-    void OnExceptionWaiting() override {}
+    void OnWriteWaiting() override { }
+    void OnExceptionWaiting() override { }
 
 private:
     zvkIPC& m_owner;

@@ -2,10 +2,10 @@
 
 #include "foundation/gui/logbook.h"
 #include "foundation/program_environment.h"
-#include "uikit/wx_string.h"
 #include "uikit/window_ids.h"
 #include "uikit/work_area.h"
 #include "uikit/wx_rect.h"
+#include "uikit/wx_string.h"
 
 #include <wx/accel.h>
 #include <wx/sizer.h>

@@ -30,8 +30,8 @@ zvkSlotDialog::zvkSlotDialog(wxWindow* parent, const std::string& slotName, cons
     const std::string labelCaption = zvkFrameText("HdrSlotLabel");
     // One caption width, so that the three fields line up.
     const wxFont font = zvkGetDefaultFont();
-    const int captionWidth = std::max({zvkGetTextWidth(nameCaption, font), zvkGetTextWidth(typeCaption, font),
-                                       zvkGetTextWidth(labelCaption, font)});
+    const int captionWidth = std::max(
+        {zvkGetTextWidth(nameCaption, font), zvkGetTextWidth(typeCaption, font), zvkGetTextWidth(labelCaption, font)});
 
     m_nameField = new zvkTextCtrl(this, wxID_ANY);
     m_nameField->SetLabel(nameCaption, captionWidth, wxLEFT);
@@ -48,8 +48,7 @@ zvkSlotDialog::zvkSlotDialog(wxWindow* parent, const std::string& slotName, cons
     m_labelField->SetValue(zvkToWxString(label));
 
     m_valueField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::MultiLine);
-    m_valueField->SetValue(
-        zvkToWxString(value.GetTypeName() == arrayTypeName ? value.ToText() : value.ToString("")));
+    m_valueField->SetValue(zvkToWxString(value.GetTypeName() == arrayTypeName ? value.ToText() : value.ToString("")));
 
     wxButton* ok = zvkCreateButton(this, wxID_OK, zvkFrameText("BtnOk"));
     ok->SetDefault();

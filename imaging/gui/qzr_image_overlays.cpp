@@ -3,13 +3,13 @@
 // the ellipse, the area and radius read-outs, contours and isolines.
 #include "foundation/number_format.h"
 #include "foundation/rounding.h"
-#include "uikit/colour_functions.h"
 #include "imaging/image_to_view.h"
 #include "imaging/numeric_geometry.h"
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_light_coloring.h"
 #include "imaging/turned_frame.h"
 #include "uikit/clipping_region.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/pie.h"
 

@@ -72,8 +72,8 @@ zvkQZRNoiseFilterPanel::zvkQZRNoiseFilterPanel(wxWindow* parent, wxWindowID id, 
 
     m_minimalAreaField = zvkCreateSettingsNumberField(this, {areaLabel, labelWidth, 0, 30000, 0});
     m_workRadiusField = zvkCreateSettingsNumberField(this, {radiusLabel, labelWidth, 0, 1000, 0});
-    m_correctionCheck =
-        makeCheckBox(this, zvkIds.NoiseFilterCorrection.GetId(), text("LblMakeIntensityCorrection"), false);
+    m_correctionCheck = makeCheckBox(this, zvkIds.NoiseFilterCorrection.GetId(), text("LblMakeIntensityCorrection"),
+                                     false);
 
     layOut();
     applyLevelRule();
@@ -146,10 +146,9 @@ zvkQZRNoiseFilterParameters zvkQZRNoiseFilterPanel::GetParameters()
 bool zvkQZRNoiseFilterPanel::Enable(bool enable)
 {
     const bool changed = zvkPanel::Enable(enable);
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_absoluteField, m_relativeField, m_absoluteCheck,
-                                                               m_relativeCheck, m_baseLevelChoice,
-                                                               m_minimalAreaField, m_workRadiusField,
-                                                               m_correctionCheck})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{m_absoluteField, m_relativeField, m_absoluteCheck, m_relativeCheck,
+                                          m_baseLevelChoice, m_minimalAreaField, m_workRadiusField, m_correctionCheck})
         control->Enable(enable);
     if (m_groupBox)
         m_groupBox->Enable(enable);

@@ -13,7 +13,7 @@ class zvkULongTextCtrl;
 
 struct zvkSettingsNumberField {
     std::string label;
-    int labelWidth;   // -1: the label's natural width
+    int labelWidth; // -1: the label's natural width
     std::uint32_t minimum;
     std::uint32_t maximum;
     std::uint32_t value; // also the value of text that is no number

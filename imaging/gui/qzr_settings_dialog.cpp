@@ -23,11 +23,12 @@ wxButton* makeButton(wxWindow* parent, int id, const std::string& label)
 
 } // namespace
 
-zvkQZRSettingsDialog::zvkQZRSettingsDialog(wxWindow* parent, const std::string& dictionary,
-                                           const std::string& titleKey, const char* modalKind)
+zvkQZRSettingsDialog::zvkQZRSettingsDialog(wxWindow* parent, const std::string& dictionary, const std::string& titleKey,
+                                           const char* modalKind)
     : wxDialog(parent, wxID_ANY, zvkToWxString(zvkTranslate(dictionary, titleKey)), wxDefaultPosition,
                wxSize(dialogSide, dialogSide), wxDEFAULT_DIALOG_STYLE, "dialog"),
-      m_dictionary(dictionary), m_modalKind(modalKind)
+      m_dictionary(dictionary),
+      m_modalKind(modalKind)
 {
     Bind(wxEVT_BUTTON, &zvkQZRSettingsDialog::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &zvkQZRSettingsDialog::OnCancel, this, wxID_CANCEL);

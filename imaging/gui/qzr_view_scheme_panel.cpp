@@ -45,17 +45,19 @@ zvkQZRViewSchemePanel::zvkQZRViewSchemePanel(wxWindow* parent, wxWindowID id, un
 
     layOut();
 
-    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { sendChanged(); }, zvkIds.ViewSchemeControls.GetId());
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { sendChanged(); }, zvkIds.ViewSchemeControls.GetId() + 1,
-         zvkIds.ViewSchemeControls.GetId() + 5);
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { sendChanged(); }, zvkIds.ViewSchemeControls.GetId());
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { sendChanged(); }, zvkIds.ViewSchemeControls.GetId() + 1,
+        zvkIds.ViewSchemeControls.GetId() + 5);
 }
 
 zvkAdvancedButton* zvkQZRViewSchemePanel::makeButton(int idOffset, const char* bitmap, const wxColour& mask,
                                                      const char* toolTip, bool pressed, int side)
 {
-    zvkAdvancedButton* button =
-        zvkCreateBitmapButton(this, zvkIds.ViewSchemeControls.GetId() + idOffset,
-                              zvkLoadMaskedBitmap(bitmap, wxBITMAP_TYPE_BMP_RESOURCE, mask), true);
+    zvkAdvancedButton* button = zvkCreateBitmapButton(this, zvkIds.ViewSchemeControls.GetId() + idOffset,
+                                                      zvkLoadMaskedBitmap(bitmap, wxBITMAP_TYPE_BMP_RESOURCE, mask),
+                                                      true);
     button->SetInitialSize(wxSize(side, side));
     button->SetToolTip(zvkToWxString(zvkTranslate(dictionary, toolTip)));
     button->SetPressed(pressed);
@@ -75,8 +77,8 @@ void zvkQZRViewSchemePanel::layOut()
         wxWindow* window;
         unsigned bit;
     } hideable[] = {
-        {m_coloringChoice, zvkViewSchemeHideColoring}, {m_sectorsButton, zvkViewSchemeHideSectors},
-        {m_ellipseButton, zvkViewSchemeHideEllipse},   {m_noiseButton, zvkViewSchemeHideNoise},
+        {m_coloringChoice, zvkViewSchemeHideColoring},       {m_sectorsButton, zvkViewSchemeHideSectors},
+        {m_ellipseButton, zvkViewSchemeHideEllipse},         {m_noiseButton, zvkViewSchemeHideNoise},
         {m_captureModeButton, zvkViewSchemeHideCaptureMode}, {m_listViewButton, zvkViewSchemeHideListView},
     };
     for (const auto& control : hideable) {

@@ -35,8 +35,8 @@ bool isPlainPartName(std::string_view name)
         return false;
     for (char character : name) {
         const bool plain = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-                           (character >= '0' && character <= '9') || character == '.' || character == '_' ||
-                           character == '-' || character == ' ' || character == '/';
+            (character >= '0' && character <= '9') || character == '.' || character == '_' || character == '-' ||
+            character == ' ' || character == '/';
         if (!plain)
             return false;
     }
@@ -47,12 +47,12 @@ bool isKnownCharset(const std::string& charset)
 {
     // The toolkit asks the user about a charset it does not know.
     return charset.empty() ||
-           wxFontMapperBase::Get()->CharsetToEncoding(zvkToWxString(charset), false) != wxFONTENCODING_SYSTEM;
+        wxFontMapperBase::Get()->CharsetToEncoding(zvkToWxString(charset), false) != wxFONTENCODING_SYSTEM;
 }
 
 class BookReader {
 public:
-    explicit BookReader(const std::string& path) : m_path(zvkToWxString(path)) {}
+    explicit BookReader(const std::string& path) : m_path(zvkToWxString(path)) { }
 
     // Every entry's name; with the bytes of those wanted (all projects and
     // the named parts). False for a damaged zip or one beyond the limits.

@@ -34,7 +34,7 @@ bool isSpace(char character)
 
 class SitemapCheck {
 public:
-    explicit SitemapCheck(std::string_view text) : m_text(text) {}
+    explicit SitemapCheck(std::string_view text) : m_text(text) { }
 
     bool Run()
     {
@@ -45,7 +45,8 @@ public:
                 if (end == std::string_view::npos)
                     return false;
                 const std::string_view comment = m_text.substr(position + 4, end - position - 4);
-                if (comment.find_first_of("<>") != std::string_view::npos || comment.find("--") != std::string_view::npos)
+                if (comment.find_first_of("<>") != std::string_view::npos ||
+                    comment.find("--") != std::string_view::npos)
                     return false;
                 position = end + 3;
                 continue;

@@ -38,8 +38,9 @@ public:
         m_help = std::make_unique<wxHtmlHelpController>();
         if (!zvkShowHelpBook(*m_help, book))
             return false;
-        m_activation = std::make_unique<zvkActivationListener>(
-            name, [this]() -> wxTopLevelWindow* { return m_help ? m_help->GetFrame() : nullptr; });
+        m_activation = std::make_unique<zvkActivationListener>(name, [this]() -> wxTopLevelWindow* {
+            return m_help ? m_help->GetFrame() : nullptr;
+        });
         return true;
     }
 

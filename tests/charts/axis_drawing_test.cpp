@@ -277,10 +277,8 @@ TEST(AxisDrawing, ZonesOutsideOrOnIndexAxesDrawNothing)
         const zvkNumericAxis* axis;
         const zvkAxisDrawing* drawing;
     } cases[] = {
-        {Direction::Horizontal, &outside, &drawing},
-        {Direction::Vertical, &outside, &drawing},
-        {Direction::Horizontal, &bins, &drawing},
-        {Direction::Vertical, &bins, &drawing},
+        {Direction::Horizontal, &outside, &drawing}, {Direction::Vertical, &outside, &drawing},
+        {Direction::Horizontal, &bins, &drawing},    {Direction::Vertical, &bins, &drawing},
         {Direction::Vertical, &outside, &flat},
     };
     for (const auto& c : cases) {

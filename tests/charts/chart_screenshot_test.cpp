@@ -30,9 +30,9 @@ const wxColour curveColour(200, 30, 30);
 class ChartSheet : public wxPanel {
 public:
     explicit ChartSheet(wxWindow* parent)
-        : wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(540, 420))
-        , xAxis("X", 0, 10, 6, 1, 1, false)
-        , yAxis("Y", -1, 1, 5, 3, 2, true)
+        : wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(540, 420)),
+          xAxis("X", 0, 10, 6, 1, 1, false),
+          yAxis("Y", -1, 1, 5, 3, 2, true)
     {
         SetBackgroundColour(*wxWHITE);
         xAxis.ShowGrid(true);
@@ -99,10 +99,12 @@ private:
         zvkDrawHorizontalAxis(dc, xAxis, drawing);
         zvkDrawVerticalAxis(dc, yAxis, drawing);
 
-        zvkClippingRegion clip(&dc, zvkRect(drawing.left, drawing.top, drawing.right - drawing.left,
-                                            drawing.bottom - drawing.top));
+        zvkClippingRegion clip(&dc,
+                               zvkRect(drawing.left, drawing.top, drawing.right - drawing.left,
+                                       drawing.bottom - drawing.top));
         for (const zvkPointsArray* curve : {wave.get(), measured.get()})
-            curve->Draw(&dc, &xAxis, &yAxis, 0, 0, drawing.top, drawing.left, drawing.bottom, drawing.right, 1, 0, true);
+            curve->Draw(&dc, &xAxis, &yAxis, 0, 0, drawing.top, drawing.left, drawing.bottom, drawing.right, 1, 0,
+                        true);
     }
 
     static wxSize labelSize(const zvkNumericAxis& axis, const wxFont& font)

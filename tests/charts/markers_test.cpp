@@ -105,9 +105,8 @@ PixelSet discMask(int radius)
 
 wxImage drawMarker(int kind, const wxColour& penColour)
 {
-    return drawOnCanvas(2 * cx, 2 * cy, [&](wxDC& dc) {
-        zvkDrawMarker(dc, cx, cy, kind, wxPen(penColour, 1), wxBrush(*wxRED), true);
-    });
+    return drawOnCanvas(2 * cx, 2 * cy,
+                        [&](wxDC& dc) { zvkDrawMarker(dc, cx, cy, kind, wxPen(penColour, 1), wxBrush(*wxRED), true); });
 }
 
 bool hasColour(const wxImage& image, const wxColour& colour)
@@ -147,12 +146,24 @@ TEST(Markers, EachKindCoversItsShape)
         {3, polygonMask({{0, 6}, {3, 0}, {4, 0}, {7, 6}, {7, 7}, {0, 7}}), true},
         {4, polygonMask({{0, 0}, {7, 0}, {7, 1}, {4, 7}, {3, 7}, {0, 1}}), true},
         {5,
-         linesMask({{x, y - 3}, {x, y + 4}, {x + 1, y - 3}, {x + 1, y + 4}, {x - 3, y}, {x + 4, y}, {x - 3, y + 1},
+         linesMask({{x, y - 3},
+                    {x, y + 4},
+                    {x + 1, y - 3},
+                    {x + 1, y + 4},
+                    {x - 3, y},
+                    {x + 4, y},
+                    {x - 3, y + 1},
                     {x + 4, y + 1}}),
          false},
         {6,
-         linesMask({{x - 3, y - 3}, {x + 4, y + 4}, {x - 3, y - 2}, {x + 4, y + 3}, {x - 3, y + 4}, {x + 4, y - 3},
-                    {x - 3, y + 3}, {x + 4, y - 2}}),
+         linesMask({{x - 3, y - 3},
+                    {x + 4, y + 4},
+                    {x - 3, y - 2},
+                    {x + 4, y + 3},
+                    {x - 3, y + 4},
+                    {x + 4, y - 3},
+                    {x - 3, y + 3},
+                    {x + 4, y - 2}}),
          false},
         {7, linesMask({{x - 4, y - 2}, {x + 4, y + 2}, {x - 4, y + 2}, {x + 4, y - 2}, {x, y - 4}, {x, y + 4}}), false},
         {8, discMask(5), false},

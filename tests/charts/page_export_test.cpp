@@ -83,7 +83,9 @@ TEST(PageExport, OnePageWritesTheChosenFileInEachFormat)
 
     // The PDF shows the same page.
     const std::string prefix = (target / "pdf").string();
-    ASSERT_EQ(std::system(("pdftoppm -r 96 -png -singlefile '" + (target / "a.pdf").string() + "' '" + prefix + "'").c_str()), 0);
+    ASSERT_EQ(std::system(
+                  ("pdftoppm -r 96 -png -singlefile '" + (target / "a.pdf").string() + "' '" + prefix + "'").c_str()),
+              0);
     const wxImage pdf = loadImage(prefix + ".png");
     ASSERT_TRUE(pdf.IsOk());
     EXPECT_EQ(pdf.GetWidth(), 1135);

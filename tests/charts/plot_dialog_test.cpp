@@ -28,8 +28,8 @@ namespace {
 // A parent frame and the dialog on it; the dialog dies with the frame.
 struct DialogFixture {
     explicit DialogFixture(const std::string& curveName = "Mean isoline")
-        : frame(new wxFrame(nullptr, wxID_ANY, "Owner", wxPoint(0, 0), wxSize(200, 100)))
-        , dialog(new zvkPlotDialog(frame.get(), curveName))
+        : frame(new wxFrame(nullptr, wxID_ANY, "Owner", wxPoint(0, 0), wxSize(200, 100))),
+          dialog(new zvkPlotDialog(frame.get(), curveName))
     {
     }
 
@@ -345,7 +345,8 @@ TEST(PlotDialog, Screenshots)
         dialog.SetPen(wxPen(wxColour(30, 60, 200), 2, wxPENSTYLE_SOLID));
         dialog.SetMarkerKind(1);
         dialog.Show();
-        ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen() && dialog.GetSamplePlot()->GetClientSize().x > 100; }));
+        ASSERT_TRUE(
+            WaitFor([&] { return dialog.IsShownOnScreen() && dialog.GetSamplePlot()->GetClientSize().x > 100; }));
         const wxImage shot = SaveShot(&dialog, name);
         ASSERT_TRUE(shot.IsOk());
         EXPECT_TRUE(hasColour(shot, wxColour(255, 255, 230)));

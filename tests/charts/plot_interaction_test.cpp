@@ -64,8 +64,7 @@ void click(wxWindow* window, int id)
 // A shown plot of 0 ... 300 by 0 ... 200 with zoom and clicks on, and the
 // notices that reach its frame.
 struct InteractionFixture {
-    InteractionFixture()
-        : frame(new wxFrame(nullptr, wxID_ANY, "Plot", wxPoint(0, 0), wxSize(480, 360)))
+    InteractionFixture() : frame(new wxFrame(nullptr, wxID_ANY, "Plot", wxPoint(0, 0), wxSize(480, 360)))
     {
         // The pointer stays away until a test moves it.
         wxUIActionSimulator().MouseMove(1000, 740);
@@ -78,9 +77,9 @@ struct InteractionFixture {
         plot->EnableZoom(true);
         plot->curveClicks = true;
         plot->curveDoubleClicks = true;
-        for (const auto& type : {zvkEVT_PLOT_CURVE_SELECTED, zvkEVT_PLOT_CURVE_UNSELECTED,
-                                       zvkEVT_PLOT_CURVE_STYLE_CHANGED, zvkEVT_PLOT_POINT_SELECTED,
-                                       zvkEVT_PLOT_POINT_UNSELECTED}) {
+        for (const auto& type :
+             {zvkEVT_PLOT_CURVE_SELECTED, zvkEVT_PLOT_CURVE_UNSELECTED, zvkEVT_PLOT_CURVE_STYLE_CHANGED,
+              zvkEVT_PLOT_POINT_SELECTED, zvkEVT_PLOT_POINT_UNSELECTED}) {
             frame->Bind(type, [this](wxCommandEvent& event) {
                 EXPECT_EQ(event.GetEventObject(), plot);
                 notices.push_back({event.GetEventType(), event.GetInt(), event.GetExtraLong()});
@@ -99,7 +98,8 @@ struct InteractionFixture {
     wxPoint at(double x, double y) const
     {
         const zvkPlotLayout& l = layout();
-        return {l.left + static_cast<int>(x * l.width / 300 + 0.5), l.bottom - static_cast<int>(y * l.height / 200 + 0.5)};
+        return {l.left + static_cast<int>(x * l.width / 300 + 0.5),
+                l.bottom - static_cast<int>(y * l.height / 200 + 0.5)};
     }
 
     zvkPointsArray* addCurve(const std::vector<std::pair<double, double>>& points)
@@ -268,8 +268,8 @@ TEST(PlotInteraction, ClicksSelectPointsAndCurves)
 
     // Ctrl on a selected point: only that point goes; the curve keeps the other.
     fixture.mouse(wxEVT_LEFT_UP, fixture.at(100, 100), true);
-    EXPECT_EQ(fixture.notices, (std::vector<Notice>{{zvkEVT_PLOT_POINT_UNSELECTED, 0, 1},
-                                                    {zvkEVT_PLOT_CURVE_SELECTED, 0, 0}}));
+    EXPECT_EQ(fixture.notices,
+              (std::vector<Notice>{{zvkEVT_PLOT_POINT_UNSELECTED, 0, 1}, {zvkEVT_PLOT_CURVE_SELECTED, 0, 0}}));
     EXPECT_EQ(first->GetSelectedPoints(), std::vector<int>{0});
     EXPECT_TRUE(second->selected);
 
@@ -277,8 +277,8 @@ TEST(PlotInteraction, ClicksSelectPointsAndCurves)
     // per selected curve.
     fixture.notices.clear();
     fixture.mouse(wxEVT_LEFT_UP, fixture.at(200, 20));
-    EXPECT_EQ(fixture.notices, (std::vector<Notice>{{zvkEVT_PLOT_CURVE_UNSELECTED, 0, 0},
-                                                    {zvkEVT_PLOT_CURVE_UNSELECTED, 1, 0}}));
+    EXPECT_EQ(fixture.notices,
+              (std::vector<Notice>{{zvkEVT_PLOT_CURVE_UNSELECTED, 0, 0}, {zvkEVT_PLOT_CURVE_UNSELECTED, 1, 0}}));
     EXPECT_FALSE(first->selected);
     EXPECT_TRUE(first->GetSelectedPoints().empty());
     EXPECT_TRUE(second->GetSelectedPoints().empty());
@@ -286,8 +286,8 @@ TEST(PlotInteraction, ClicksSelectPointsAndCurves)
     // A plain click on a point selects it alone.
     fixture.notices.clear();
     fixture.mouse(wxEVT_LEFT_UP, fixture.at(250, 150) + wxPoint(3, -2));
-    EXPECT_EQ(fixture.notices, (std::vector<Notice>{{zvkEVT_PLOT_POINT_SELECTED, 1, 0},
-                                                    {zvkEVT_PLOT_CURVE_SELECTED, 1, 0}}));
+    EXPECT_EQ(fixture.notices,
+              (std::vector<Notice>{{zvkEVT_PLOT_POINT_SELECTED, 1, 0}, {zvkEVT_PLOT_CURVE_SELECTED, 1, 0}}));
     EXPECT_TRUE(second->selected);
     SaveShot(fixture.frame.get(), "plot_point_selected");
 

@@ -30,8 +30,7 @@ struct DrawCall {
 class RecordingCurve : public zvkCurve {
 public:
     RecordingCurve(std::vector<DrawCall>& log, const std::string& name, int kind = 0)
-        : zvkCurve(name, wxPen(*wxBLACK, 1), kind)
-        , m_log(log)
+        : zvkCurve(name, wxPen(*wxBLACK, 1), kind), m_log(log)
     {
     }
 
@@ -287,8 +286,8 @@ TEST(PlotWindow, PendingEventsRunBeforeDrawingManyCurves)
             const zvkPlotLayout& layout = fixture.plot->GetLayout();
             ASSERT_TRUE(notice.IsOk());
             EXPECT_EQ(pixelAt(notice, layout.left + 20, layout.centreY - 10), *wxBLACK);
-            EXPECT_TRUE(hasColourIn(notice, wxRect(layout.left + 40, layout.centreY - 10, layout.width - 80, 20),
-                                    *wxBLACK));
+            EXPECT_TRUE(
+                hasColourIn(notice, wxRect(layout.left + 40, layout.centreY - 10, layout.width - 80, 20), *wxBLACK));
         }
         EXPECT_TRUE(WaitFor([&] { return handled; }));
     }
@@ -389,7 +388,8 @@ TEST(PlotWindow, VerticalGradientRowByRow)
 {
     const wxColour top(0, 100, 255);
     const wxColour bottom(200, 0, 55);
-    const wxImage image = drawOnCanvas(12, 12, [&](wxDC& dc) { zvkFillVerticalGradient(dc, 1, 2, 10, 8, top, bottom); });
+    const wxImage image = drawOnCanvas(12, 12,
+                                       [&](wxDC& dc) { zvkFillVerticalGradient(dc, 1, 2, 10, 8, top, bottom); });
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         // Integer steps truncate toward zero, falling channels included.

@@ -32,9 +32,8 @@ const zvkNumericAxis valueAxis("", 0, 10, 2, 0, 0, false);
 
 wxImage drawCurve(const zvkPlot& curve, const zvkAxis* xAxis = &valueAxis, const zvkAxis* yAxis = &valueAxis)
 {
-    return drawOnCanvas(300, 140, [&](wxDC& dc) {
-        curve.Draw(&dc, xAxis, yAxis, 0, 0, top, left, bottom, right, 1, 0, true);
-    });
+    return drawOnCanvas(300, 140,
+                        [&](wxDC& dc) { curve.Draw(&dc, xAxis, yAxis, 0, 0, top, left, bottom, right, 1, 0, true); });
 }
 
 bool isSquareMarker(const wxImage& image, int x, int y, const wxColour& colour)
@@ -227,9 +226,9 @@ TEST(PointsDrawing, AxesWithoutASpanOrAnIndexAxisUpwardsDrawNothing)
         const zvkAxis* x;
         const zvkAxis* y;
     } cases[] = {
-        {&valueAxis, &upwardBins}, {&valueAxis, &flat}, {&flat, &valueAxis},      {&valueAxis, &notANumber},
-        {&notANumber, &valueAxis}, {&endless, &valueAxis}, {&valueAxis, &endless}, {nullptr, &valueAxis},
-        {&valueAxis, nullptr},
+        {&valueAxis, &upwardBins}, {&valueAxis, &flat},       {&flat, &valueAxis},
+        {&valueAxis, &notANumber}, {&notANumber, &valueAxis}, {&endless, &valueAxis},
+        {&valueAxis, &endless},    {nullptr, &valueAxis},     {&valueAxis, nullptr},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(inkedPixels(drawCurve(*curve, c.x, c.y)).empty()) << (&c - cases);

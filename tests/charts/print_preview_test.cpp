@@ -66,9 +66,9 @@ TEST(PrintPreview, FrameShowsThePagesUnderTheProgramsBarAndRemembersItself)
     for (const wxSizerItem* item : bar->GetSizer()->GetChildren())
         if (item->IsWindow() && item->GetWindow()->IsShown())
             ids.push_back(item->GetWindow()->GetId());
-    EXPECT_EQ(ids, (std::vector<int>{wxID_PREVIEW_CLOSE, wxID_PREVIEW_PRINT, wxID_PREVIEW_FIRST,
-                                     wxID_PREVIEW_PREVIOUS, wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST, zvkID_PREVIEW_SAVE,
-                                     wxID_PREVIEW_ZOOM}));
+    EXPECT_EQ(ids,
+              (std::vector<int>{wxID_PREVIEW_CLOSE, wxID_PREVIEW_PRINT, wxID_PREVIEW_FIRST, wxID_PREVIEW_PREVIOUS,
+                                wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST, zvkID_PREVIEW_SAVE, wxID_PREVIEW_ZOOM}));
     EXPECT_EQ(bar->FindWindow(zvkID_PREVIEW_SAVE)->GetLabel(), "Save to file");
     EXPECT_EQ(bar->FindWindow(wxID_PREVIEW_PRINT)->GetLabel(), "Print...");
     EXPECT_EQ(bar->FindWindow(wxID_PREVIEW_NEXT)->GetToolTipText(), "Show next page");

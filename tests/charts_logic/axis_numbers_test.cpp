@@ -72,17 +72,13 @@ TEST(TickLabels, TextsLongerThanPrecisionPlusFiveTakeFiveSignificantDigits)
         bool plusSign;
         const char* text;
     } cases[] = {
-        {0.000012345, 2, false, "0.00"},
-        {0.5, 1, false, "0.5"},
-        {359, 1, true, "+359.0"},       // six characters, not more than six
-        {123456.7, 1, false, "1.2346e+05"},
-        {99999, 0, false, "99999"},
-        {100000, 0, false, "1e+05"},     // six characters, more than five
-        {-12345.6, 0, false, "-12346"},
-        {-123456, 0, true, "-1.2346e+05"},
-        {1e300, 0, false, "1e+300"},     // 301 digits in fixed point
-        {-1e300, 3, true, "-1e+300"},
-        {infinity, 1, true, "+inf"},
+        {0.000012345, 2, false, "0.00"},    {0.5, 1, false, "0.5"},
+        {359, 1, true, "+359.0"}, // six characters, not more than six
+        {123456.7, 1, false, "1.2346e+05"}, {99999, 0, false, "99999"},
+        {100000, 0, false, "1e+05"}, // six characters, more than five
+        {-12345.6, 0, false, "-12346"},     {-123456, 0, true, "-1.2346e+05"},
+        {1e300, 0, false, "1e+300"}, // 301 digits in fixed point
+        {-1e300, 3, true, "-1e+300"},       {infinity, 1, true, "+inf"},
         {notANumber, 1, false, "nan"},
     };
     for (const auto& c : cases)
@@ -112,9 +108,8 @@ TEST(TickCount, IsTheLargestCountUpToTenThatDividesTheSpan)
         double b;
         int ticks;
     } cases[] = {
-        {0, 100, 10}, {0, 360, 10}, {0, 8, 8},    {0, 7, 7},      {7, 0, 7},        {-3, 3, 6},
-        {0, 13, 1},   {0, 0.5, 1},  {0, 2.4, 1},  {0, 0, 1},      {2.5, 2.5, 1},    {0, 18, 9},
-        {0, notANumber, 1},  {0, infinity, 1},
+        {0, 100, 10}, {0, 360, 10}, {0, 8, 8}, {0, 7, 7},     {7, 0, 7},  {-3, 3, 6},         {0, 13, 1},
+        {0, 0.5, 1},  {0, 2.4, 1},  {0, 0, 1}, {2.5, 2.5, 1}, {0, 18, 9}, {0, notANumber, 1}, {0, infinity, 1},
     };
     for (const auto& c : cases) {
         int ticks = -1;
@@ -213,8 +208,14 @@ TEST(AxisPixels, ValuesRoundHalfAwayFromZeroAndStayInRange)
         double value;
         int pixel;
     } cases[] = {
-        {0.125, 13}, {-0.125, -13}, {0.124, 12}, {0.5, 50},           {1.5, 150},
-        {1e12, zvkPixelLimit},      {-1e12, -zvkPixelLimit},          {infinity, zvkPixelLimit},
+        {0.125, 13},
+        {-0.125, -13},
+        {0.124, 12},
+        {0.5, 50},
+        {1.5, 150},
+        {1e12, zvkPixelLimit},
+        {-1e12, -zvkPixelLimit},
+        {infinity, zvkPixelLimit},
         {notANumber, 0},
     };
     for (const auto& c : cases) {

@@ -76,8 +76,11 @@ TEST(PlotZoom, NothingWithoutExtentOrSpan)
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(zvkZoomRange(axis(0, 1), 0, 5, 0));
     EXPECT_FALSE(zvkZoomRange(axis(0, 1), 0, 5, -4));
-    for (const auto& [min, max] : std::vector<std::pair<double, double>>{
-             {2, 2}, {0, infinity}, {notANumber, 1}, {-infinity, infinity}, {-1e308, 1e308}}) {
+    for (const auto& [min, max] : std::vector<std::pair<double, double>>{{2, 2},
+                                                                         {0, infinity},
+                                                                         {notANumber, 1},
+                                                                         {-infinity, infinity},
+                                                                         {-1e308, 1e308}}) {
         EXPECT_FALSE(zvkZoomRange(axis(min, max), 0, 5, 100)) << min << " " << max;
     }
 }

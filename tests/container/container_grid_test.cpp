@@ -68,8 +68,9 @@ TEST(ContainerGrid, TenItemsWithPreferredPairShowTwoRowsOfFiveInAnyPanel)
         for (int index = 0; index < 10; ++index) {
             const std::optional<zvkRect> place = grid.GetItemPlacement(index);
             ASSERT_TRUE(place) << panel.panel << " " << index;
-            EXPECT_EQ(*place, zvkRect(index % 5 * grid.GetCellWidth(), index / 5 * grid.GetCellHeight(),
-                                      grid.GetCellWidth(), grid.GetCellHeight()));
+            EXPECT_EQ(*place,
+                      zvkRect(index % 5 * grid.GetCellWidth(), index / 5 * grid.GetCellHeight(), grid.GetCellWidth(),
+                              grid.GetCellHeight()));
         }
         EXPECT_FALSE(grid.GetScrollBar().shown) << panel.panel;
     }

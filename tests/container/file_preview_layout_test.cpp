@@ -6,9 +6,8 @@
 // box at 230 and the type box at 255, both 20 high and ending at 415.
 TEST(FilePreviewLayout, PictureBelowTheTypeBoxListInTheBandBelow)
 {
-    const zvkFilePreviewLayout layout =
-        zvkLayOutFilePreview(zvkRect(0, 0, 600, 450), zvkRect(100, 255, 315, 20), zvkRect(100, 230, 315, 20),
-                             zvkRect(0, 0, 420, 260));
+    const zvkFilePreviewLayout layout = zvkLayOutFilePreview(zvkRect(0, 0, 600, 450), zvkRect(100, 255, 315, 20),
+                                                             zvkRect(100, 230, 315, 20), zvkRect(0, 0, 420, 260));
     // 600 - 415 - 10 wide, 3/4 of that high, as far below the type box as
     // the type box is below the name box.
     EXPECT_EQ(layout.picture, zvkRect(420, 280, 175, 131));
@@ -23,9 +22,8 @@ TEST(FilePreviewLayout, PictureBelowTheTypeBoxListInTheBandBelow)
 
 TEST(FilePreviewLayout, TallerControlsMoveTheButtonsDown)
 {
-    const zvkFilePreviewLayout layout =
-        zvkLayOutFilePreview(zvkRect(0, 0, 600, 450), zvkRect(100, 255, 315, 20), zvkRect(100, 230, 315, 20),
-                             zvkRect(0, 0, 420, 260), 30);
+    const zvkFilePreviewLayout layout = zvkLayOutFilePreview(zvkRect(0, 0, 600, 450), zvkRect(100, 255, 315, 20),
+                                                             zvkRect(100, 230, 315, 20), zvkRect(0, 0, 420, 260), 30);
     EXPECT_EQ(layout.slider, zvkRect(455, 416, 140, 30));
     EXPECT_EQ(layout.previousFrame, zvkRect(420, 451, 30, 30));
     EXPECT_EQ(layout.playStop, zvkRect(455, 451, 30, 30));

@@ -21,8 +21,7 @@ bool takes(const std::string& pattern, const std::string& name)
     return expression.IsValid() && expression.Matches(wxString::FromUTF8(zvkGetSearchedFileParts(path).name));
 }
 
-class RecordingClient : public zvkFilesSearchClient
-{
+class RecordingClient : public zvkFilesSearchClient {
 public:
     bool IsSearchCancelled() override { return cancelAfter >= 0 && static_cast<int>(files.size()) >= cancelAfter; }
     void ShowSearchedFolder(const std::string& folder) override { folders.push_back(folder); }
@@ -46,16 +45,16 @@ public:
     int cancelAfter = -1;
 };
 
-class FilesSearcher : public testing::Test
-{
+class FilesSearcher : public testing::Test {
 protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
         for (const char* folder : {"clips", "RECYCLER", "System Volume Information", ".hidden", "clips/deep"})
             fs::create_directories(tree / folder);
-        for (const char* file : {"clips/one.AVI", "clips/two.avi", "clips/deep/three.Avi", "clips/note.txt",
-                                 "RECYCLER/gone.avi", "System Volume Information/gone.avi", ".hidden/kept.avi", "top.avi"})
+        for (const char* file :
+             {"clips/one.AVI", "clips/two.avi", "clips/deep/three.Avi", "clips/note.txt", "RECYCLER/gone.avi",
+              "System Volume Information/gone.avi", ".hidden/kept.avi", "top.avi"})
             writeFileBytes(tree / file, "x");
         // A link back up the tree, and one named like a video.
         fs::create_directory_symlink(tree.path(), tree / "clips/loop");
@@ -76,11 +75,11 @@ TEST(WildcardToRegex, PatternsTakeWhatTheySay)
         const char* name;
         bool taken;
     } cases[] = {
-        {"*ABC?", "abcd.avi", true},     {"*ABC?", "xABC1.AVI", true},  {"*ABC?", "abc.avi", false},
-        {"A.B", "AXB.avi", true},        {"A.B", "a.b.avi", true},      {"A|B", "a.avi", true},
-        {"A|B", "B.avi", true},          {"A|B", "ab.avi", false},      {"A|B", "xb.avi", false},
-        {"(x)", "(x).avi", true},        {"(x)", "x.avi", false},       {"a+", "aaa.avi", true},
-        {"[a]", "[a].avi", true},        {"$^{1}", "$^{1}.avi", true},  {"Жук*", "жУКИ.avi", true},
+        {"*ABC?", "abcd.avi", true}, {"*ABC?", "xABC1.AVI", true}, {"*ABC?", "abc.avi", false},
+        {"A.B", "AXB.avi", true},    {"A.B", "a.b.avi", true},     {"A|B", "a.avi", true},
+        {"A|B", "B.avi", true},      {"A|B", "ab.avi", false},     {"A|B", "xb.avi", false},
+        {"(x)", "(x).avi", true},    {"(x)", "x.avi", false},      {"a+", "aaa.avi", true},
+        {"[a]", "[a].avi", true},    {"$^{1}", "$^{1}.avi", true}, {"Жук*", "жУКИ.avi", true},
         {"*", "anything.avi", true},
     };
     for (const auto& c : cases)
@@ -122,8 +121,8 @@ TEST_F(FilesSearcher, WalksHiddenFoldersAndSkipsSystemOnesAndLinks)
     zvkQZRFilesSearcher searcher("*", "*", "avi", client);
     ASSERT_TRUE(searcher.IsFolderPatternValid());
     searcher.Search(tree.path().string());
-    const std::vector<std::string> expected{path(".hidden/kept.avi"), path("clips/deep/three.Avi"), path("clips/one.AVI"),
-                                            path("clips/two.avi"), path("top.avi")};
+    const std::vector<std::string> expected{path(".hidden/kept.avi"), path("clips/deep/three.Avi"),
+                                            path("clips/one.AVI"), path("clips/two.avi"), path("top.avi")};
     EXPECT_EQ(client.sortedFiles(), expected);
     EXPECT_EQ(searcher.GetFilesAdded(), 5);
     for (const std::string& folder : client.folders) {
@@ -142,7 +141,8 @@ TEST_F(FilesSearcher, FolderAndNamePatternsMatchTheWholeParts)
     RecordingClient byName;
     zvkQZRFilesSearcher named("*", "t*", "avi", byName);
     named.Search(tree.path().string());
-    EXPECT_EQ(byName.sortedFiles(), (std::vector<std::string>{path("clips/deep/three.Avi"), path("clips/two.avi"), path("top.avi")}));
+    EXPECT_EQ(byName.sortedFiles(),
+              (std::vector<std::string>{path("clips/deep/three.Avi"), path("clips/two.avi"), path("top.avi")}));
 }
 
 TEST_F(FilesSearcher, ListedFilesDoNotCountAndCancelStops)

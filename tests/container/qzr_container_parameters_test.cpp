@@ -131,11 +131,11 @@ TEST(QZRContainerParameters, RecordsFromTheRegistryReplaceTheGivenOnes)
     const zvkQZRContainerParameters reread = makeSet("WithoutFilter", zvkQZRViewSchemeParameters(),
                                                      zvkQZRCenteringMethodParameters::GetProgramDefault());
     EXPECT_EQ(reread.GetViewScheme(), scheme);
-    EXPECT_EQ(reread.GetCenteringMethod(), zvkQZRCenteringMethodParameters(zvkQZRCenteringMethodGeometricCenter, 10, 20));
+    EXPECT_EQ(reread.GetCenteringMethod(),
+              zvkQZRCenteringMethodParameters(zvkQZRCenteringMethodGeometricCenter, 10, 20));
 
     // A set the registry does not hold keeps what it was given.
-    const zvkQZRContainerParameters other =
-        makeSet("WithFilter", zvkQZRViewSchemeParameters::GetProgramDefault());
+    const zvkQZRContainerParameters other = makeSet("WithFilter", zvkQZRViewSchemeParameters::GetProgramDefault());
     EXPECT_EQ(other.GetViewScheme(), zvkQZRViewSchemeParameters::GetProgramDefault());
     EXPECT_EQ(other.GetNoiseFilter(), zvkQZRNoiseFilterParameters());
 }

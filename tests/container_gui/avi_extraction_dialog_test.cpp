@@ -229,8 +229,9 @@ TEST(AVIExtractionDialog, TextsInEnglishAndRussian)
         {"ErrorCreatingFolderForExtractedFrames", "/v (frames)\n\nError creating folder for extracted frames"},
         {"ErrorExtractionFrames",
          "/v (frames)/frame0001.bmp\n\ncause\n\nError saving frame from dynamic QZR-image to file."},
-        {"FileExistsAndHasReadOnlyAccess", "This file already exists and only access for reading is possible for "
-                                           "it.\nProbably the file is on CD/DVD or the disk is write-protected."},
+        {"FileExistsAndHasReadOnlyAccess",
+         "This file already exists and only access for reading is possible for "
+         "it.\nProbably the file is on CD/DVD or the disk is write-protected."},
         {"NotEnoughFreeSpaceOnDisk", "Not enough free space on disk"},
         {"UnknownSavingFrameError", "Unknown error"},
     };

@@ -6,8 +6,8 @@
 
 #include "container/gui/gallery_item_area.h"
 #include "foundation/modal_hook.h"
-#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/temp_dir.h"
@@ -32,8 +32,8 @@
 // A small still with the capture program's attributes.
 inline std::string stillOfSize(int width, int height)
 {
-    const std::vector<std::uint8_t> file =
-        StillFileBytes(GenerateStill(StandardStill(width, height)), StandardAttributes());
+    const std::vector<std::uint8_t> file = StillFileBytes(GenerateStill(StandardStill(width, height)),
+                                                          StandardAttributes());
     return std::string(file.begin(), file.end());
 }
 

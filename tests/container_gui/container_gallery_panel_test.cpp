@@ -100,7 +100,7 @@ TEST(ContainerGalleryPanel, ItemAreaMouseEventsReachTheContainer)
     release.SetEventObject(fixture.gallery->GetItemArea());
     fixture.gallery->GetItemArea()->GetEventHandler()->ProcessEvent(release);
     EXPECT_EQ(releases, 1);
-    const wxPoint expected =
-        fixture.container->ScreenToClient(fixture.gallery->GetItemArea()->ClientToScreen(wxPoint(10, 20)));
+    const wxPoint expected = fixture.container->ScreenToClient(
+        fixture.gallery->GetItemArea()->ClientToScreen(wxPoint(10, 20)));
     EXPECT_EQ(received, expected);
 }

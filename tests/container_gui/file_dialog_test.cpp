@@ -13,8 +13,7 @@
 namespace {
 
 // Answers each kind of modal request as told and records every request.
-class ScriptedHook
-{
+class ScriptedHook {
 public:
     explicit ScriptedHook(std::map<std::string, zvkModalAnswer> answers) : m_answers(std::move(answers))
     {

@@ -55,8 +55,7 @@ Control* findIn(wxWindow* parent)
     return nullptr;
 }
 
-class FileDialogWindow : public testing::Test
-{
+class FileDialogWindow : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -123,7 +122,8 @@ TEST_F(FileDialogWindow, SaveAddsTheDefaultExtensionAndNameCanBeFixed)
     EXPECT_EQ(dialog.GetPath(0), (folder.path() / "coloured.bmp").string());
 
     zvkFileDialogBase free(nullptr, "Save image", 0x842);
-    runWith(free, [&](zvkFileDialogWindow& window) { editable = findIn<wxTextCtrl>(window.GetFileCtrl())->IsEditable(); });
+    runWith(free,
+            [&](zvkFileDialogWindow& window) { editable = findIn<wxTextCtrl>(window.GetFileCtrl())->IsEditable(); });
     EXPECT_TRUE(editable);
 }
 

@@ -24,8 +24,7 @@
 namespace {
 
 // Answers each kind of modal request as told, and records them all.
-class ScriptedHook
-{
+class ScriptedHook {
 public:
     ScriptedHook()
     {
@@ -50,8 +49,7 @@ public:
     std::vector<zvkModalRequest> requests;
 };
 
-class FileList : public testing::Test
-{
+class FileList : public testing::Test {
 protected:
     FileList() : frame(new wxFrame(nullptr, wxID_ANY, "File list", wxPoint(0, 0), wxSize(760, 520)))
     {
@@ -178,8 +176,7 @@ TEST_F(FileList, AddFilesThroughTheDialogRemembersTheFolder)
     EXPECT_EQ(hook.requests[0].caption, "Select files");
 }
 
-class FileListScan : public FileList
-{
+class FileListScan : public FileList {
 protected:
     void SetUp() override
     {
@@ -197,7 +194,9 @@ TEST_F(FileListScan, FolderChosenThroughTheHookIsScannedAndRemembered)
     panel->AddFilesFromFolder();
     std::vector<std::string> files = panel->GetFiles();
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{(folder / "clips/.hidden/two.avi").string(), (folder / "clips/one.AVI").string()}));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{(folder / "clips/.hidden/two.avi").string(),
+                                        (folder / "clips/one.AVI").string()}));
     EXPECT_EQ(panel->GetAddFromFolderFolder(), folder.path().string());
     EXPECT_TRUE(hook.texts("message box").empty());
     EXPECT_EQ(hook.texts("progress dialog").size(), 1u);

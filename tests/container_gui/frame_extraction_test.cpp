@@ -5,12 +5,12 @@
 #include "imaging/image_with_trailer.h"
 #include "imaging/qzr_image.h"
 #include "media/avi_file.h"
-#include "tools/encoded_videos/encoded_avi.h"
-#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tools/synthetic_stills/still_attributes.h"
 #include "uikit/message_dialog.h"
 
@@ -84,7 +84,7 @@ WrittenBmp readBmp(const fs::path& path)
     for (int i = 0; i < 256 && bmp.bitCount == 8; ++i) {
         const std::size_t entry = 54 + 4 * static_cast<std::size_t>(i);
         bmp.greyTable = bmp.greyTable && static_cast<std::uint8_t>(bytes[entry]) == i &&
-                        static_cast<std::uint8_t>(bytes[entry + 1]) == i && static_cast<std::uint8_t>(bytes[entry + 2]) == i;
+            static_cast<std::uint8_t>(bytes[entry + 1]) == i && static_cast<std::uint8_t>(bytes[entry + 2]) == i;
     }
     const std::size_t stride = (frameWidth * bmp.bitCount / 8 + 3) / 4 * 4;
     if (pixels < bytes.size())
@@ -121,8 +121,7 @@ std::ostream& operator<<(std::ostream& out, const Question& question)
 // Records what the loop reports and answers its questions from a script
 // (Skip once it runs out); cancelAtDone presses Cancel once that many frames
 // are done.
-class Recorder : public zvkFrameExtractionProgress, public zvkFrameExtractionDecider
-{
+class Recorder : public zvkFrameExtractionProgress, public zvkFrameExtractionDecider {
 public:
     void Begin(std::uint64_t frameTotal) override
     {
@@ -174,8 +173,7 @@ private:
 // The real disk, except that folders or frames whose path ends as named fail
 // (failures times each, or for good with -1), and that clearing read-only
 // can be made to fail.
-class FailingDisk : public zvkFrameExtractionDisk
-{
+class FailingDisk : public zvkFrameExtractionDisk {
 public:
     bool MakeFolder(const std::string& folder) override
     {
@@ -216,8 +214,7 @@ private:
     }
 };
 
-class FrameExtraction : public testing::Test
-{
+class FrameExtraction : public testing::Test {
 protected:
     std::string video(const std::string& name, int frames, const std::set<int>& damaged = {})
     {
@@ -284,8 +281,11 @@ TEST_F(FrameExtraction, RangesNameTheirFoldersAndFiles)
         {4, 4, {"Frame 5/v (frame 5).bmp", "Frame 5/w (frame 5).bmp"}, 4},
         // A reversed pair keeps the last frame.
         {10, 3, {"Frame 4/v (frame 4).bmp", "Frame 4/w (frame 4).bmp"}, 3},
-        {1, 2, {"v (frames)/frame0002.bmp", "v (frames)/frame0003.bmp", "w (frames)/frame0002.bmp",
-                "w (frames)/frame0003.bmp"}, 1},
+        {1,
+         2,
+         {"v (frames)/frame0002.bmp", "v (frames)/frame0003.bmp", "w (frames)/frame0002.bmp",
+          "w (frames)/frame0003.bmp"},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << ".." << c.last);
@@ -307,9 +307,9 @@ TEST_F(FrameExtraction, NamesWithFormatCharactersStayAsTheyAre)
     const std::string path = video("%s%n 100%d.avi", 3);
     ASSERT_TRUE(extract({path}, range(0, 0)));
     ASSERT_TRUE(extract({path}, range(0, 1)));
-    EXPECT_EQ(writtenFiles(dir.path()), (std::vector<std::string>{"%s%n 100%d (frames)/frame0001.bmp",
-                                                                  "%s%n 100%d (frames)/frame0002.bmp",
-                                                                  "Frame 1/%s%n 100%d (frame 1).bmp"}));
+    EXPECT_EQ(writtenFiles(dir.path()),
+              (std::vector<std::string>{"%s%n 100%d (frames)/frame0001.bmp", "%s%n 100%d (frames)/frame0002.bmp",
+                                        "Frame 1/%s%n 100%d (frame 1).bmp"}));
 }
 
 TEST_F(FrameExtraction, FramesPastTheEndAreAskedAboutUntilSkipToAll)
@@ -318,10 +318,12 @@ TEST_F(FrameExtraction, FramesPastTheEndAreAskedAboutUntilSkipToAll)
     // Frames 4 to 8 of a video of 5: 6, 7 and 8 are missing.
     ASSERT_TRUE(extract({path}, range(3, 7)));
     const std::string folder = (dir / "v (frames)/").string();
-    EXPECT_EQ(recorder.questions, (std::vector<Question>{{folder + "frame0006.bmp", zvkFrameCauseUnknown},
-                                                         {folder + "frame0007.bmp", zvkFrameCauseUnknown},
-                                                         {folder + "frame0008.bmp", zvkFrameCauseUnknown}}));
-    EXPECT_EQ(writtenFiles(dir.path()), (std::vector<std::string>{"v (frames)/frame0004.bmp", "v (frames)/frame0005.bmp"}));
+    EXPECT_EQ(recorder.questions,
+              (std::vector<Question>{{folder + "frame0006.bmp", zvkFrameCauseUnknown},
+                                     {folder + "frame0007.bmp", zvkFrameCauseUnknown},
+                                     {folder + "frame0008.bmp", zvkFrameCauseUnknown}}));
+    EXPECT_EQ(writtenFiles(dir.path()),
+              (std::vector<std::string>{"v (frames)/frame0004.bmp", "v (frames)/frame0005.bmp"}));
     // The range is counted whole, written or not.
     EXPECT_EQ(recorder.total, 5u);
     EXPECT_EQ(recorder.steps.back().first, 5u);
@@ -386,8 +388,8 @@ TEST_F(FrameExtraction, AFolderThatCannotBeMadeIsAskedAboutAndItsFramesCounted)
     disk.folderEnding = " (frames)";
     disk.folderFailures = 2;
     ASSERT_TRUE(extract({v, w, x}, {}));
-    EXPECT_EQ(recorder.questions, (std::vector<Question>{{(dir / "v (frames)").string(), ""},
-                                                         {(dir / "w (frames)").string(), ""}}));
+    EXPECT_EQ(recorder.questions,
+              (std::vector<Question>{{(dir / "v (frames)").string(), ""}, {(dir / "w (frames)").string(), ""}}));
     EXPECT_EQ(writtenFiles(dir.path()).size(), 3u);
     const std::vector<std::pair<std::uint64_t, std::uint64_t>> steps{{4, 0}, {6, 0}, {7, 1}, {8, 2}, {9, 3}};
     EXPECT_EQ(recorder.steps, steps);
@@ -504,10 +506,15 @@ TEST_F(FrameExtraction, FramesOfACompressedVideoBecomeGreyStillsAsUncompressedOn
     // frame made grey, followed by the trailer.
     constexpr int count = 14;
     const fs::path path = dir / "c.avi";
-    writeFileBytes(path, encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .width = 32, .height = 16,
-                                    .keyInterval = 6, .bFrames = 2},
-                                   glowFrames(32, 16, count)) +
-                             trailer);
+    writeFileBytes(path,
+                   encodeAvi({.encoder = "mpeg4",
+                              .pixelFormat = "yuv420p",
+                              .width = 32,
+                              .height = 16,
+                              .keyInterval = 6,
+                              .bFrames = 2},
+                             glowFrames(32, 16, count)) +
+                       trailer);
     ASSERT_TRUE(extract({path.string()}, {}));
     EXPECT_TRUE(recorder.questions.empty());
 

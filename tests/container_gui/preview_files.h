@@ -2,8 +2,8 @@
 // Files for the preview's and the file list's tests: QZR stills as the
 // capture program writes them, a still without trailer, and 24-bit videos of
 // 32 × 24 whose frame n is grey 10·n, written with the AVI test writer.
-#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tools/synthetic_stills/still_description.h"
 #include "tools/synthetic_stills/still_file.h"

@@ -88,8 +88,10 @@ TEST(QZRContainerFiles, TurningAllStopsAtTheFirstFileThatCannotBeWritten)
         const std::vector<std::string> boxes = answers.boxTexts();
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0], "Do you want to turn image upside-down?");
-        EXPECT_EQ(boxes[1], third + "\n\nIt's impossible to rotate this image since an error\noccured while saving "
-                                    "the file");
+        EXPECT_EQ(boxes[1],
+                  third +
+                      "\n\nIt's impossible to rotate this image since an error\noccured while saving "
+                      "the file");
     }
     for (int i = 0; i < 2; ++i) {
         const std::string& path = container.GetPaths()[static_cast<std::size_t>(i)];

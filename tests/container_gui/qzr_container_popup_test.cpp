@@ -81,8 +81,7 @@ TEST(QZRContainerPopup, SelectionEntriesNeedTheFlagAndFollowTheSelection)
         {false, {1, 2}, {}},
         {true, {}, {"Select all", "", "Remove"}},
         {true, {1, 2}, {"Select all", "Unselect all", "Invert selection", "", "Remove", "Remove selected"}},
-        {true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-         {"Unselect all", "Invert selection", "", "Remove", "Remove selected"}},
+        {true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {"Unselect all", "Invert selection", "", "Remove", "Remove selected"}},
     };
     for (const Case& c : cases) {
         zvkQZRContainerOptions options;
@@ -103,8 +102,9 @@ TEST(QZRContainerPopup, SelectionEntriesNeedTheFlagAndFollowTheSelection)
             expected = joined(expected, c.selectionEntries);
             expected.push_back("");
         }
-        expected = joined(expected, {"Print all images...", "", "Fit ellipse automatically...",
-                                     "Turn QZR-image upside-down...", "Save colored images..."});
+        expected = joined(expected,
+                          {"Print all images...", "", "Fit ellipse automatically...", "Turn QZR-image upside-down...",
+                           "Save colored images..."});
         // The item's own entries (copying, Select/Unselect) come from the item
         // as it opens the menu, not through this event.
         EXPECT_EQ(labels, expected) << c.flag << " " << c.selected.size();
@@ -163,8 +163,7 @@ TEST(QZRContainerPopup, FittingEllipsesAsksAndRecalculatesTheChosenItems)
         gallery.choose(zvkIds.ContainerFitEllipse);
         ASSERT_EQ(answers.boxTexts(), std::vector<std::string>({"Do you want to recalculate center and ellipse?"}));
     }
-    EXPECT_EQ(container.GetItem(1)->GetImage().GetAttributes().GetEllipseSemiaxes(),
-              moved.GetEllipseSemiaxes());
+    EXPECT_EQ(container.GetItem(1)->GetImage().GetAttributes().GetEllipseSemiaxes(), moved.GetEllipseSemiaxes());
     {
         // Yes with the checked choice: the current item only.
         Answers answers({zvkID_YES});

@@ -6,8 +6,8 @@
 #include "charts/document.h"
 #include "charts/page.h"
 #include "charts/page_record.h"
-#include "uikit/colour_functions.h"
 #include "tests/support/modal_recorder.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/text_extent.h"
 #include "views/video_frame_grid.h"
@@ -88,8 +88,8 @@ TEST(QZRContainerPrint, PagesHoldUpToFourRowsOfFive)
         const int top = content.position.y + headingRoom;
         EXPECT_FALSE(allWhite(last, left, top, left + fifth, middle)) << c.items;
         if (c.firstWhiteFifth < 5)
-            EXPECT_TRUE(allWhite(last, left + c.firstWhiteFifth * fifth + 2, top, content.GetRight(),
-                                 content.GetBottom()))
+            EXPECT_TRUE(
+                allWhite(last, left + c.firstWhiteFifth * fifth + 2, top, content.GetRight(), content.GetBottom()))
                 << c.items;
         else
             EXPECT_FALSE(allWhite(last, content.GetRight() - fifth, top, content.GetRight(), content.GetBottom()))

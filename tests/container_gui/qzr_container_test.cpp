@@ -9,14 +9,14 @@
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
 #include "tests/container_gui/item_area_focus.h"
-#include "tools/encoded_videos/encoded_avi.h"
-#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "tools/synthetic_stills/still_file.h"
 #include "tools/synthetic_stills/still_generator.h"
 #include "uikit/message_dialog.h"
@@ -48,8 +48,8 @@ namespace {
 const std::string& stillBytes()
 {
     static const std::string bytes = [] {
-        const std::vector<std::uint8_t> file =
-            StillFileBytes(GenerateStill(StandardStill(48, 36)), StandardAttributes());
+        const std::vector<std::uint8_t> file = StillFileBytes(GenerateStill(StandardStill(48, 36)),
+                                                              StandardAttributes());
         return std::string(file.begin(), file.end());
     }();
     return bytes;
@@ -83,8 +83,8 @@ struct Gallery {
                      const zvkQZRViewSchemeParameters& viewScheme = zvkQZRViewSchemeParameters())
     {
         frame.reset(new wxFrame(nullptr, wxID_ANY, "Container", wxPoint(10, 10), wxSize(1000, 440)));
-        container = new zvkQZRContainer(frame.get(), wxID_ANY, setName, 0x19, zvkQZRNoiseFilterParameters(),
-                                        viewScheme, zvkQZRCenteringMethodParameters());
+        container = new zvkQZRContainer(frame.get(), wxID_ANY, setName, 0x19, zvkQZRNoiseFilterParameters(), viewScheme,
+                                        zvkQZRCenteringMethodParameters());
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(container, 1, wxEXPAND);
         frame->SetSizer(sizer);
@@ -99,10 +99,7 @@ struct Gallery {
         frame->Bind(zvkEVT_CONTAINER_FILES_ADDED, [this](wxCommandEvent&) { ++added; });
     }
 
-    std::string counts() const
-    {
-        return container->GetStatusLine()->GetStatusBar()->GetStatusText(1).utf8_string();
-    }
+    std::string counts() const { return container->GetStatusLine()->GetStatusBar()->GetStatusText(1).utf8_string(); }
 
     ScopedWindow<wxFrame> frame;
     zvkQZRContainer* container = nullptr;
@@ -412,7 +409,8 @@ TEST(QZRContainer, DoubleClickEnlargesAndFitsAgain)
     zvkQZRContainer& container = *gallery.container;
     ASSERT_TRUE(container.SetFiles(paths));
     std::vector<int> passed;
-    gallery.frame->Bind(zvkEVT_DATA_WINDOW_HIGHLIGHTED, [&passed](wxCommandEvent& event) { passed.push_back(event.GetInt()); });
+    gallery.frame->Bind(zvkEVT_DATA_WINDOW_HIGHLIGHTED,
+                        [&passed](wxCommandEvent& event) { passed.push_back(event.GetInt()); });
 
     wxCommandEvent click(zvkEVT_DATA_WINDOW_CLICKED, container.GetItem(7)->GetId());
     click.SetEventObject(container.GetItem(7));
@@ -535,9 +533,10 @@ TEST(QZRContainer, FailedWritesAskAndLeaveTheFilesAsTheyWere)
         const std::vector<zvkModalRequest> boxes = answers.messageBoxes();
         ASSERT_EQ(boxes.size(), 2u);
         for (const zvkModalRequest& box : boxes) {
-            EXPECT_EQ(box.text, paths[0] +
-                                    "\n\nError saving properties of the QZR-images to file\n\nUnknown error\n\nAll "
-                                    "changes which were applied to this QZR-image\nwill not be used during processing");
+            EXPECT_EQ(box.text,
+                      paths[0] +
+                          "\n\nError saving properties of the QZR-images to file\n\nUnknown error\n\nAll "
+                          "changes which were applied to this QZR-image\nwill not be used during processing");
         }
     }
     EXPECT_EQ(readFileBytes(paths[0]), stillBytes());
@@ -583,8 +582,7 @@ TEST(QZRContainer, StatusLineMidProgressOverTheGallery)
     Gallery gallery;
     ASSERT_TRUE(gallery.container->SetFiles(paths));
     {
-        zvkStatusLineProgress progress(*gallery.container->GetStatusLine(), 10,
-                                       "Filtering QZR-images in progress...");
+        zvkStatusLineProgress progress(*gallery.container->GetStatusLine(), 10, "Filtering QZR-images in progress...");
         for (int i = 0; i < 4; ++i)
             progress.Step();
         Settle();
@@ -604,7 +602,8 @@ TEST(QZRContainer, MjpegCapturesFillTheGalleryLikeOtherVideos)
         RgbFrames frames = glowFrames(160, 120, static_cast<int>(8 + 4 * finger));
         frames.erase(frames.begin(), frames.end() - 8);
         const std::filesystem::path path = (dir / fingerNames[finger]).replace_extension(".avi");
-        writeFileBytes(path, encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 160, .height = 120}, frames));
+        writeFileBytes(path,
+                       encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 160, .height = 120}, frames));
         paths.push_back(path.string());
     }
     ModalRecorder modal;

@@ -90,11 +90,10 @@ bool sameBitmap(const wxBitmap& a, const wxBitmap& b)
     const wxImage left = a.ConvertToImage();
     const wxImage right = b.ConvertToImage();
     return left.GetSize() == right.GetSize() &&
-           std::equal(left.GetData(), left.GetData() + left.GetWidth() * left.GetHeight() * 3, right.GetData());
+        std::equal(left.GetData(), left.GetData() + left.GetWidth() * left.GetHeight() * 3, right.GetData());
 }
 
-class FilePreview : public testing::Test
-{
+class FilePreview : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -129,7 +128,8 @@ int probesOff(const wxImage& shot, wxPoint clientOrigin, wxSize client, const St
             int high = 0;
             for (int dy = -6; dy <= 6; ++dy)
                 for (int dx = -6; dx <= 6; ++dx) {
-                    const int v = still.At(std::clamp(sx + dx, 0, still.width - 1), std::clamp(sy + dy, 0, still.height - 1));
+                    const int v = still.At(std::clamp(sx + dx, 0, still.width - 1),
+                                           std::clamp(sy + dy, 0, still.height - 1));
                     low = std::min(low, v);
                     high = std::max(high, v);
                 }
@@ -167,8 +167,9 @@ TEST_F(FilePreview, StillFillsThePictureAndListsItsSize)
     EXPECT_EQ(off, 0);
     ASSERT_EQ(listed.size(), 5u);
     EXPECT_EQ(listed[0], std::make_pair(std::string("File name"), std::string("still.BMP")));
-    EXPECT_EQ(listed[1], std::make_pair(std::string("File size"),
-                                        zvkFormatByteSize(std::filesystem::file_size(folder / "still.bmp"), zvkKilobytes)));
+    EXPECT_EQ(listed[1],
+              std::make_pair(std::string("File size"),
+                             zvkFormatByteSize(std::filesystem::file_size(folder / "still.bmp"), zvkKilobytes)));
     EXPECT_EQ(listed[2], std::make_pair(std::string("File type"), std::string("QZR-image")));
     EXPECT_EQ(listed[3], std::make_pair(std::string("Image width"), std::string("640")));
     EXPECT_EQ(listed[4], std::make_pair(std::string("Image height"), std::string("480")));
@@ -224,7 +225,8 @@ TEST_F(FilePreview, VideoPlaysToTheEndWithItsPropertiesListed)
         select(window, "clip.avi");
         listed = rows(dialog);
         playingAtStart = dialog.IsPlaying() && dialog.GetVideoPlayer()->GetMode() == zvkVIDEO_MODE_PLAYING;
-        framesOffWhilePlaying = !dialog.GetNextFrameButton()->IsEnabled() && !dialog.GetPreviousFrameButton()->IsEnabled();
+        framesOffWhilePlaying = !dialog.GetNextFrameButton()->IsEnabled() &&
+            !dialog.GetPreviousFrameButton()->IsEnabled();
         stopIconWhilePlaying = sameBitmap(dialog.GetPlayStopButton()->GetBitmapLabel(), dialog.GetStopIcon());
         extractShown = dialog.GetExtractButton()->IsShown() && dialog.GetFrameSlider()->IsShown();
         WaitFor([&] { return dialog.GetVideoPlayer()->GetPosition() >= 8; });

@@ -26,7 +26,7 @@ std::size_t entryCount(const fs::path& folder)
 
 mode_t modeOf(const fs::path& path)
 {
-    struct stat info {};
+    struct stat info { };
     stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -82,7 +82,7 @@ TEST(AtomicFileWriter, FailuresLeaveTheTargetAndNoTemporary)
     zvkAtomicFileWriter nowhere((dir / "missing" / "a.bmp").string());
     EXPECT_FALSE(nowhere.IsOpen());
     EXPECT_FALSE(nowhere.Commit());
-    EXPECT_FALSE(zvkWriteFileAtomically((dir / "sub/").string() , "x", 1));
+    EXPECT_FALSE(zvkWriteFileAtomically((dir / "sub/").string(), "x", 1));
 }
 
 namespace {
@@ -153,7 +153,7 @@ TEST(AtomicFileWriter, OnlyUnheldTemporariesOfTheTargetAreRemoved)
         {".a.bmp..tmp-Ab3dE9", false},
         {".a.bmp.x1.tmp-Ab3dE9", false},
         {"a.bmp.1.tmp-Ab3dE9", false},
-        {".b.bmp.1.tmp-Ab3dE9", false}, // another target's
+        {".b.bmp.1.tmp-Ab3dE9", false},     // another target's
         {".a.bmp.bak.1.tmp-Ab3dE9", false}, // the temporary of "a.bmp.bak"
     };
     for (const auto& c : cases)

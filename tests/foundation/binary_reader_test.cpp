@@ -21,8 +21,15 @@ TEST(BinaryReader, ReadsLittleEndianValuesInOrder)
         0x61, 0x00, 0x16, 0x04,                         // UTF-16 "aЖ"
     };
     zvkBinaryReader reader(bytes);
-    std::uint8_t u8; std::uint16_t u16; std::int32_t i32; std::uint32_t u32;
-    std::uint64_t u64; float f32; double f64; std::int8_t i8; std::int16_t i16;
+    std::uint8_t u8;
+    std::uint16_t u16;
+    std::int32_t i32;
+    std::uint32_t u32;
+    std::uint64_t u64;
+    float f32;
+    double f64;
+    std::int8_t i8;
+    std::int16_t i16;
     std::u16string text;
     ASSERT_TRUE(reader.ReadU8(u8));
     ASSERT_TRUE(reader.ReadU16(u16));
@@ -77,7 +84,7 @@ TEST(BinaryReader, HugeCountsAreRefusedBeforeAnythingIsReserved)
     const std::vector<std::uint8_t> bytes(8, 0);
     zvkBinaryReader reader(bytes);
     const std::uint64_t huge = std::numeric_limits<std::uint64_t>::max();
-    EXPECT_FALSE(reader.HasRoomFor(huge, 8));          // the product would wrap
+    EXPECT_FALSE(reader.HasRoomFor(huge, 8)); // the product would wrap
     EXPECT_FALSE(reader.HasRoomFor(huge / 2 + 1, 2));
     EXPECT_TRUE(reader.HasRoomFor(4, 2));
     EXPECT_FALSE(reader.HasRoomFor(5, 2));

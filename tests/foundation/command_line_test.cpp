@@ -161,8 +161,8 @@ TEST_F(CommandLine, AllowedValuesKeepTheTextAsTyped)
     // Each allowed value has its own case rule.
     for (const char* token : {"-mode=SLOW", "-mode=Fast", "-mode=fast"}) {
         zvkCommandLine modes('=', "-");
-        modes.AddArgument({"mode", "Mode", "mode", false, false}).allowedValues = {
-            {{"Fast"}, true, "Fast"}, {{"slow"}, false, "Slow"}};
+        modes.AddArgument({"mode", "Mode", "mode", false, false}).allowedValues = {{{"Fast"}, true, "Fast"},
+                                                                                   {{"slow"}, false, "Slow"}};
         const std::vector<const char*> texts{"prog", token};
         modes.SetArguments(2, texts.data());
         EXPECT_EQ(modes.Parse(), std::string(token) != "-mode=fast") << token;

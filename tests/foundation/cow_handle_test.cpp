@@ -10,8 +10,7 @@ namespace {
 int blocksAlive = 0;
 int clonesMade = 0;
 
-struct NumbersBlock : zvkSharedData
-{
+struct NumbersBlock : zvkSharedData {
     NumbersBlock() { ++blocksAlive; }
     NumbersBlock(const NumbersBlock& other) : zvkSharedData(other), numbers(other.numbers) { ++blocksAlive; }
     ~NumbersBlock() override { --blocksAlive; }
@@ -23,8 +22,7 @@ struct NumbersBlock : zvkSharedData
     std::vector<int> numbers;
 };
 
-class Numbers : public zvkCowHandle<NumbersBlock>
-{
+class Numbers : public zvkCowHandle<NumbersBlock> {
 public:
     Numbers() = default;
     static Numbers MakeNull() { return Numbers(nullptr); }
@@ -34,13 +32,12 @@ public:
     void Reset() { Replace(new NumbersBlock); }
 
 private:
-    explicit Numbers(std::nullptr_t) : zvkCowHandle(nullptr) {}
+    explicit Numbers(std::nullptr_t) : zvkCowHandle(nullptr) { }
 };
 
 // A block that holds a handle of its own type, as a frame holds sub-frames.
 class Node;
-struct NodeBlock : zvkSharedData
-{
+struct NodeBlock : zvkSharedData {
     NodeBlock();
     NodeBlock(const NodeBlock& other);
     ~NodeBlock() override;
@@ -49,8 +46,7 @@ struct NodeBlock : zvkSharedData
     std::vector<Node> child; // empty or one
 };
 
-class Node : public zvkCowHandle<NodeBlock>
-{
+class Node : public zvkCowHandle<NodeBlock> {
 public:
     Node& Child()
     {
@@ -62,13 +58,24 @@ public:
     int value() const { return GetBlock()->value; }
 };
 
-NodeBlock::NodeBlock() { ++blocksAlive; }
-NodeBlock::NodeBlock(const NodeBlock& other) : zvkSharedData(other), value(other.value), child(other.child) { ++blocksAlive; }
-NodeBlock::~NodeBlock() { --blocksAlive; }
-NodeBlock* NodeBlock::Clone() const { return new NodeBlock(*this); }
-
-class CowHandle : public testing::Test
+NodeBlock::NodeBlock()
 {
+    ++blocksAlive;
+}
+NodeBlock::NodeBlock(const NodeBlock& other) : zvkSharedData(other), value(other.value), child(other.child)
+{
+    ++blocksAlive;
+}
+NodeBlock::~NodeBlock()
+{
+    --blocksAlive;
+}
+NodeBlock* NodeBlock::Clone() const
+{
+    return new NodeBlock(*this);
+}
+
+class CowHandle : public testing::Test {
 protected:
     void SetUp() override { blocksAlive = clonesMade = 0; }
     void TearDown() override { EXPECT_EQ(blocksAlive, 0); }

@@ -42,16 +42,28 @@ TEST(DateTimeIso, WritersGiveEmptyTextForSpecialValues)
     EXPECT_EQ(zvkDateToIsoString(date(9999, 12, 31) + boost::gregorian::days(1)), "");
     EXPECT_EQ(zvkDateTimeToIsoString(ptime(boost::posix_time::not_a_date_time)), "");
     EXPECT_EQ(zvkDateTimeToIsoString(ptime(boost::posix_time::pos_infin)), "");
-    EXPECT_EQ(zvkDateTimeToIsoString(ptime(date(2008, 2, 26), time_duration(boost::posix_time::not_a_date_time))),
-              "");
+    EXPECT_EQ(zvkDateTimeToIsoString(ptime(date(2008, 2, 26), time_duration(boost::posix_time::not_a_date_time))), "");
 }
 
 TEST(DateTimeIso, RejectedTextsGiveNotADateTime)
 {
     const char* rejected[] = {
-        "", "T", "2008", "abc", "20081326", "20080230", "20070229", "13991231", "2008-02-26",
-        "20080226T", "20081326T000000", "20080230T120000", "20080226T12:57:56",
-        " 20080226T125756", "-20080226", "T125756",
+        "",
+        "T",
+        "2008",
+        "abc",
+        "20081326",
+        "20080230",
+        "20070229",
+        "13991231",
+        "2008-02-26",
+        "20080226T",
+        "20081326T000000",
+        "20080230T120000",
+        "20080226T12:57:56",
+        " 20080226T125756",
+        "-20080226",
+        "T125756",
         "99991231T240000", // runs into a year the library cannot hold
     };
     for (const char* text : rejected) {

@@ -9,10 +9,10 @@ namespace {
 
 const char* const englishDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char* const russianDays[] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
-const char* const englishMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                                     "August", "September", "October", "November", "December"};
-const char* const russianMonths[] = {"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль",
-                                     "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+const char* const englishMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+const char* const russianMonths[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                     "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
 
 void expectNames(int language, const char* const (&days)[7], const char* const (&months)[12])
 {

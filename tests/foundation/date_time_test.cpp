@@ -10,7 +10,10 @@ using boost::gregorian::date;
 
 TEST(DateTime, ValidPartsAreWhatTheLibraryAccepts)
 {
-    const struct { int year, month, day, hour, minute, second; bool valid; } cases[] = {
+    const struct {
+        int year, month, day, hour, minute, second;
+        bool valid;
+    } cases[] = {
         {2008, 2, 26, 12, 57, 56, true},
         {2008, 2, 29, 0, 0, 0, true},
         {2007, 2, 29, 0, 0, 0, false},
@@ -42,7 +45,8 @@ TEST(DateTime, ValidDateTimeHasNoSpecialPart)
     EXPECT_FALSE(zvkIsValidDateTime(ptime(boost::posix_time::not_a_date_time)));
     EXPECT_FALSE(zvkIsValidDateTime(ptime(boost::posix_time::pos_infin)));
     EXPECT_FALSE(zvkIsValidDateTime(ptime(boost::posix_time::neg_infin)));
-    EXPECT_FALSE(zvkIsValidDateTime(ptime(date(2008, 2, 26), boost::posix_time::time_duration(boost::posix_time::not_a_date_time))));
+    EXPECT_FALSE(zvkIsValidDateTime(
+        ptime(date(2008, 2, 26), boost::posix_time::time_duration(boost::posix_time::not_a_date_time))));
     // Arithmetic past the library's last day leaves a value without a date.
     EXPECT_FALSE(zvkIsValidDateTime(ptime(date(9999, 12, 31)) + boost::posix_time::hours(48)));
 }
@@ -72,9 +76,11 @@ TEST(DateTime, WeekdayIndexIsMondayFirst)
 
 TEST(DateTime, DaysInMonthFollowLeapYears)
 {
-    const struct { int year, month, days; } cases[] = {
-        {2008, 2, 29}, {2007, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2008, 1, 31},
-        {2008, 4, 30}, {2008, 12, 31}, {9999, 12, 31},
+    const struct {
+        int year, month, days;
+    } cases[] = {
+        {2008, 2, 29}, {2007, 2, 28}, {1900, 2, 28},  {2000, 2, 29},
+        {2008, 1, 31}, {2008, 4, 30}, {2008, 12, 31}, {9999, 12, 31},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkGetDaysInMonth(date(c.year, c.month, 15)), c.days) << c.year << '-' << c.month;
@@ -99,15 +105,18 @@ TEST(DateTime, SettersReplaceOnePartAndThrowForInvalidDates)
 
 TEST(DateTime, FullYearsCountFromTheBirthday)
 {
-    const struct { date birth, reference; int years; } cases[] = {
-        {date(1970, 6, 15), date(2008, 6, 15), 38},  // on the birthday
-        {date(1970, 6, 15), date(2008, 6, 14), 37},  // the day before
+    const struct {
+        date birth, reference;
+        int years;
+    } cases[] = {
+        {date(1970, 6, 15), date(2008, 6, 15), 38}, // on the birthday
+        {date(1970, 6, 15), date(2008, 6, 14), 37}, // the day before
         {date(1970, 6, 15), date(2008, 12, 31), 38},
         {date(1970, 6, 15), date(2008, 1, 1), 37},
-        {date(2008, 1, 1), date(2008, 12, 31), 0},   // same year
+        {date(2008, 1, 1), date(2008, 12, 31), 0}, // same year
         {date(2008, 12, 31), date(2008, 1, 1), 0},
         {date(2007, 12, 31), date(2008, 1, 1), 0},
-        {date(2010, 6, 15), date(2008, 6, 15), -2},  // reference before birth
+        {date(2010, 6, 15), date(2008, 6, 15), -2}, // reference before birth
         {date(2010, 6, 15), date(2008, 6, 14), -3},
         // Born on 29 February: the birthday is 1 March in other years.
         {date(2000, 2, 29), date(2004, 2, 29), 4},
@@ -124,8 +133,10 @@ TEST(DateTime, FullYearsOfDatesWithoutAYearAreZero)
 {
     // Special values, and days that arithmetic took far outside the library's
     // range of years (as from a day count read out of a file).
-    const date special[] = {date(boost::gregorian::not_a_date_time), date(boost::gregorian::pos_infin),
-                            date(boost::gregorian::neg_infin), date(9999, 12, 31) + boost::gregorian::days(1),
+    const date special[] = {date(boost::gregorian::not_a_date_time),
+                            date(boost::gregorian::pos_infin),
+                            date(boost::gregorian::neg_infin),
+                            date(9999, 12, 31) + boost::gregorian::days(1),
                             date(1400, 1, 1) - boost::gregorian::days(1),
                             date(2008, 1, 1) + boost::gregorian::days(100000000)};
     for (const date& s : special) {

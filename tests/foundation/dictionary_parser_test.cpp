@@ -109,25 +109,31 @@ TEST(DictionaryParser, SyntaxErrorsWithTheirLines)
     } cases[] = {
         {u"\"K\"", {syntaxError(1, "'STR' keyword expected")}},
         {u"\n\n  1", {syntaxError(3, "Illegal symbol: 0031")}},
-        {u"Str1", {syntaxError(1, "Illegal symbol: 0031"),
-                   syntaxError(1, "String name (as quoted string) expected after 'STR' keyword")}},
-        {u"Str\r\"K\"", {syntaxError(1, "Illegal symbol: 000D"),
-                         syntaxError(1, "String name (as quoted string) expected after 'STR' keyword")}},
+        {u"Str1",
+         {syntaxError(1, "Illegal symbol: 0031"),
+          syntaxError(1, "String name (as quoted string) expected after 'STR' keyword")}},
+        {u"Str\r\"K\"",
+         {syntaxError(1, "Illegal symbol: 000D"),
+          syntaxError(1, "String name (as quoted string) expected after 'STR' keyword")}},
         {u"/x", {syntaxError(1, "Illegal symbol: 002F")}},
         {u"Str {", {syntaxError(1, "String name (as quoted string) expected after 'STR' keyword")}},
         {u"Str\n\"K\"\n", {syntaxError(3, "Unexpected end of file ('{' or 'ARG' keyword expected after string name)")}},
-        {u"Str \"K\" #", {syntaxError(1, "Illegal symbol: 0023"),
-                          syntaxError(1, "Unexpected end of file ('{' or 'ARG' keyword expected after string name)")}},
+        {u"Str \"K\" #",
+         {syntaxError(1, "Illegal symbol: 0023"),
+          syntaxError(1, "Unexpected end of file ('{' or 'ARG' keyword expected after string name)")}},
         {u"Str \"K\" Arg {", {syntaxError(1, "Argument name (as quoted string) expected after 'ARG' keyword")}},
-        {u"Str \"K\" Arg \"a\"", {syntaxError(1, "Unexpected end of file (after argument declaration '{' expected "
-                                                 "or next argument declaration)")}},
+        {u"Str \"K\" Arg \"a\"",
+         {syntaxError(1,
+                      "Unexpected end of file (after argument declaration '{' expected "
+                      "or next argument declaration)")}},
         {u"Str \"K\" Eng \"a\" }", {syntaxError(1, "'{' expected after string name")}},
         {u"Str \"K\" {\nEng \"a\"\n", {syntaxError(3, "Unexpected end of file ('}' expected)")}},
-        {u"Str \"K\" {\nEng \"a\nb\" }", {syntaxError(3, "New line is not allowed inside the quoted text string"),
-                                         syntaxError(3, "Quoted string expected after language label"),
-                                         syntaxError(3, "'}' expected")}},
-        {u"Str \"K\" { Eng \"unterminated", {syntaxError(1, "Quoted string expected after language label"),
-                                              syntaxError(1, "Unexpected end of file ('}' expected)")}},
+        {u"Str \"K\" {\nEng \"a\nb\" }",
+         {syntaxError(3, "New line is not allowed inside the quoted text string"),
+          syntaxError(3, "Quoted string expected after language label"), syntaxError(3, "'}' expected")}},
+        {u"Str \"K\" { Eng \"unterminated",
+         {syntaxError(1, "Quoted string expected after language label"),
+          syntaxError(1, "Unexpected end of file ('}' expected)")}},
     };
     for (const auto& c : cases) {
         const Parsed parsed = parse(c.text);
@@ -143,8 +149,9 @@ TEST(DictionaryParser, ErrorStopsTheDictionaryKeepingEarlierEntries)
                                 u"Str \"B\" { Xyz \"b\" }\n"
                                 u"Str \"C\" { Eng \"c\" }\n");
     EXPECT_TRUE(parsed.result);
-    EXPECT_EQ(parsed.messages, (std::vector<std::string>{syntaxError(2, "Unknown language label: XYZ"),
-                                                         syntaxError(2, "'}' expected")}));
+    EXPECT_EQ(parsed.messages,
+              (std::vector<std::string>{syntaxError(2, "Unknown language label: XYZ"),
+                                        syntaxError(2, "'}' expected")}));
     ASSERT_EQ(parsed.entries.size(), 1u);
     EXPECT_EQ(parsed.entries.count("A"), 1u);
 }
@@ -189,9 +196,10 @@ TEST(DictionaryParser, ArgumentFaultsOfEveryLanguageText)
                   "declared"}));
     EXPECT_EQ(parsed.entries.at("Age").text, "Age: %months% %%");
     const Parsed unused = parse(u"Str \"K\" Arg \"b\" Arg \"a\" { Eng \"none\" }");
-    EXPECT_EQ(unused.messages, std::vector<std::string>{"DICTIONARY: tr_Test\nSTRING: K\nLANGUAGE: ENG\nERROR: "
-                                                        "Following arguments has been declared, but not used: "
-                                                        "\n\ta\n\tb"});
+    EXPECT_EQ(unused.messages,
+              std::vector<std::string>{"DICTIONARY: tr_Test\nSTRING: K\nLANGUAGE: ENG\nERROR: "
+                                       "Following arguments has been declared, but not used: "
+                                       "\n\ta\n\tb"});
 }
 
 TEST(DictionaryParser, EnglishStandsInForTheCurrentLanguage)

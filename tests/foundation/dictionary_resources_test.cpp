@@ -64,7 +64,8 @@ std::vector<WrittenEntry> readEntries(std::u16string_view text, const std::strin
         WrittenEntry& entry = entries.emplace_back();
         std::string argument;
         EXPECT_TRUE(tokenizer.ReadQuotedString(entry.key)) << name;
-        while (tokenizer.NextToken(token) && token.kind == zvkDictionaryTokenizer::Kind::Identifier && token.text == "ARG")
+        while (tokenizer.NextToken(token) && token.kind == zvkDictionaryTokenizer::Kind::Identifier &&
+               token.text == "ARG")
             EXPECT_TRUE(tokenizer.ReadQuotedString(argument)) << name << " " << entry.key;
         while (tokenizer.NextToken(token) && token.kind == zvkDictionaryTokenizer::Kind::Identifier) {
             std::string whole;
@@ -100,8 +101,8 @@ const std::vector<WrittenDictionary>& writtenDictionaries()
 // What a translation must keep of the English text.
 struct KeptItems {
     std::set<std::string> argumentMarks;
-    int percentSigns = 0;                     // "%%"
-    std::vector<std::string> markupCodes;     // "~...~" groups, in sequence
+    int percentSigns = 0;                 // "%%"
+    std::vector<std::string> markupCodes; // "~...~" groups, in sequence
     std::string leadingBlank;
     std::string trailingBlank;
     long lineBreaks = 0;
@@ -138,7 +139,8 @@ KeptItems keptItems(const std::string& text)
     }
     for (std::size_t open = text.find('~'); open != std::string::npos;) {
         const std::size_t close = text.find('~', open + 1);
-        items.markupCodes.push_back(text.substr(open, close == std::string::npos ? std::string::npos : close - open + 1));
+        items.markupCodes.push_back(
+            text.substr(open, close == std::string::npos ? std::string::npos : close - open + 1));
         open = close == std::string::npos ? close : text.find('~', close + 1);
     }
     const std::string blanks = " \t\n";
@@ -153,7 +155,7 @@ KeptItems keptItems(const std::string& text)
 
 class CLocaleKeeper {
 public:
-    CLocaleKeeper() : m_saved(std::setlocale(LC_ALL, nullptr)) {}
+    CLocaleKeeper() : m_saved(std::setlocale(LC_ALL, nullptr)) { }
     ~CLocaleKeeper()
     {
         zvkResetLanguage();

@@ -32,7 +32,9 @@ mode_t permissions(const std::filesystem::path& path)
 
 TEST(FileSystem, NormalizePath)
 {
-    const struct { std::string path, normalized; } cases[] = {
+    const struct {
+        std::string path, normalized;
+    } cases[] = {
         {"", ""},
         {" \t ", ""},
         {"/", "/"},
@@ -41,8 +43,8 @@ TEST(FileSystem, NormalizePath)
         {"  /data/dir/ \n", "/data/dir"},
         {"/data//", "/data"},
         {"data", "data"},
-        {"C:", "C:"},           // drive letters mean nothing here
-        {"dir\\", "dir\\"},     // nor does a backslash
+        {"C:", "C:"},       // drive letters mean nothing here
+        {"dir\\", "dir\\"}, // nor does a backslash
         {"/a b/c d", "/a b/c d"},
     };
     for (const auto& c : cases)
@@ -54,7 +56,9 @@ TEST(FileSystem, GetFullPath)
     TempDir dir;
     std::filesystem::current_path(dir.path());
     const std::string cwd = dir.path().string();
-    const struct { std::string path, full; } cases[] = {
+    const struct {
+        std::string path, full;
+    } cases[] = {
         {"", ""},
         {"/", "/"},
         {"/a/b/../c", "/a/c"},
@@ -73,7 +77,10 @@ TEST(FileSystem, ExistenceKindAndWritability)
     writeFileBytes(dir / "file", "x");
     std::filesystem::create_directory(dir / "folder");
     std::filesystem::create_symlink(dir / "gone", dir / "dangling");
-    const struct { std::string path; bool exists, isDirectory, writable; } cases[] = {
+    const struct {
+        std::string path;
+        bool exists, isDirectory, writable;
+    } cases[] = {
         {dir / "file", true, false, true},
         {" " + (dir / "file").string() + "/ ", true, false, true},
         {dir / "folder", true, true, true},
@@ -110,14 +117,18 @@ TEST(FileSystem, SetReadOnlyTakesAndGivesBackWritePermission)
 TEST(FileSystem, FileTimeToLocalTime)
 {
     setTimeZone("UTC0");
-    const struct { std::int64_t seconds; std::int32_t nanoseconds; const char* local; } cases[] = {
+    const struct {
+        std::int64_t seconds;
+        std::int32_t nanoseconds;
+        const char* local;
+    } cases[] = {
         {0, 0, "1970-01-01 00:00:00"},
         {1204030676, 123999999, "2008-02-26 12:57:56.123"},
         {-1, 999000000, "1969-12-31 23:59:59.999"},
         {-17987443200, 0, "1400-01-01 00:00:00"},
         {253402300799, 0, "9999-12-31 23:59:59"},
-        {-17987443201, 0, nullptr},  // 1399
-        {253402300800, 0, nullptr},  // 10000
+        {-17987443201, 0, nullptr}, // 1399
+        {253402300800, 0, nullptr}, // 10000
         {std::numeric_limits<std::int64_t>::max(), 0, nullptr},
         {std::numeric_limits<std::int64_t>::min(), 0, nullptr},
         // Years that would wrap around 16 bits into the valid range

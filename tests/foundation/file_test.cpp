@@ -46,12 +46,10 @@ TEST(File, ModesWithExistingAndMissingFiles)
         bool opens;
         const char* contentAfter; // null: there is no file afterwards
     } cases[] = {
-        {0, 1, true, true, ""},       {0, 1, false, true, ""},
-        {1, 1, true, false, "old"},   {1, 1, false, true, ""},
-        {2, 1, true, true, "old"},    {2, 1, false, true, ""},
-        {3, 1, true, true, "old"},    {3, 1, false, false, nullptr},
-        {4, 1, true, true, ""},       {4, 1, false, false, nullptr},
-        {4, 0, true, false, "old"},   {7, 1, true, true, "old"},
+        {0, 1, true, true, ""},        {0, 1, false, true, ""},       {1, 1, true, false, "old"},
+        {1, 1, false, true, ""},       {2, 1, true, true, "old"},     {2, 1, false, true, ""},
+        {3, 1, true, true, "old"},     {3, 1, false, false, nullptr}, {4, 1, true, true, ""},
+        {4, 1, false, false, nullptr}, {4, 0, true, false, "old"},    {7, 1, true, true, "old"},
         {7, 1, false, false, nullptr}, {3, 0, true, true, "old"},
     };
     for (const auto& c : cases) {
@@ -60,7 +58,7 @@ TEST(File, ModesWithExistingAndMissingFiles)
         if (c.existing)
             writeFileBytes(path, "old");
         const std::string label = "mode " + std::to_string(c.mode) + " access " + std::to_string(c.access) +
-                                  (c.existing ? " existing" : " missing");
+            (c.existing ? " existing" : " missing");
         {
             zvkFile file(path, c.mode, c.access, 1);
             EXPECT_EQ(file.IsOpen(), c.opens) << label;
@@ -115,12 +113,16 @@ TEST(File, DestructionAndCloseReleaseTheHandle)
 TEST(File, SeekOrigins)
 {
     DigitsFile f;
-    const struct { std::int64_t distance; int origin; char next; } cases[] = {
+    const struct {
+        std::int64_t distance;
+        int origin;
+        char next;
+    } cases[] = {
         {2, zvkFile::FromBeginning, '2'},
         {-3, zvkFile::FromEnd, '7'},
-        {1, zvkFile::FromCurrent, '9'},  // from 8, after reading '7'
-        {-4, zvkFile::FromCurrent, '6'}, // from 10
-        {5, 9, '5'},                     // an unknown origin counts from the beginning
+        {1, zvkFile::FromCurrent, '9'},      // from 8, after reading '7'
+        {-4, zvkFile::FromCurrent, '6'},     // from 10
+        {5, 9, '5'},                         // an unknown origin counts from the beginning
         {-100, zvkFile::FromBeginning, '6'}, // before the beginning: stays after '5'
     };
     for (const auto& c : cases)
@@ -192,14 +194,15 @@ TEST(File, OnlyRegularFilesAreReadWhole)
     ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
     const std::size_t handles = openHandles();
 
-    const struct { std::filesystem::path path; bool reads; const char* content; } cases[] = {
-        {dir / "data", true, "bytes"},
-        {dir / "empty", true, ""},
-        {dir / "link", true, "bytes"},
-        {dir / "missing", false, ""},
-        {dir.path(), false, ""},
-        {dir / "pipe", false, ""}, // opening it would wait for a writer
-        {"/dev/zero", false, ""},  // reading it would never end
+    const struct {
+        std::filesystem::path path;
+        bool reads;
+        const char* content;
+    } cases[] = {
+        {dir / "data", true, "bytes"}, {dir / "empty", true, ""},
+        {dir / "link", true, "bytes"}, {dir / "missing", false, ""},
+        {dir.path(), false, ""},       {dir / "pipe", false, ""}, // opening it would wait for a writer
+        {"/dev/zero", false, ""},                                 // reading it would never end
     };
     for (const auto& c : cases) {
         zvkBuffer<std::uint8_t> bytes;

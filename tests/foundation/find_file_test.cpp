@@ -12,12 +12,15 @@
 TEST(FindFile, WildCardsAndCase)
 {
     TempDir dir;
-    for (const char* name : {"Image01.BMP", "image02.bmp", "notes.txt", "жук.txt", "[a].txt", "a.txt", "Same.txt",
-                             "same.txt", ".hidden"})
+    for (const char* name :
+         {"Image01.BMP", "image02.bmp", "notes.txt", "жук.txt", "[a].txt", "a.txt", "Same.txt", "same.txt", ".hidden"})
         writeFileBytes(dir / name, name);
     std::filesystem::create_directory(dir / "Sub.bmp");
 
-    const struct { std::string pattern; const char* found; } cases[] = {
+    const struct {
+        std::string pattern;
+        const char* found;
+    } cases[] = {
         {"*.bmp", "Image01.BMP"}, // the first in byte order
         {"IMAGE02.BMP", "image02.bmp"},
         {"image0?.bmp", "Image01.BMP"},
@@ -31,7 +34,7 @@ TEST(FindFile, WildCardsAndCase)
         {"ЖУК.TXT", "жук.txt"},
         {"?ук.txt", "жук.txt"}, // one wild card for one two-byte character
         {"??ук.txt", nullptr},
-        {"[a].txt", "[a].txt"}, // brackets are no wild cards
+        {"[a].txt", "[a].txt"},   // brackets are no wild cards
         {"same.txt", "same.txt"}, // the exact spelling wins
         {"SAME.txt", "Same.txt"},
         {"*.hidden", ".hidden"},
@@ -132,6 +135,6 @@ TEST(FindFile, TimesAreLocal)
     ASSERT_EQ(statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &info), 0);
     const auto created = zvkGetFileCreationTime(path);
     const zvkFileTime birth{info.stx_btime.tv_sec, static_cast<std::int32_t>(info.stx_btime.tv_nsec)};
-    EXPECT_EQ(created, (info.stx_mask & STATX_BTIME) ? zvkFileTimeToLocalTime(birth)
-                                                     : zvkGetFileModificationTime(path));
+    EXPECT_EQ(created,
+              (info.stx_mask & STATX_BTIME) ? zvkFileTimeToLocalTime(birth) : zvkGetFileModificationTime(path));
 }

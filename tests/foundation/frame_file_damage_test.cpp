@@ -4,9 +4,9 @@
 
 #include "tests/foundation/frame_description.h"
 #include "tests/foundation/frame_sample.h"
-#include "tools/frame_writer/frame_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/frame_writer/frame_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ void expectCleanLoad(const std::filesystem::path& path, const std::string& bytes
         return;
     }
     const bool unchanged = frame.GetSlotCount() == 1 && frame.GetLong("old", 0) == 1;
-    EXPECT_TRUE(frame.GetName() == "Before" && (unchanged || frame.GetSlotCount() == 0))
-        << what << "\n" << describeFrame(frame);
+    EXPECT_TRUE(frame.GetName() == "Before" && (unchanged || frame.GetSlotCount() == 0)) << what << "\n"
+                                                                                         << describeFrame(frame);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ TEST(FrameFileDamage, EveryCutLoadsOrFailsCleanly)
 }
 
 // The first 256 bytes in eight parts, so that the parts can run side by side.
-class FrameFileByteChange : public testing::TestWithParam<std::size_t> {};
+class FrameFileByteChange : public testing::TestWithParam<std::size_t> { };
 
 TEST_P(FrameFileByteChange, EveryValueOfEachByteLoadsOrFailsCleanly)
 {
@@ -66,8 +66,7 @@ TEST_P(FrameFileByteChange, EveryValueOfEachByteLoadsOrFailsCleanly)
             if (value == static_cast<unsigned char>(valid[at]))
                 continue;
             changed[at] = static_cast<char>(value);
-            expectCleanLoad(dir / "changed.bin", changed,
-                            "byte " + std::to_string(at) + " = " + std::to_string(value));
+            expectCleanLoad(dir / "changed.bin", changed, "byte " + std::to_string(at) + " = " + std::to_string(value));
         }
     }
 }

@@ -3,10 +3,10 @@
 #include "foundation/text_conversion.h"
 #include "tests/foundation/frame_description.h"
 #include "tests/foundation/frame_sample.h"
-#include "tools/frame_writer/frame_writer.h"
-#include "tools/frame_writer/variant_binary_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/frame_writer/frame_writer.h"
+#include "tools/frame_writer/variant_binary_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +138,11 @@ TEST(FrameFile, BinaryRootAndNestedFramesWithoutSlotsAreNamedFrame)
     appendRecordStart(withSlot, "Child", 0);
     loaded = load(dir, text(withSlot));
     EXPECT_TRUE(loaded.result);
-    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Subject'\n"
-                                           "  a [] Variant Long 5\n"
-                                           "  child [L] Frame\n"
-                                           "    frame 'Frame'\n");
+    EXPECT_EQ(describeFrame(loaded.frame),
+              "frame 'Subject'\n"
+              "  a [] Variant Long 5\n"
+              "  child [L] Frame\n"
+              "    frame 'Frame'\n");
 }
 
 TEST(FrameFile, BinaryFilesThatAreNoFrameFilesLeaveTheFrameAlone)
@@ -152,7 +153,10 @@ TEST(FrameFile, BinaryFilesThatAreNoFrameFilesLeaveTheFrameAlone)
     noNul[21] = ' ';
     std::string otherMagic = valid;
     otherMagic[0] = 'z';
-    const struct { const char* what; std::string bytes; } cases[] = {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
         {"empty file", ""},
         {"shorter than the magic", valid.substr(0, 21)},
         {"22nd byte not NUL", noNul},
@@ -193,39 +197,55 @@ TEST(FrameFile, DamagedBinaryFilesClearTheFrame)
     appendValueSlot(two, "b", zvkVariant("text"), "label");
     std::vector<std::pair<std::string, std::string>> cases;
     for (std::size_t end = secondStart; end < two.size(); ++end)
-        cases.emplace_back("cut at " + std::to_string(end), text(Bytes(two.begin(), two.begin() + static_cast<std::ptrdiff_t>(end))));
+        cases.emplace_back("cut at " + std::to_string(end),
+                           text(Bytes(two.begin(), two.begin() + static_cast<std::ptrdiff_t>(end))));
 
     cases.emplace_back("header without total", text(header()).substr(0, 28));
-    cases.emplace_back("kind 3", withSlots([&](Bytes& b) {
-        first(b);
-        appendString(b, "c");
-        appendString(b, "");
-        appendU32(b, 3);
-    }, 2));
-    cases.emplace_back("kind 0", withSlots([&](Bytes& b) {
-        appendString(b, "c");
-        appendString(b, "");
-        appendU32(b, 0);
-    }, 1));
+    cases.emplace_back("kind 3",
+                       withSlots(
+                           [&](Bytes& b) {
+                               first(b);
+                               appendString(b, "c");
+                               appendString(b, "");
+                               appendU32(b, 3);
+                           },
+                           2));
+    cases.emplace_back("kind 0",
+                       withSlots(
+                           [&](Bytes& b) {
+                               appendString(b, "c");
+                               appendString(b, "");
+                               appendU32(b, 0);
+                           },
+                           1));
     cases.emplace_back("empty slot name", withSlots([&](Bytes& b) { appendValueSlot(b, "", zvkVariant(1.0)); }, 1));
-    cases.emplace_back("type index 16", withSlots([&](Bytes& b) {
-        appendString(b, "c");
-        appendString(b, "");
-        appendU32(b, 1);
-        appendU32(b, 16);
-    }, 1));
-    cases.emplace_back("string longer than the file", withSlots([&](Bytes& b) {
-        appendU32(b, 0x7FFFFFFF);
-        appendU32(b, 0x00410041);
-    }, 1));
+    cases.emplace_back("type index 16",
+                       withSlots(
+                           [&](Bytes& b) {
+                               appendString(b, "c");
+                               appendString(b, "");
+                               appendU32(b, 1);
+                               appendU32(b, 16);
+                           },
+                           1));
+    cases.emplace_back("string longer than the file",
+                       withSlots(
+                           [&](Bytes& b) {
+                               appendU32(b, 0x7FFFFFFF);
+                               appendU32(b, 0x00410041);
+                           },
+                           1));
     cases.emplace_back("more slots than records", withSlots(first, 0xFFFFFFFF));
-    cases.emplace_back("failing nested record", withSlots([&](Bytes& b) {
-        appendFrameSlotStart(b, "child");
-        appendRecordStart(b, "Child", 1);
-        appendString(b, "x");
-        appendString(b, "");
-        appendU32(b, 7);
-    }, 1));
+    cases.emplace_back("failing nested record",
+                       withSlots(
+                           [&](Bytes& b) {
+                               appendFrameSlotStart(b, "child");
+                               appendRecordStart(b, "Child", 1);
+                               appendString(b, "x");
+                               appendString(b, "");
+                               appendU32(b, 7);
+                           },
+                           1));
 
     for (const auto& [what, bytes] : cases) {
         const Load loaded = load(dir, bytes);
@@ -247,11 +267,12 @@ TEST(FrameFile, BinarySlotsThatCannotBeCreatedAreLeftOut)
     appendRecordStart(bytes, "", 0);
     const Load loaded = load(dir, text(bytes));
     EXPECT_TRUE(loaded.result);
-    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Subject'\n"
-                                           "  a [] Variant Long 1\n"
-                                           "  p [L] Frame\n"
-                                           "    frame 'Frame'\n"
-                                           "      q [L] Variant Long 4\n");
+    EXPECT_EQ(describeFrame(loaded.frame),
+              "frame 'Subject'\n"
+              "  a [] Variant Long 1\n"
+              "  p [L] Frame\n"
+              "    frame 'Frame'\n"
+              "      q [L] Variant Long 4\n");
     EXPECT_EQ(loaded.calls.size(), 5u);
 }
 
@@ -357,7 +378,10 @@ TEST(FrameFile, TextFileChecksAndSlots)
 {
     TempDir dir;
     const std::string root = "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nTotal_slot_count=9\nName=Frame\n";
-    const struct { const char* what; std::string text; } refused[] = {
+    const struct {
+        const char* what;
+        std::string text;
+    } refused[] = {
         {"id in other case", "[Root]\nId=zvk_frame_text_file\nFrame_version=2\nName=Frame\n[Frame]\nName=F\n"},
         {"version 1", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=1\nName=Frame\n"},
         {"no root name", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\n"},
@@ -370,26 +394,29 @@ TEST(FrameFile, TextFileChecksAndSlots)
         EXPECT_EQ(describeFrame(loaded.frame), unchanged()) << c.what;
     }
 
-    const Load loaded = load(dir, root + "[Frame]\nName=\nSlotCount=7\n"
-                                         "[Frame\\\\Slot0]\nName=long\nType=Long\nData=12\nLabel=L\n"
-                                         "[Frame\\\\Slot1]\nName=bad\nType=Long\nData=abc\n"
-                                         "[Frame\\\\Slot2]\nName=\nType=Long\nData=1\n"
-                                         "[Frame\\\\Slot3]\nName=unknown\nType=Number\nData=1\n"
-                                         "[Frame\\\\Slot4]\nName=Child\nType=Frame\nLabel=C\n"
-                                         "[Frame\\\\Slot5]\nName=double\nType=Double\nData=1.5\n"
-                                         "[Frame\\\\Slot6]\nName=string\nType=String\nData=x y\n"
-                                         "[Frame\\\\Slot7]\nName=beyond\nType=Long\nData=1\n"
-                                         "[Frame\\\\Child]\nName=Kid\nSlotCount=1\n"
-                                         "[Frame\\\\Child\\\\Slot0]\nName=inner\nType=Bool\nData=-1\n",
-                              0);
+    const Load loaded = load(dir,
+                             root +
+                                 "[Frame]\nName=\nSlotCount=7\n"
+                                 "[Frame\\\\Slot0]\nName=long\nType=Long\nData=12\nLabel=L\n"
+                                 "[Frame\\\\Slot1]\nName=bad\nType=Long\nData=abc\n"
+                                 "[Frame\\\\Slot2]\nName=\nType=Long\nData=1\n"
+                                 "[Frame\\\\Slot3]\nName=unknown\nType=Number\nData=1\n"
+                                 "[Frame\\\\Slot4]\nName=Child\nType=Frame\nLabel=C\n"
+                                 "[Frame\\\\Slot5]\nName=double\nType=Double\nData=1.5\n"
+                                 "[Frame\\\\Slot6]\nName=string\nType=String\nData=x y\n"
+                                 "[Frame\\\\Slot7]\nName=beyond\nType=Long\nData=1\n"
+                                 "[Frame\\\\Child]\nName=Kid\nSlotCount=1\n"
+                                 "[Frame\\\\Child\\\\Slot0]\nName=inner\nType=Bool\nData=-1\n",
+                             0);
     ASSERT_TRUE(loaded.result);
-    EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n"
-                                           "  long [L] Variant Long 12\n"
-                                           "  Child [C] Frame\n"
-                                           "    frame 'Kid'\n"
-                                           "      inner [] Variant Bool True\n"
-                                           "  double [] Variant Double 1.5\n"
-                                           "  string [] Variant String x y\n");
+    EXPECT_EQ(describeFrame(loaded.frame),
+              "frame 'Frame'\n"
+              "  long [L] Variant Long 12\n"
+              "  Child [C] Frame\n"
+              "    frame 'Kid'\n"
+              "      inner [] Variant Bool True\n"
+              "  double [] Variant Double 1.5\n"
+              "  string [] Variant String x y\n");
     // The skipped slot group is not counted; the ones left out are.
     std::vector<std::pair<std::int32_t, std::int32_t>> expected;
     for (std::int32_t i = 0; i < 7; ++i)
@@ -402,9 +429,11 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
     TempDir dir;
     const std::string root = "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=R\n";
     // Unbounded work would show as this test running into CTest's time limit.
-    Load loaded = load(dir, root + "[R]\nSlotCount=2000000000\n[R\\\\Slot0]\nName=a\nType=Long\nData=1\n"
-                                   "[R\\\\Slot1999999999]\nName=b\nType=Long\nData=2\n"
-                                   "[R\\\\Slot2000000000]\nName=c\nType=Long\nData=3\n",
+    Load loaded = load(dir,
+                       root +
+                           "[R]\nSlotCount=2000000000\n[R\\\\Slot0]\nName=a\nType=Long\nData=1\n"
+                           "[R\\\\Slot1999999999]\nName=b\nType=Long\nData=2\n"
+                           "[R\\\\Slot2000000000]\nName=c\nType=Long\nData=3\n",
                        0);
     EXPECT_TRUE(loaded.result);
     EXPECT_EQ(describeFrame(loaded.frame), "frame 'Frame'\n  a [] Variant Long 1\n  b [] Variant Long 2\n");
@@ -447,8 +476,8 @@ TEST(FrameFile, TextFileWorkIsBoundedByTheFile)
     std::string deep = root;
     std::string group = "R";
     for (int level = 0; level < 300; ++level) {
-        deep += "[" + escapeGroupName(group) + "]\nSlotCount=1\n[" + escapeGroupName(group + "\\Slot0")
-                + "]\nName=s\nType=Frame\n";
+        deep += "[" + escapeGroupName(group) + "]\nSlotCount=1\n[" + escapeGroupName(group + "\\Slot0") +
+            "]\nName=s\nType=Frame\n";
         group += "\\s";
     }
     loaded = load(dir, deep, 0);
@@ -468,8 +497,8 @@ TEST(FrameFile, TextFilesWithRepeatedFrameSlotsOrSingleBackslashes)
         text += "[R" + backslash + "Slot1]\nName=s\nType=Frame\nLabel=second\n";
         text += "[R" + backslash + "s]\nName=Inner\nSlotCount=4\n";
         for (int i = 0; i < 4; ++i)
-            text += "[R" + backslash + "s" + backslash + "Slot" + std::to_string(i) + "]\nName=v" + std::to_string(i)
-                    + "\nType=Long\nData=" + std::to_string(i) + "\n";
+            text += "[R" + backslash + "s" + backslash + "Slot" + std::to_string(i) + "]\nName=v" + std::to_string(i) +
+                "\nType=Long\nData=" + std::to_string(i) + "\n";
         return text;
     };
     // The second slot named "s" is left out; its group is the first one's.
@@ -480,14 +509,18 @@ TEST(FrameFile, TextFilesWithRepeatedFrameSlotsOrSingleBackslashes)
                                  "      v1 [] Variant Long 1\n"
                                  "      v2 [] Variant Long 2\n"
                                  "      v3 [] Variant Long 3\n";
-    const struct { const char* what; std::string text; } cases[] = {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
         {"doubled backslashes", file("\\\\")},
         {"single backslashes", file("\\")},
-        {"both", "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=R\n[R]\nName=Subject\nSlotCount=2\n"
-                 "[R\\Slot0]\nName=s\nType=Frame\nLabel=first\n[R\\\\Slot1]\nName=s\nType=Frame\n"
-                 "[R\\\\s]\nName=Inner\nSlotCount=4\n[R\\s\\Slot0]\nName=v0\nType=Long\nData=0\n"
-                 "[R\\s\\\\Slot1]\nName=v1\nType=Long\nData=1\n[R\\\\s\\Slot2]\nName=v2\nType=Long\nData=2\n"
-                 "[R\\\\s\\\\Slot3]\nName=v3\nType=Long\nData=3\n"},
+        {"both",
+         "[Root]\nId=ZVK_FRAME_TEXT_FILE\nFrame_version=2\nName=R\n[R]\nName=Subject\nSlotCount=2\n"
+         "[R\\Slot0]\nName=s\nType=Frame\nLabel=first\n[R\\\\Slot1]\nName=s\nType=Frame\n"
+         "[R\\\\s]\nName=Inner\nSlotCount=4\n[R\\s\\Slot0]\nName=v0\nType=Long\nData=0\n"
+         "[R\\s\\\\Slot1]\nName=v1\nType=Long\nData=1\n[R\\\\s\\Slot2]\nName=v2\nType=Long\nData=2\n"
+         "[R\\\\s\\\\Slot3]\nName=v3\nType=Long\nData=3\n"},
     };
     for (const auto& c : cases) {
         const Load loaded = load(dir, c.text, 0);
@@ -506,9 +539,8 @@ TEST(FrameFile, PathsThatAreNoRegularFilesAreRefusedAtOnce)
     for (const std::int32_t fileType : {1, 0}) {
         for (const char* path : {fifo.c_str(), "/dev/zero"}) {
             zvkFrame frame = before();
-            auto loading = std::async(std::launch::async, [&frame, path, fileType] {
-                return frame.LoadFromFile(path, fileType);
-            });
+            auto loading = std::async(std::launch::async,
+                                      [&frame, path, fileType] { return frame.LoadFromFile(path, fileType); });
             if (loading.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
                 ADD_FAILURE() << path << " blocks, file type " << fileType;
                 // A writer that comes and goes lets the waiting open return.

@@ -101,10 +101,13 @@ TEST(Frame, CreateOnlyAndCreateOrReplace)
     EXPECT_EQ(slotNames(frame), (std::vector<std::string>{"s", "t"}));
 
     // Paths that cannot name a new slot.
-    const struct { zvkSlotPath path; std::int32_t withLabel, without; } cases[] = {
+    const struct {
+        zvkSlotPath path;
+        std::int32_t withLabel, without;
+    } cases[] = {
         {zvkSlotPath(), zvkFrameBadName, zvkFrameBadName},
         {"", zvkFrameBadName, zvkFrameBadName},
-        {"#0", zvkFrameBadName, zvkFrameDone},     // exists: replaced
+        {"#0", zvkFrameBadName, zvkFrameDone}, // exists: replaced
         {"#5", zvkFrameBadName, zvkFrameBadName},
         {">x", zvkFrameBadName, zvkFrameBadName},
         {"#5>x", zvkFrameBadPosition, zvkFrameBadPosition},
@@ -344,7 +347,8 @@ TEST(Frame, CopiesNeverSeeWritesAtAnyLevel)
         {"frame write form", [](zvkFrame& f) { f.GetFrame("f>g").SetName("Changed"); }},
         {"value write form", [](zvkFrame& f) { f.GetValue("f>g>y") = zvkVariant(1.0); }},
         {"value changed in place", [](zvkFrame& f) { f.GetValue("f>g>x").SetString("changed"); }},
-        {"merge", [](zvkFrame& f) {
+        {"merge",
+         [](zvkFrame& f) {
              zvkFrame other("O");
              other.SetLong("f>g>x", 1);
              f.Merge(other);
@@ -405,8 +409,9 @@ TEST(Frame, TheEmptyPartsOfSlotsAreEachSlotsOwn)
     EXPECT_EQ(fresh.GetFrame("v").GetSlotCount(), 0u);
     EXPECT_TRUE(fresh.GetValue("w").IsEmpty());
     EXPECT_TRUE(fresh.GetValue("p").IsEmpty());
-    EXPECT_EQ(describeFrame(fresh), "frame 'Fresh'\n  v [] Variant Long 3\n  w [] Frame\n    frame 'W'\n"
-                                    "  p [] Frame\n    frame 'Frame'\n      q [] Variant Long 4\n");
+    EXPECT_EQ(describeFrame(fresh),
+              "frame 'Fresh'\n  v [] Variant Long 3\n  w [] Frame\n    frame 'W'\n"
+              "  p [] Frame\n    frame 'Frame'\n      q [] Variant Long 4\n");
 }
 
 TEST(Frame, AFrameGivenToItself)
@@ -485,17 +490,18 @@ TEST(Frame, Merge)
     other.SetDouble("d", 0.5, "dl");
 
     target.Merge(other);
-    EXPECT_EQ(describeFrame(target), "frame 'Target'\n"
-                                     "  x [L] Variant Long 1\n"
-                                     "  f [new label] Frame\n"
-                                     "    frame 'FZ'\n"
-                                     "      z [] Variant Long 1\n"
-                                     "      y [] Variant Long 2\n"
-                                     "  w [] Variant Bool True\n"
-                                     "  n [nl] Frame\n"
-                                     "    frame 'FV'\n"
-                                     "      v [] Variant Long 3\n"
-                                     "  d [dl] Variant Double 0.5\n");
+    EXPECT_EQ(describeFrame(target),
+              "frame 'Target'\n"
+              "  x [L] Variant Long 1\n"
+              "  f [new label] Frame\n"
+              "    frame 'FZ'\n"
+              "      z [] Variant Long 1\n"
+              "      y [] Variant Long 2\n"
+              "  w [] Variant Bool True\n"
+              "  n [nl] Frame\n"
+              "    frame 'FV'\n"
+              "      v [] Variant Long 3\n"
+              "  d [dl] Variant Double 0.5\n");
 
     // A frame slot over a value slot replaces it; an emptied slot counts as a
     // frame slot and takes the merge into its sub-frame.

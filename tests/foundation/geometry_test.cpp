@@ -59,12 +59,9 @@ TEST(Geometry, WorkAreaOperations)
         zvkRect rect;
         bool on;
     } cases[] = {
-        {{0, 0, 1024, 738}, true},
-        {{-1, 0, 10, 10}, false},
-        {{0, -1, 10, 10}, false},
-        {{1, 0, 1024, 738}, false},
-        {{0, 1, 1024, 738}, false},
-        {{2147483647, 0, 2147483647, 10}, false}, // right edge beyond 32 bits
+        {{0, 0, 1024, 738}, true},  {{-1, 0, 10, 10}, false},
+        {{0, -1, 10, 10}, false},   {{1, 0, 1024, 738}, false},
+        {{0, 1, 1024, 738}, false}, {{2147483647, 0, 2147483647, 10}, false}, // right edge beyond 32 bits
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.rect.IsOnWorkArea(), c.on) << c.rect.position.x << "," << c.rect.position.y;

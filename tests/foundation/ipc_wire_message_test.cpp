@@ -82,8 +82,8 @@ TEST(IpcWireMessage, UnknownCodesAndOversizedMessagesAreMalformedAsSoonAsTheySho
     };
     const Case cases[] = {
         {wire({0}), zvkIPCReadResult::Malformed},
-        {wire({5}), zvkIPCReadResult::Malformed},  // asks for advice in a form the family never sends
-        {wire({8}), zvkIPCReadResult::Malformed},  // a reply to a request nobody made
+        {wire({5}), zvkIPCReadResult::Malformed}, // asks for advice in a form the family never sends
+        {wire({8}), zvkIPCReadResult::Malformed}, // a reply to a request nobody made
         {wire({12}), zvkIPCReadResult::Malformed},
         {wire({0xFF}), zvkIPCReadResult::Malformed},
         // Lengths that no message of ours reaches, known before their bytes.

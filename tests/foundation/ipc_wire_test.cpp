@@ -17,7 +17,7 @@ TEST(IpcWire, PeerTextsAreCutAtTheirEndAndMadeValid)
         {std::string("cut\0after", 9), "cut"},
         {"", ""},
         {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"\xD0", "\xEF\xBF\xBD"},              // a character cut off by the end
+        {"\xD0", "\xEF\xBF\xBD"},                 // a character cut off by the end
         {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"}, // an overlong "/"
         {"Привет", "Привет"},
     };

@@ -24,6 +24,7 @@ TEST(LanguageNames, SwedishHasNoName)
     zvkSetLanguageAvailable(10, true);
     zvkSetLanguage(10);
     EXPECT_EQ(zvkGetLanguageDisplayName(10), "");
-    EXPECT_EQ(recorder.messages(), std::vector<std::string>{
-                                       "DICTIONARY: tr_Locale\nSTRING: Swedish\nERROR: String not found in the dictionary"});
+    EXPECT_EQ(recorder.messages(),
+              std::vector<std::string>{
+                  "DICTIONARY: tr_Locale\nSTRING: Swedish\nERROR: String not found in the dictionary"});
 }

@@ -43,9 +43,12 @@ TEST(Language, TableRows)
 
 TEST(Language, FindsByLabelOrNameIgnoringCase)
 {
-    const struct { const char* text; int index; } cases[] = {
-        {"rus", 1}, {"RUS", 1}, {"rUs", 1}, {"russian", 1}, {"RUSSIAN", 1}, {"Russ", 12},
-        {"eng", 0}, {"Swedish", 10}, {"rom", 11}, {"", 12}, {"C", 12},
+    const struct {
+        const char* text;
+        int index;
+    } cases[] = {
+        {"rus", 1}, {"RUS", 1},      {"rUs", 1},  {"russian", 1}, {"RUSSIAN", 1}, {"Russ", 12},
+        {"eng", 0}, {"Swedish", 10}, {"rom", 11}, {"", 12},       {"C", 12},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkFindLanguage(c.text), c.index) << c.text;
@@ -64,9 +67,19 @@ TEST(Language, FindsAvailableLanguageById)
 
 TEST(Language, PrimaryLanguageOfLocaleNames)
 {
-    const struct { const char* name; std::uint16_t id; } cases[] = {
-        {"ru_RU.UTF-8", 0x19}, {"ru", 0x19}, {"de_AT@euro", 0x07}, {"sv_SE.UTF-8", 0x1D},
-        {"en_GB", 0x09}, {"ja_JP.UTF-8", 0}, {"C", 0}, {"POSIX", 0}, {"", 0},
+    const struct {
+        const char* name;
+        std::uint16_t id;
+    } cases[] = {
+        {"ru_RU.UTF-8", 0x19},
+        {"ru", 0x19},
+        {"de_AT@euro", 0x07},
+        {"sv_SE.UTF-8", 0x1D},
+        {"en_GB", 0x09},
+        {"ja_JP.UTF-8", 0},
+        {"C", 0},
+        {"POSIX", 0},
+        {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(primaryLanguageOfLocale(c.name), c.id) << c.name;

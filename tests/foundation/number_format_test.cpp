@@ -16,7 +16,7 @@ TEST(NumberFormat, DigitsGroupingPaddingAndPlacement)
         std::uint32_t value;
         zvkNumberLayout layout;
         const char* text;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, {}, "0"},
         {4294967295u, {}, "4294967295"},
@@ -59,7 +59,7 @@ TEST(NumberFormat, SignedRecord)
     const struct {
         zvkNumberFormat record;
         std::string text;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {record(-1234, [](auto& r) { r.groupSize = 3; }), "-1 234"},
         {record(255, [](auto& r) { r.radix = 16; }), "FF"},

@@ -14,11 +14,14 @@ constexpr unsigned O = zvkNumberParser::Overflow;
 
 TEST(NumberParser, DigitsOfEachBase)
 {
-    const struct { char c; int base; bool digit; } cases[] = {
-        {'0', 1, false}, {'0', 17, false}, {'1', 2, true},  {'2', 2, false}, {'8', 9, true},
-        {'9', 9, false}, {'9', 10, true},  {'a', 10, false}, {'a', 11, true}, {'b', 11, false},
-        {'A', 11, true}, {'f', 16, true},  {'F', 16, true},  {'g', 16, false}, {'G', 16, false},
-        {' ', 16, false}, {'/', 10, false}, {':', 16, false},
+    const struct {
+        char c;
+        int base;
+        bool digit;
+    } cases[] = {
+        {'0', 1, false}, {'0', 17, false}, {'1', 2, true},   {'2', 2, false},  {'8', 9, true},   {'9', 9, false},
+        {'9', 10, true}, {'a', 10, false}, {'a', 11, true},  {'b', 11, false}, {'A', 11, true},  {'f', 16, true},
+        {'F', 16, true}, {'g', 16, false}, {'G', 16, false}, {' ', 16, false}, {'/', 10, false}, {':', 16, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkNumberParser::IsDigit(c.c, c.base), c.digit) << c.c << " base " << c.base;

@@ -17,7 +17,10 @@ void checkConversions()
     EXPECT_FALSE(zvkStringToDouble("1.5x", value));
     EXPECT_EQ(value, 1.5); // stored in any case
     EXPECT_FALSE(zvkStringToDouble("1e999", value));
-    EXPECT_FALSE(zvkStringToDouble(std::string("1\0" "5", 3), value));
+    EXPECT_FALSE(zvkStringToDouble(std::string("1\0"
+                                               "5",
+                                               3),
+                                   value));
 }
 
 } // namespace
@@ -29,8 +32,8 @@ TEST(StringToDouble, AcceptsThePointInTheCLocale)
 
 TEST(StringToDouble, RejectsNonFiniteTexts)
 {
-    for (const char* text : {"nan", "NaN", "-nan", "+NAN", "nan(1)", "inf", "-Inf", "+INF", "infinity", "-Infinity",
-                             "INFINITY"}) {
+    for (const char* text :
+         {"nan", "NaN", "-nan", "+NAN", "nan(1)", "inf", "-Inf", "+INF", "infinity", "-Infinity", "INFINITY"}) {
         double value = 0;
         EXPECT_FALSE(zvkStringToDouble(text, value)) << text;
     }

@@ -4,7 +4,9 @@
 
 TEST(AddTrailingBackslash, EndsTheTrimmedPathWithOneSeparator)
 {
-    const struct { std::string path, result; } cases[] = {
+    const struct {
+        std::string path, result;
+    } cases[] = {
         {"", ""},
         {"   ", ""},
         {"/data", "/data/"},

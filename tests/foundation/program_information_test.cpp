@@ -1,5 +1,5 @@
-#include "foundation/program_information.h"
 #include "foundation/program_info_block.h"
+#include "foundation/program_information.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>

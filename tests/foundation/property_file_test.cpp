@@ -120,9 +120,10 @@ TEST(PropertyFile, RelativePathIsTakenFromTheCurrentFolder)
 TEST(PropertyFile, ListsTheNumbersOfNumberedGroups)
 {
     TempDir dir;
-    writeFileBytes(dir / "n.ini", "[G\\\\Slot0]\n[G\\\\Slot10]\n[g\\\\sLOT2]\n[G\\\\Slot007]\n[G\\\\Slot]\n"
-                                  "[G\\\\Slot3x]\n[H\\\\Slot4]\n[G\\\\Slot99999999999999999999]\n"
-                                  "[a/b\\\\Slot5]\n[Root]\n");
+    writeFileBytes(dir / "n.ini",
+                   "[G\\\\Slot0]\n[G\\\\Slot10]\n[g\\\\sLOT2]\n[G\\\\Slot007]\n[G\\\\Slot]\n"
+                   "[G\\\\Slot3x]\n[H\\\\Slot4]\n[G\\\\Slot99999999999999999999]\n"
+                   "[a/b\\\\Slot5]\n[Root]\n");
     zvkPropertyFile file((dir / "n.ini").string());
     EXPECT_EQ(file.GetGroupNumbers("G\\Slot"), (std::vector<long>{0, 2, 10}));
     EXPECT_EQ(file.GetGroupNumbers("H\\Slot"), std::vector<long>{4});
@@ -151,8 +152,8 @@ TEST(PropertyFile, TooDeeplyNestedGroupsAreNotRead)
     EXPECT_EQ(zvkPropertyFile((dir / "nested.ini").string()).ReadString("Name", "none"), "x");
 
     // "/" in keys and values nests nothing: such a file is read.
-    writeFileBytes(dir / "values.ini", "[PROPERTIES]\nName=" + std::string(100000, '/') + "\na" + deep.substr(21, 2000)
-                                           + "=1\n");
+    writeFileBytes(dir / "values.ini",
+                   "[PROPERTIES]\nName=" + std::string(100000, '/') + "\na" + deep.substr(21, 2000) + "=1\n");
     zvkPropertyFile values((dir / "values.ini").string());
     EXPECT_EQ(values.ReadString("Name", "none"), std::string(100000, '/'));
 
@@ -172,7 +173,11 @@ TEST(PropertyFile, ASingleBackslashInAGroupLineIsItself)
     TempDir dir;
     // Group line; the group that holds its key ("" for none); a group that
     // the file configuration alone would have made of it, which must not.
-    const struct { const char* line; const char* group; const char* misread; } cases[] = {
+    const struct {
+        const char* line;
+        const char* group;
+        const char* misread;
+    } cases[] = {
         {"[Frame\\Slot0]", "Frame\\Slot0", "FrameSlot0"},
         {"[Frame\\\\Slot0]", "Frame\\Slot0", ""},
         {"[Frame\\\\Child\\ name\\Slot0]", "Frame\\Child name\\Slot0", ""}, // the class's escapes stay
@@ -215,9 +220,8 @@ TEST(PropertyFile, APathThatIsNoRegularFileIsNotOpened)
     TempDir dir;
     const auto fifo = dir / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    auto reading = std::async(std::launch::async, [&fifo] {
-        return zvkPropertyFile(fifo.string()).ReadString("Name", "none");
-    });
+    auto reading = std::async(std::launch::async,
+                              [&fifo] { return zvkPropertyFile(fifo.string()).ReadString("Name", "none"); });
     if (reading.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
         ADD_FAILURE() << "the pipe blocks";
         ::close(::open(fifo.c_str(), O_WRONLY)); // lets the waiting open return

@@ -57,8 +57,7 @@ TEST(RegFileDamagedStore, ReadsDefaultsAndIsMovedAsideOnSave)
         const char* what;
         void (*damage)(const fs::path& file);
     } cases[] = {
-        {"no database at all",
-         [](const fs::path& file) { writeFileBytes(file, std::string(5000, 'x')); }},
+        {"no database at all", [](const fs::path& file) { writeFileBytes(file, std::string(5000, 'x')); }},
         {"broken schema page", [](const fs::path& file) { saveGood(), overwrite(file, 100, 3000); }},
         {"broken data pages",
          [](const fs::path& file) { saveGood(), overwrite(file, 4096, fs::file_size(file) - 4096); }},

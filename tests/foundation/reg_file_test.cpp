@@ -34,7 +34,8 @@ TEST(RegFile, KeyPaths)
         const char* section;
         const char* expected;
     } cases[] = {
-        {"HKCU", "logbook_frame", 0, "Common", "HKEY_CURRENT_USER\\Software\\Tamzo\\Tamzo Software\\Rostrix\\logbook_frame\\"},
+        {"HKCU", "logbook_frame", 0, "Common",
+         "HKEY_CURRENT_USER\\Software\\Tamzo\\Tamzo Software\\Rostrix\\logbook_frame\\"},
         {"HKCU", "", 0, "", "HKEY_CURRENT_USER\\Software\\Tamzo\\Tamzo Software\\Rostrix\\"},
         {"HKCU", "", 1, "Common", "HKEY_CURRENT_USER\\Software\\Tamzo\\Tamzo Software\\Common\\"},
         {"HKCU", "", 1, "", "HKEY_CURRENT_USER\\Software\\Tamzo\\Tamzo Software\\"},

@@ -59,8 +59,7 @@ TEST(RegValue, ByteForms)
         {"text", RegistryType::String, std::string("h\xC3\xA9llo\0", 7)},
         {"flag", RegistryType::Binary, std::string("\x01", 1)},
         {"number", RegistryType::Dword, std::string("\xFE\xFF\xFF\xFF", 4)},
-        {"rect", RegistryType::Binary,
-         std::string("\x01\0\0\0\xFF\xFF\xFF\xFF\x04\x03\x02\x01\0\x01\0\0", 16)},
+        {"rect", RegistryType::Binary, std::string("\x01\0\0\0\xFF\xFF\xFF\xFF\x04\x03\x02\x01\0\x01\0\0", 16)},
     };
     for (const auto& c : cases) {
         const auto data = stored(RegistryRoot::CurrentUser, "Software\\Tamzo\\Test", c.name);
@@ -134,9 +133,9 @@ TEST(RegValue, ReadRules)
         {std::string("\0\0\0\x80", 4), false, 0, 0, true, -2147483647 - 1},
         {std::string("\x2A\0\0", 3), false, 0, 0, false, 7},
         {std::string("\x2A\0\0\0\0\0\0\0", 8), false, 0, 0, false, 7},
-        {std::string("\x05\0\0\0", 4), true, 10, 200, true, 7},   // below: the default, not 10
+        {std::string("\x05\0\0\0", 4), true, 10, 200, true, 7}, // below: the default, not 10
         {std::string("\xC8\0\0\0", 4), true, 10, 200, true, 200},
-        {std::string("\x0F\0\0\0", 4), true, 20, 10, true, 7},    // empty range
+        {std::string("\x0F\0\0\0", 4), true, 20, 10, true, 7}, // empty range
     };
     for (const auto& c : intCases) {
         store("Software\\Ints", "v", RegistryType::Dword, c.bytes);
@@ -317,7 +316,8 @@ TEST(RegValue, KeyStaysOpenAfterSaveOnly)
     // Writing through the open key needs no new save.
     value.SetValue(8);
     EXPECT_TRUE(value.Write());
-    EXPECT_EQ(stored(RegistryRoot::CurrentUser, "Software\\Tamzo\\Test", "v")->bytes, raw(std::string("\x08\0\0\0", 4)));
+    EXPECT_EQ(stored(RegistryRoot::CurrentUser, "Software\\Tamzo\\Test", "v")->bytes,
+              raw(std::string("\x08\0\0\0", 4)));
 
     std::unique_ptr<zvkRegValue> clone = value.Clone();
     EXPECT_FALSE(clone->IsKeyOpen());

@@ -7,10 +7,22 @@
 
 TEST(Round64, HalvesAwayFromZero)
 {
-    const struct { double value; std::int64_t rounded; } cases[] = {
-        {0.0, 0}, {0.4, 0}, {0.5, 1}, {1.5, 2}, {2.5, 3}, {-0.4, 0}, {-0.5, -1}, {-2.5, -3},
-        {4294967296.5, 4294967297}, {-4294967296.5, -4294967297},
-        {9007199254740992.0, 9007199254740992}, {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
+    const struct {
+        double value;
+        std::int64_t rounded;
+    } cases[] = {
+        {0.0, 0},
+        {0.4, 0},
+        {0.5, 1},
+        {1.5, 2},
+        {2.5, 3},
+        {-0.4, 0},
+        {-0.5, -1},
+        {-2.5, -3},
+        {4294967296.5, 4294967297},
+        {-4294967296.5, -4294967297},
+        {9007199254740992.0, 9007199254740992},
+        {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkRound64(c.value), c.rounded) << c.value;
@@ -25,9 +37,19 @@ TEST(Round64, OutOfRangeGivesIndefiniteValue)
 
 TEST(Round, HalvesGoAwayFromZero)
 {
-    const struct { double value, rounded; } cases[] = {
-        {0.0, 0.0}, {0.4, 0.0}, {0.5, 1.0}, {1.5, 2.0}, {2.5, 3.0}, {-0.5, -1.0},
-        {-1.5, -2.0}, {-2.4, -2.0}, {-2.6, -3.0}, {2147483646.5, 2147483647.0},
+    const struct {
+        double value, rounded;
+    } cases[] = {
+        {0.0, 0.0},
+        {0.4, 0.0},
+        {0.5, 1.0},
+        {1.5, 2.0},
+        {2.5, 3.0},
+        {-0.5, -1.0},
+        {-1.5, -2.0},
+        {-2.4, -2.0},
+        {-2.6, -3.0},
+        {2147483646.5, 2147483647.0},
         {-2147483648.4, -2147483648.0},
     };
     for (const auto& c : cases)

@@ -29,7 +29,7 @@ TEST(StartupLanguage, ChoiceOrder)
         std::vector<std::string> registry;
         int chosen;
     } cases[] = {
-        {"ger", {"rus"}, 4},                      // command line: availability not tested
+        {"ger", {"rus"}, 4}, // command line: availability not tested
         {"German", {"rus"}, 4},
         {"deutsch", {"", " rus ", "fra"}, 1},     // unknown command-line value; registry trimmed
         {std::nullopt, {"", "", "Eng"}, 0},       // third level

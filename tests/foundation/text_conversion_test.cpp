@@ -36,10 +36,13 @@ TEST(TextConversion, LengthOrTerminator)
 
 TEST(TextConversion, BrokenInputBecomesReplacementCharacters)
 {
-    const struct { std::string narrow; std::u16string wide; } cases[] = {
-        {"a\xC3", u"a\uFFFD"},            // cut off at the end
-        {"\x80", u"\uFFFD"},              // stray continuation byte
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},    // overlong form of "/"
+    const struct {
+        std::string narrow;
+        std::u16string wide;
+    } cases[] = {
+        {"a\xC3", u"a\uFFFD"},                   // cut off at the end
+        {"\x80", u"\uFFFD"},                     // stray continuation byte
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},           // overlong form of "/"
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, // encoded surrogate
     };
     for (const auto& c : cases)

@@ -63,13 +63,15 @@ TEST_F(TranslatedString, ArgumentNamesAreCaseSensitive)
 {
     zvkTranslatedString text("tr_Test", "Age");
     text.SetArg("Years", 42);
-    EXPECT_EQ(recorder.messages(), std::vector<std::string>{
-                                       "DICTIONARY: tr_Test\nSTRING: Age\nERROR: Argument with name 'Years' had not been declared"});
+    EXPECT_EQ(recorder.messages(),
+              std::vector<std::string>{
+                  "DICTIONARY: tr_Test\nSTRING: Age\nERROR: Argument with name 'Years' had not been declared"});
     recorder.clear();
     EXPECT_EQ(text.GetText(), "Age: %years%");
-    EXPECT_EQ(recorder.messages(), std::vector<std::string>{
-                                       "DICTIONARY: tr_Test\nSTRING: Age\nLANGUAGE: ENG\nERROR: The value of the argument "
-                                       "with name 'years' has not been given"});
+    EXPECT_EQ(recorder.messages(),
+              std::vector<std::string>{
+                  "DICTIONARY: tr_Test\nSTRING: Age\nLANGUAGE: ENG\nERROR: The value of the argument "
+                  "with name 'years' has not been given"});
 }
 
 TEST_F(TranslatedString, MissingValueKeepsTheMarkAndReports)
@@ -88,13 +90,14 @@ TEST_F(TranslatedString, UndeclaredMarksStayWithoutMessage)
 
 TEST_F(TranslatedString, NumberForms)
 {
-    const struct { std::string expected; double value; int precision; } doubles[] = {
-        {"[3.14]", 3.14159, 2},
-        {"[4]", 3.7, 0},      // no decimal point
-        {"[-0.50]", -0.5, 2},
-        {"[3.14159]", 3.14159, -1},
-        {"[1e-05]", 0.00001, -1},
-        {"[1.23457e+08]", 123456789.0, -1},
+    const struct {
+        std::string expected;
+        double value;
+        int precision;
+    } doubles[] = {
+        {"[3.14]", 3.14159, 2},   {"[4]", 3.7, 0}, // no decimal point
+        {"[-0.50]", -0.5, 2},     {"[3.14159]", 3.14159, -1},
+        {"[1e-05]", 0.00001, -1}, {"[1.23457e+08]", 123456789.0, -1},
         {"[0.0001]", 0.0001, -5},
     };
     for (const auto& d : doubles)
@@ -138,8 +141,8 @@ TEST_F(TranslatedString, BuildsAnewWithTheValuesOfTheMoment)
 TEST_F(TranslatedString, MissingKeyGivesEmptyTextAndNoArguments)
 {
     zvkTranslatedString text("tr_Test", "age");
-    EXPECT_EQ(recorder.messages(), std::vector<std::string>{
-                                       "DICTIONARY: tr_Test\nSTRING: age\nERROR: String not found in the dictionary"});
+    EXPECT_EQ(recorder.messages(),
+              std::vector<std::string>{"DICTIONARY: tr_Test\nSTRING: age\nERROR: String not found in the dictionary"});
     recorder.clear();
     text.SetArg("years", 1);
     EXPECT_EQ(recorder.messages().size(), 1u);
@@ -150,8 +153,9 @@ TEST_F(TranslatedString, RecordWithoutTextInTheLanguageDeclaresNoArguments)
 {
     zvkTranslatedString text("tr_Test", "RussianOnly");
     text.SetArg("years", 1);
-    EXPECT_EQ(recorder.messages(), std::vector<std::string>{"DICTIONARY: tr_Test\nSTRING: RussianOnly\nERROR: Argument "
-                                                            "with name 'years' had not been declared"});
+    EXPECT_EQ(recorder.messages(),
+              std::vector<std::string>{"DICTIONARY: tr_Test\nSTRING: RussianOnly\nERROR: Argument "
+                                       "with name 'years' had not been declared"});
     recorder.clear();
     EXPECT_EQ(text.GetText(), "");
     EXPECT_TRUE(recorder.messages().empty());

@@ -4,7 +4,9 @@
 
 TEST(Trim, RemovesCSpaceAtBothEnds)
 {
-    const struct { std::string text, trimmed; } cases[] = {
+    const struct {
+        std::string text, trimmed;
+    } cases[] = {
         {"", ""},
         {" \t\n\v\f\r", ""},
         {"  C:\\Data \r\n", "C:\\Data"},

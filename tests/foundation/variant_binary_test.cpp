@@ -45,19 +45,33 @@ std::vector<zvkVariant> everyKind()
     values.push_back(zvkVariant(""));
     values.push_back(zvkVariant());
     zvkVariant array;
-    EXPECT_TRUE(array.SetBoolArray(2, true)); values.push_back(array);
-    EXPECT_TRUE(array.SetIntArray(3, -5)); values.push_back(array);
-    EXPECT_TRUE(array.SetCharArray(1, -1)); values.push_back(array);
-    EXPECT_TRUE(array.SetShortArray(2, 300)); values.push_back(array);
-    EXPECT_TRUE(array.SetLongArray(2, -70000)); values.push_back(array);
-    EXPECT_TRUE(array.SetFloatArray(2, 0.5f)); values.push_back(array);
-    EXPECT_TRUE(array.SetDoubleArray(3, 1e300)); values.push_back(array);
-    EXPECT_TRUE(array.SetByteArray(4, 200)); values.push_back(array);
-    EXPECT_TRUE(array.SetUShortArray(2, 65535)); values.push_back(array);
-    EXPECT_TRUE(array.SetULongArray(2, 4000000000u)); values.push_back(array);
-    EXPECT_TRUE(array.SetUIntArray(2, 9)); values.push_back(array);
-    EXPECT_TRUE(array.SetStringArray(2, "t")); array.SetArrayString(1, ""); values.push_back(array);
-    EXPECT_TRUE(array.SetStringArray(0, "")); values.push_back(array);
+    EXPECT_TRUE(array.SetBoolArray(2, true));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetIntArray(3, -5));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetCharArray(1, -1));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetShortArray(2, 300));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetLongArray(2, -70000));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetFloatArray(2, 0.5f));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetDoubleArray(3, 1e300));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetByteArray(4, 200));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetUShortArray(2, 65535));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetULongArray(2, 4000000000u));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetUIntArray(2, 9));
+    values.push_back(array);
+    EXPECT_TRUE(array.SetStringArray(2, "t"));
+    array.SetArrayString(1, "");
+    values.push_back(array);
+    EXPECT_TRUE(array.SetStringArray(0, ""));
+    values.push_back(array);
     return values;
 }
 
@@ -75,8 +89,9 @@ TEST(VariantBinary, ExamplesReadAsGiven)
     EXPECT_EQ(value.GetString(""), "ab");
     EXPECT_EQ(consumed, 12u);
 
-    ASSERT_TRUE(read({0x0F, 0, 0, 0, 0x05, 0, 0, 0, 0x02, 0, 0, 0,
-                      0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40}, value, &consumed));
+    ASSERT_TRUE(
+        read({0x0F, 0, 0, 0, 0x05, 0, 0, 0, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40},
+             value, &consumed));
     EXPECT_EQ(value.GetArrayTypeName(), "Double");
     EXPECT_EQ(value.GetArraySize(), 2u);
     EXPECT_EQ(consumed, 28u);
@@ -89,7 +104,11 @@ TEST(VariantBinary, PayloadsOfEveryTypeByteForByte)
 {
     // Fixed bytes, so that the reader is not only checked against our own
     // writer: payload sizes, signedness and element type codes.
-    const struct { Bytes bytes; const char* typeName; std::string text; } cases[] = {
+    const struct {
+        Bytes bytes;
+        const char* typeName;
+        std::string text;
+    } cases[] = {
         {{1, 0, 0, 0, 0xFF, 0xFF}, "Bool", "True"},
         {{2, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}, "Int", "-2"},
         {{3, 0, 0, 0, 0x80}, "Char", "-128"},
@@ -227,22 +246,22 @@ TEST(VariantBinary, BadStreamsFailAndKeepTheValue)
 {
     const Bytes bad[] = {
         {},
-        {5, 0, 0},                                             // truncated type index
-        {16, 0, 0, 0},                                         // type index beyond the table
+        {5, 0, 0},     // truncated type index
+        {16, 0, 0, 0}, // type index beyond the table
         {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0},
-        {12, 0, 0, 0, 3, 0, 0, 0, 0x61, 0},                    // fewer units than counted
-        {12, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},                 // count far beyond the data
-        {12, 0, 0, 0, 0, 0, 0, 0x80, 0x61, 0},                 // 2 * count wraps in 32 bits
-        {15, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0},                 // numeric array of 0
-        {15, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1},  // huge numeric count
-        {15, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0},  // count * 4 wraps in 32 bits
-        {15, 0, 0, 0, 8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},     // huge text count
-        {15, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0},     // second text missing
-        {15, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},    // arrays of variants are unknown
-        {15, 0, 0, 0, 0, 0x20, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},  // nor arrays of arrays
+        {12, 0, 0, 0, 3, 0, 0, 0, 0x61, 0},                   // fewer units than counted
+        {12, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},                // count far beyond the data
+        {12, 0, 0, 0, 0, 0, 0, 0x80, 0x61, 0},                // 2 * count wraps in 32 bits
+        {15, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0},                // numeric array of 0
+        {15, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1}, // huge numeric count
+        {15, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0}, // count * 4 wraps in 32 bits
+        {15, 0, 0, 0, 8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},    // huge text count
+        {15, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0},    // second text missing
+        {15, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},   // arrays of variants are unknown
+        {15, 0, 0, 0, 0, 0x20, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, // nor arrays of arrays
         {15, 0, 0, 0, 0x05, 0x20, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
-        {15, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},   // nor arrays of errors
-        {15, 0, 0, 0, 5, 0, 0},                                // truncated element type
+        {15, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, // nor arrays of errors
+        {15, 0, 0, 0, 5, 0, 0},                             // truncated element type
     };
     for (const Bytes& bytes : bad) {
         zvkVariant value("kept");

@@ -9,8 +9,9 @@
 TEST(Variant, TypeTableNamesAndLookups)
 {
     EXPECT_EQ(zvkVariant::GetTypeCount(), 16);
-    const char* names[] = {"Variant", "Bool", "Int", "Char", "Short", "Long", "Float", "Double", "Byte",
-                           "Unsigned Short", "Unsigned Long", "Unsigned Int", "String", "Empty", "Error", "Array"};
+    const char* names[] = {"Variant", "Bool",   "Int",   "Char",           "Short",         "Long",
+                           "Float",   "Double", "Byte",  "Unsigned Short", "Unsigned Long", "Unsigned Int",
+                           "String",  "Empty",  "Error", "Array"};
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(zvkVariant::GetTypeNameAt(i), names[i]);
         EXPECT_EQ(zvkVariant::GetTypeIndexByName(names[i]), i);
@@ -155,10 +156,12 @@ TEST(Variant, ArraySettersFillEveryElement)
         {[](zvkVariant& v) { return v.SetShortArray(2, -300); }, "Short", 2, "Short -300|-300|"},
         {[](zvkVariant& v) { return v.SetLongArray(2, 70000); }, "Long", 4, "Long 70000|70000|"},
         {[](zvkVariant& v) { return v.SetFloatArray(2, 0.5f); }, "Float", 4, withDecimalPoint("Float 0.5|0.5|")},
-        {[](zvkVariant& v) { return v.SetDoubleArray(2, -0.25); }, "Double", 8, withDecimalPoint("Double -0.25|-0.25|")},
+        {[](zvkVariant& v) { return v.SetDoubleArray(2, -0.25); }, "Double", 8,
+         withDecimalPoint("Double -0.25|-0.25|")},
         {[](zvkVariant& v) { return v.SetCharArray(2, -5); }, "Char", 1, "Char -5|-5|"},
         {[](zvkVariant& v) { return v.SetUShortArray(2, 65535); }, "Unsigned Short", 2, "Unsigned Short 65535|65535|"},
-        {[](zvkVariant& v) { return v.SetULongArray(2, 4000000000u); }, "Unsigned Long", 4, "Unsigned Long 4000000000|4000000000|"},
+        {[](zvkVariant& v) { return v.SetULongArray(2, 4000000000u); }, "Unsigned Long", 4,
+         "Unsigned Long 4000000000|4000000000|"},
         {[](zvkVariant& v) { return v.SetUIntArray(2, 7); }, "Unsigned Int", 4, "Unsigned Int 7|7|"},
         {[](zvkVariant& v) { return v.SetStringArray(2, "a b"); }, "String", 6, "String a b|a b|"},
     };

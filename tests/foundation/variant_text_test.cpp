@@ -22,7 +22,11 @@ std::vector<std::string> stringElements(const zvkVariant& value)
 
 TEST(VariantText, ReaderSplitsElements)
 {
-    const struct { std::string text; std::uint32_t count; std::string written; } cases[] = {
+    const struct {
+        std::string text;
+        std::uint32_t count;
+        std::string written;
+    } cases[] = {
         {"Long 1|2|3|", 3, "Long 1|2|3|"},
         {"Long 1 2|3", 2, "Long 12|3|"},
         {"Long 1||2", 3, "Long 1|0|2|"},
@@ -57,8 +61,8 @@ TEST(VariantText, TextModeKeepsBlanks)
 
 TEST(VariantText, FailuresLeaveTheValueEmpty)
 {
-    for (const char* text : {"", "   ", "Long", "Long ", "Long |", "Variant 1|", "Error 1|", "Empty 1|",
-                             "Array 1|", "long 1|", "Nothing 1|2|"}) {
+    for (const char* text : {"", "   ", "Long", "Long ", "Long |", "Variant 1|", "Error 1|", "Empty 1|", "Array 1|",
+                             "long 1|", "Nothing 1|2|"}) {
         zvkVariant value(std::int32_t(1));
         const std::uint32_t count = value.FromText(text);
         if (std::string(text) == "Long |") {
@@ -99,10 +103,21 @@ TEST(VariantText, RoundTripsEveryArrayKind)
 
 TEST(VariantText, ScalarsGoThroughTheirText)
 {
-    const struct { const char* typeName; std::string text; } cases[] = {
-        {"Bool", "True"}, {"Int", "-9"}, {"Char", "-100"}, {"Short", "1234"}, {"Long", "-70000"},
-        {"Float", withDecimalPoint("0.25")}, {"Double", withDecimalPoint("-1.125")}, {"Byte", "200"},
-        {"Unsigned Short", "60000"}, {"Unsigned Int", "4000000000"}, {"String", "free text"},
+    const struct {
+        const char* typeName;
+        std::string text;
+    } cases[] = {
+        {"Bool", "True"},
+        {"Int", "-9"},
+        {"Char", "-100"},
+        {"Short", "1234"},
+        {"Long", "-70000"},
+        {"Float", withDecimalPoint("0.25")},
+        {"Double", withDecimalPoint("-1.125")},
+        {"Byte", "200"},
+        {"Unsigned Short", "60000"},
+        {"Unsigned Int", "4000000000"},
+        {"String", "free text"},
     };
     for (const auto& c : cases) {
         zvkVariant value(c.text);

@@ -53,8 +53,14 @@ void RunCascade(int workWidth, int workHeight, const std::vector<Step>& steps)
 TEST(FrameDialogCascade, StepsRightAndDownAndBackOnClosing)
 {
     // The fourth sits 60 pixels right of and below the first.
-    RunCascade(1024, 738, {{true, 30, 30}, {true, 50, 50}, {true, 70, 70}, {true, 90, 90},
-                           {false, 70, 70}, {false, 50, 50}, {true, 70, 70}});
+    RunCascade(1024, 738,
+               {{true, 30, 30},
+                {true, 50, 50},
+                {true, 70, 70},
+                {true, 90, 90},
+                {false, 70, 70},
+                {false, 50, 50},
+                {true, 70, 70}});
 }
 
 TEST(FrameDialogCascade, RestartsAtTheTopLeftNearTheWorkAreaEdges)

@@ -64,7 +64,8 @@ TEST(FrameEditorShots, EditorAndSlotDialogInEnglishAndRussian)
         // loaded X server may still be applying the fitted size.
         EXPECT_TRUE(WaitFor([&] {
             return names->GetClientSize().GetHeight() >= names->GetSizer()->GetMinSize().GetHeight();
-        })) << names->GetClientSize().GetHeight() << " < " << names->GetSizer()->GetMinSize().GetHeight();
+        })) << names->GetClientSize().GetHeight()
+            << " < " << names->GetSizer()->GetMinSize().GetHeight();
     }
     EXPECT_TRUE(translationErrors.requests.empty());
 }

@@ -145,7 +145,9 @@ TEST_F(FrameDialogTest, ChangeSlotRenamesRelabelsAndConvertsTheValue)
         {2, false, {"Name", "Long", "first name", "12"}, [](zvkFrame& f) { f.SetValue("Name", Long(12)); }},
         // "abc" is no Long: the value stays a String.
         {0, false, {"Age", "Long", "years", "abc"}, [](zvkFrame& f) { f.SetString("Age", "abc"); }},
-        {0, true, {"Years", "Long", "y", "43"},
+        {0,
+         true,
+         {"Years", "Long", "y", "43"},
          [](zvkFrame& f) {
              f.RenameSlot("Age", "Years");
              f.SetLabel("Years", "y");
@@ -153,7 +155,9 @@ TEST_F(FrameDialogTest, ChangeSlotRenamesRelabelsAndConvertsTheValue)
          }},
         // Renaming onto another slot changes nothing at all.
         {0, false, {"Weight", "Long", "y", "43"}, noChange},
-        {3, false, {"Scores", "Array", "", "Short 1|2|"},
+        {3,
+         false,
+         {"Scores", "Array", "", "Short 1|2|"},
          [](zvkFrame& f) {
              zvkVariant shorts;
              ASSERT_EQ(shorts.FromText("Short 1|2|"), 2u);
@@ -353,7 +357,9 @@ TEST(FrameDialogSlotNames, NamesLikePathsReachOnlyTheirOwnSlot)
         SlotDialogAnswer answer;
         FrameChange change;
     } cases[] = {
-        {changeSlot, 0, {"#1", "Long", "l", "7"},
+        {changeSlot,
+         0,
+         {"#1", "Long", "l", "7"},
          [&](zvkFrame& f) {
              f.SetLabel(first, "l");
              f.SetValue(first, Long(7));

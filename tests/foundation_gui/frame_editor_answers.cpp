@@ -109,7 +109,8 @@ void Press(zvkFrameDialog& dialog, int commandId)
 namespace {
 
 // The dialog's children of one type, in the order they were made.
-template <class T> std::vector<T*> ChildrenOf(wxWindow* window)
+template <class T>
+std::vector<T*> ChildrenOf(wxWindow* window)
 {
     std::vector<T*> found;
     for (wxWindow* child : window->GetChildren()) {
@@ -121,10 +122,14 @@ template <class T> std::vector<T*> ChildrenOf(wxWindow* window)
 
 } // namespace
 
-SlotDialogAnswer::SlotDialogAnswer(std::string name, std::string type, std::string label, std::string value,
-                                   int button, Shown* shown)
-    : m_name(std::move(name)), m_type(std::move(type)), m_label(std::move(label)), m_value(std::move(value)),
-      m_button(button), m_shown(shown)
+SlotDialogAnswer::SlotDialogAnswer(std::string name, std::string type, std::string label, std::string value, int button,
+                                   Shown* shown)
+    : m_name(std::move(name)),
+      m_type(std::move(type)),
+      m_label(std::move(label)),
+      m_value(std::move(value)),
+      m_button(button),
+      m_shown(shown)
 {
 }
 
@@ -163,7 +168,9 @@ int NameAndLabelAnswer::OnInvoked(zvkGetNameAndLabelDialog* dialog) const
     return m_button;
 }
 
-FrameDialogAnswer::FrameDialogAnswer(std::function<void(zvkFrameDialog&)> work) : m_work(std::move(work)) {}
+FrameDialogAnswer::FrameDialogAnswer(std::function<void(zvkFrameDialog&)> work) : m_work(std::move(work))
+{
+}
 
 int FrameDialogAnswer::OnInvoked(zvkFrameDialog* dialog) const
 {

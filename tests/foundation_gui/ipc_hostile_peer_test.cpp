@@ -50,8 +50,8 @@ TEST_F(IpcHostilePeerTest, APeerThatLeavesInsideAMessageEndsItsConversationOnce)
         const std::string whole = poke("cut", std::string(99, 'x'));
         ASSERT_TRUE(peer.Send(whole.substr(0, whole.size() - 95)));
     }
-    ASSERT_TRUE(WaitFor([&] { return server->GetConnectionCount() == 0 && !m_listener.disconnects.empty(); },
-                        peerPatience));
+    ASSERT_TRUE(
+        WaitFor([&] { return server->GetConnectionCount() == 0 && !m_listener.disconnects.empty(); }, peerPatience));
     EXPECT_TRUE(m_listener.messages.empty());
     ExpectServing("after the cut");
     EXPECT_EQ(m_listener.disconnects, (std::vector<Ended>{{serverId, 0, "Rostrix"}}));
@@ -159,8 +159,9 @@ TEST_F(IpcHostilePeerTest, AMessageLargerThanAnyPeerTakesIsNotSent)
     EXPECT_EQ(m_boxes.requests[0].text, "Failed to send data to QZR program!");
 
     EXPECT_TRUE(server->SendMessage(familyItem, "small"));
-    const std::string advice =
-        zvkWriteIPCMessage({zvkIPCCode::Advise, familyItem, zvkIPCTextFormat, std::string("small", 6)}, true);
+    const std::string advice = zvkWriteIPCMessage({zvkIPCCode::Advise, familyItem, zvkIPCTextFormat,
+                                                   std::string("small", 6)},
+                                                  true);
     ASSERT_TRUE(peer.WaitReceived(advice.size(), peerPatience));
     EXPECT_EQ(peer.Received(), advice) << "nothing of the large message went out";
 }

@@ -50,7 +50,7 @@ class Script;
 // sends.
 class RawConnection : public wxConnection {
 public:
-    explicit RawConnection(RawConnection*& self) : m_self(self) {}
+    explicit RawConnection(RawConnection*& self) : m_self(self) { }
     bool OnAdvise(const wxString&, const wxString& item, const void* data, size_t size, wxIPCFormat) override
     {
         report("rawadvise\t" + item.utf8_string() + "\t" + std::string(static_cast<const char*>(data), size));
@@ -70,7 +70,7 @@ private:
 
 class RawClient : public wxClient {
 public:
-    explicit RawClient(RawConnection*& connection) : m_connection(connection) {}
+    explicit RawClient(RawConnection*& connection) : m_connection(connection) { }
     wxConnectionBase* OnMakeConnection() override { return new RawConnection(m_connection); }
 
 private:
@@ -92,7 +92,7 @@ std::string toHex(const void* data, size_t size)
 // A server of wx's own, as a program of the family runs it.
 class RawServerConnection : public wxConnection {
 public:
-    explicit RawServerConnection(RawServerConnection*& self) : m_self(self) {}
+    explicit RawServerConnection(RawServerConnection*& self) : m_self(self) { }
     bool OnPoke(const wxString&, const wxString& item, const void* data, size_t size, wxIPCFormat) override
     {
         report("rawserverpoke\t" + item.utf8_string() + "\t" + toHex(data, size));
@@ -117,7 +117,7 @@ private:
 
 class RawServer : public wxServer {
 public:
-    explicit RawServer(RawServerConnection*& connection) : m_connection(connection) {}
+    explicit RawServer(RawServerConnection*& connection) : m_connection(connection) { }
     wxConnectionBase* OnAcceptConnection(const wxString& topic) override
     {
         if (topic.utf8_string() != zvkIPCTopic)
@@ -196,13 +196,14 @@ private:
             report("stop\t1");
         } else if (command == "raw") {
             m_rawClient = std::make_unique<RawClient>(m_raw);
-            m_raw = static_cast<RawConnection*>(m_rawClient->MakeConnection(
-                "localhost", wxString::FromUTF8(zvkIPCServicePath(field(1))->c_str()), wxString::FromUTF8(field(2))));
+            m_raw = static_cast<RawConnection*>(
+                m_rawClient->MakeConnection("localhost", wxString::FromUTF8(zvkIPCServicePath(field(1))->c_str()),
+                                            wxString::FromUTF8(field(2))));
             report("raw\t" + flag(m_raw != nullptr));
         } else if (command == "rawpoke") {
             const std::string bytes = fromHex(field(2));
-            report("rawpoke\t" + flag(m_raw && m_raw->Poke(wxString::FromUTF8(field(1)), bytes.data(), bytes.size(),
-                                                           wxIPC_TEXT)));
+            report("rawpoke\t" +
+                   flag(m_raw && m_raw->Poke(wxString::FromUTF8(field(1)), bytes.data(), bytes.size(), wxIPC_TEXT)));
         } else if (command == "rawexec") {
             const std::string bytes = fromHex(field(1));
             report("rawexec\t" + flag(m_raw && m_raw->Execute(bytes.data(), bytes.size(), wxIPC_TEXT)));
@@ -216,8 +217,9 @@ private:
         } else if (command == "rawserveradvise") {
             const std::string text = field(2);
             report("rawserveradvise\t" +
-                   flag(m_rawServerConnection && m_rawServerConnection->Advise(wxString::FromUTF8(field(1)), text.c_str(),
-                                                                              text.size() + 1, wxIPC_TEXT)));
+                   flag(m_rawServerConnection &&
+                        m_rawServerConnection->Advise(wxString::FromUTF8(field(1)), text.c_str(), text.size() + 1,
+                                                      wxIPC_TEXT)));
         }
         return true;
     }

@@ -1,5 +1,5 @@
-#include "tests/foundation_gui/ipc_test_fixture.h"
 #include "tests/foundation_gui/ipc_peer.h"
+#include "tests/foundation_gui/ipc_test_fixture.h"
 #include "tests/support/gui_test.h"
 
 #include <sys/stat.h>
@@ -18,8 +18,8 @@ TEST_F(IpcTest, APokeArrivesOnceWithItsItemAndText)
     EXPECT_EQ(LogLinesWith("OnPoke: item=greeting; data=Привет, мир"), 1u);
 
     // Only the user can reach the socket.
-    struct stat folder {};
-    struct stat socket {};
+    struct stat folder { };
+    struct stat socket { };
     ASSERT_EQ(stat((m_runtime / "tamzo").c_str(), &folder), 0);
     ASSERT_EQ(stat(zvkIPCServicePath("Rostrix")->c_str(), &socket), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
@@ -229,10 +229,13 @@ TEST_F(IpcTest, MalformedTextsFromAPeerAreReadSafely)
     EXPECT_EQ(peer.Ask("rawexec\t"), "rawexec\t1");
     EXPECT_EQ(peer.Ask("rawpoke\td\t"), "rawpoke\t1");
     ASSERT_TRUE(WaitFor([&] { return m_listener.messages.size() == 4; }, peerPatience));
-    EXPECT_EQ(m_listener.messages, (std::vector<Message>{{serverId, "a", "A\xEF\xBF\xBD" "B"},
-                                                         {serverId, "b", "A"},
-                                                         {serverId, "c", ""},
-                                                         {serverId, "d", ""}}));
+    EXPECT_EQ(m_listener.messages,
+              (std::vector<Message>{{serverId, "a",
+                                     "A\xEF\xBF\xBD"
+                                     "B"},
+                                    {serverId, "b", "A"},
+                                    {serverId, "c", ""},
+                                    {serverId, "d", ""}}));
     EXPECT_TRUE(server->SendMessage("x", "advised"));
     EXPECT_EQ(peer.Take("rawadvise\t"), std::string("rawadvise\tx\tadvised") + '\0');
     EXPECT_TRUE(server->SendMessage("StartA", "not asked for"));
@@ -250,8 +253,9 @@ TEST_F(IpcTest, AClientOfOursTalksToAServerOfWxs)
     ASSERT_TRUE(client.IsStarted());
     client.AddListener(&m_listener);
     // "StartAdvise\nZVK QZR IPC ITEM" and its zero.
-    EXPECT_EQ(peer.Take("rawserverexec\t"), "rawserverexec\t53746172744164766973650a"
-                                            "5a564b20515a5220495043204954454d00");
+    EXPECT_EQ(peer.Take("rawserverexec\t"),
+              "rawserverexec\t53746172744164766973650a"
+              "5a564b20515a5220495043204954454d00");
     EXPECT_TRUE(client.SendMessage("greeting", "Привет"));
     EXPECT_EQ(peer.Take("rawserverpoke\t"), "rawserverpoke\tgreeting\td09fd180d0b8d0b2d0b5d18200");
     EXPECT_EQ(peer.Ask("rawserveradvise\tnews\tdone"), "rawserveradvise\t1");

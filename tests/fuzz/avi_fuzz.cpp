@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes taken as a video file must be opened or refused
 // cleanly, and every frame handed out, read directly or decoded, must be a
 // whole packed bitmap of the header's size that the picture reader can take.
-#include "media/avi_file.h"
 #include "imaging/image.h"
+#include "media/avi_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,8 +15,7 @@ namespace {
 
 // The reader takes paths: each input becomes the content of one file in
 // memory, named through /proc.
-class InputFile
-{
+class InputFile {
 public:
     InputFile() : m_handle(memfd_create("avi_fuzz", 0)), m_path("/proc/self/fd/" + std::to_string(m_handle))
     {
@@ -57,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < frame.GetSize(); ++i)
             sum += frame.GetData()[i];
         const zvkImage image(frame.GetData(), frame.GetSize());
-        if (!image.IsEmpty() && (image.GetWidth() != reader.GetFrameWidth() ||
-                                 image.GetHeight() != std::abs(reader.GetFrameHeight())))
+        if (!image.IsEmpty() &&
+            (image.GetWidth() != reader.GetFrameWidth() || image.GetHeight() != std::abs(reader.GetFrameHeight())))
             __builtin_trap();
     }
     reader.Release();

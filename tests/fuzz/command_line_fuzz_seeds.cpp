@@ -15,8 +15,9 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[1];
     const std::pair<const char*, const char*> lists[] = {
         {"plain", "/usr/bin/rostrix\n-Exact=x"},
-        {"options", "C:\\Programs\\Rostrix.exe\n/debug\n-lang=rus\n\\Exact = a b \nload=a.yeb\nload=b.yeb\n"
-                    "request_server=Snapmere"},
+        {"options",
+         "C:\\Programs\\Rostrix.exe\n/debug\n-lang=rus\n\\Exact = a b \nload=a.yeb\nload=b.yeb\n"
+         "request_server=Snapmere"},
         {"help", "rostrix\n?\nHELP\n-trace"},
         {"faults", "rostrix\nlanguage=Spanish\nLoad=x\nrequest_server\n-Exact=1\n-Exact=2\n--\n="},
     };

@@ -2,8 +2,8 @@
 // as the only argument: valid files made by the test writer.
 #include "foundation/frame.h"
 #include "tests/foundation/frame_sample.h"
-#include "tools/frame_writer/frame_writer.h"
 #include "tests/support/file_bytes.h"
+#include "tools/frame_writer/frame_writer.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -31,9 +31,8 @@ int main(int argc, char** argv)
 
     wxFFileOutputStream file(wxString::FromUTF8((folder / "book.htb").string()));
     wxZipOutputStream zip(file, 0);
-    for (const auto& [name, bytes] : {std::pair<const char*, const std::string&>{"b.hhp", project},
-                                      {"c.hhc", contents},
-                                      {"i.hhk", index}}) {
+    for (const auto& [name, bytes] :
+         {std::pair<const char*, const std::string&>{"b.hhp", project}, {"c.hhc", contents}, {"i.hhk", index}}) {
         zip.PutNextEntry(name);
         zip.Write(bytes.data(), bytes.size());
     }

@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     for (const zvkIPCWireMessage& message : {
              zvkIPCWireMessage{zvkIPCCode::Connect, {}, 0, {}},
              zvkIPCWireMessage{zvkIPCCode::Advise, "Reload Subject", zvkIPCTextFormat, text("/data/a.yeb")},
-             zvkIPCWireMessage{zvkIPCCode::Advise, "Snapmere QZR-images saved", zvkIPCTextFormat, text("1R.bmp|2R.bmp")},
+             zvkIPCWireMessage{zvkIPCCode::Advise, "Snapmere QZR-images saved", zvkIPCTextFormat,
+                               text("1R.bmp|2R.bmp")},
              zvkIPCWireMessage{zvkIPCCode::Fail, {}, 0, {}},
          })
         server += zvkWriteIPCMessage(message, true);

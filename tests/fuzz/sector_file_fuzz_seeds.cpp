@@ -27,8 +27,14 @@ int main(int argc, char** argv)
         return 1;
 
     writeFileBytes(folder / "cp1251.sec", "10; 20; \xcf\xf0\xe0\xe2\xfb\xe9\r\n-30;20\n");
-    writeFileBytes(folder / "utf8-mark.sec", "\xef\xbb\xbf" "1,5; 2.5; a ; b\r\n");
-    writeFileBytes(folder / "utf16.sec", std::string("\xff\xfe" "1\0;\0 \0" "2\0\r\0\n\0", 14));
+    writeFileBytes(folder / "utf8-mark.sec",
+                   "\xef\xbb\xbf"
+                   "1,5; 2.5; a ; b\r\n");
+    writeFileBytes(folder / "utf16.sec",
+                   std::string("\xff\xfe"
+                               "1\0;\0 \0"
+                               "2\0\r\0\n\0",
+                               14));
     writeFileBytes(folder / "odd-lines.sec", "10 ;20\r\n1e400; 1\r\ninf; 2\r\n+7.; 0x10\r\r\n ; \n");
     return 0;
 }

@@ -1,9 +1,9 @@
 // Writes the seed inputs of the subject file fuzz target into the folder given
 // as the only argument: subject files made by the test writer.
 #include "foundation/frame.h"
-#include "tools/frame_writer/frame_writer.h"
 #include "tests/shell/subject_files.h"
 #include "tests/support/file_bytes.h"
+#include "tools/frame_writer/frame_writer.h"
 
 #include <cstdio>
 #include <filesystem>

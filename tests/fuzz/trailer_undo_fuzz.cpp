@@ -33,7 +33,7 @@ void removeInputFolder()
 std::string asRecordOfTheVideo(const std::uint8_t* data, std::size_t size)
 {
     std::string record(reinterpret_cast<const char*>(data), size);
-    struct stat info {};
+    struct stat info { };
     if (record.size() < 24 || ::stat(videoPath.c_str(), &info) != 0)
         return record;
     const std::uint64_t identity[] = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};

@@ -65,6 +65,7 @@ std::vector<std::array<std::uint8_t, 3>> patternColors(int count)
 {
     std::vector<std::array<std::uint8_t, 3>> colors;
     for (int i = 0; i < count; ++i)
-        colors.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3)});
+        colors.push_back(
+            {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3)});
     return colors;
 }

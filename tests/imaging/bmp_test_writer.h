@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-struct TestDib
-{
+struct TestDib {
     std::uint32_t headerSize = 40;
     std::int32_t width = 1;
     // Negative: rows are given top line first.

@@ -27,7 +27,8 @@ std::vector<double> fullSolveOf(const SPLINE_DATA& spline)
         const double nextAngle = j < n - 1 ? next.angle : next.angle + twoPi;
         const double after = nextAngle - p.angle;
         const double before = p.angle - prevAngle;
-        b[j] = (next.radius - p.radius) / (after != 0 ? after : 1) - (p.radius - prev.radius) / (before != 0 ? before : 1);
+        b[j] = (next.radius - p.radius) / (after != 0 ? after : 1) -
+            (p.radius - prev.radius) / (before != 0 ? before : 1);
         a[j][j] = (nextAngle - prevAngle) * (1.0 / 3);
         if (j > 0)
             a[j][j - 1] = (p.angle - prevAngle) * (1.0 / 6);

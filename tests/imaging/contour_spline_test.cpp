@@ -49,10 +49,18 @@ double radiusAt(const SPLINE_DATA& spline, double angle)
 
 TEST(Polar, AnglesRunClockwiseFromUp)
 {
-    const struct { double x, y, radius, angle; } cases[] = {
-        {100, 50, 50, 0}, {150, 100, 50, pi / 2}, {100, 150, 50, pi}, {50, 100, 50, 3 * pi / 2},
-        {100, 100, 0, 0}, {130, 60, 50, std::atan(30.0 / 40)}, {130, 140, 50, std::atan(30.0 / -40) + pi},
-        {70, 140, 50, std::atan(-30.0 / -40) + pi}, {70, 60, 50, std::atan(-30.0 / 40) + pi + pi},
+    const struct {
+        double x, y, radius, angle;
+    } cases[] = {
+        {100, 50, 50, 0},
+        {150, 100, 50, pi / 2},
+        {100, 150, 50, pi},
+        {50, 100, 50, 3 * pi / 2},
+        {100, 100, 0, 0},
+        {130, 60, 50, std::atan(30.0 / 40)},
+        {130, 140, 50, std::atan(30.0 / -40) + pi},
+        {70, 140, 50, std::atan(-30.0 / -40) + pi},
+        {70, 60, 50, std::atan(-30.0 / 40) + pi + pi},
     };
     for (const auto& c : cases) {
         double radius = -1, angle = -1;
@@ -61,8 +69,13 @@ TEST(Polar, AnglesRunClockwiseFromUp)
         EXPECT_EQ(angle, c.angle) << c.x << "," << c.y;
     }
 
-    const struct { double radius, angle, x, y; } back[] = {
-        {50, pi / 4, 135, 65}, {10, 5 * pi / 4, 93, 107}, {50, pi, 100, 150}, {0, 1, 100, 100},
+    const struct {
+        double radius, angle, x, y;
+    } back[] = {
+        {50, pi / 4, 135, 65},
+        {10, 5 * pi / 4, 93, 107},
+        {50, pi, 100, 150},
+        {0, 1, 100, 100},
     };
     for (const auto& c : back) {
         double x = 0, y = 0;
@@ -89,7 +102,9 @@ TEST(Spline, AddedPointsKeepAngleOrderAndTheMinimumRadius)
     spline.Reset();
     spline.SetCentre(0, 0, true);
     // Equal angles go after those already there.
-    const struct { double angle, radius; } added[] = {{1.0, 50}, {0.5, 50}, {2.0, 50}, {1.0, 30}, {1.0, 40}, {0.25, 50}};
+    const struct {
+        double angle, radius;
+    } added[] = {{1.0, 50}, {0.5, 50}, {2.0, 50}, {1.0, 30}, {1.0, 40}, {0.25, 50}};
     for (const auto& p : added)
         spline.AddPoint(p.radius * std::sin(p.angle), -p.radius * std::cos(p.angle), false, 0);
     const std::vector<double> radii = radiiOf(spline);
@@ -197,8 +212,8 @@ TEST(Spline, EvaluateNeedsABuiltSplineAndAFiniteAngle)
 
     spline.AddPoint(10, 0, true, 0);
     EXPECT_TRUE(spline.IsBuilt());
-    for (const double angle : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                               std::nan("")})
+    for (const double angle :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), std::nan("")})
         EXPECT_FALSE(spline.Evaluate(angle, x, y, &r)) << angle;
     EXPECT_EQ(x, -7);
     EXPECT_EQ(r, -7);
@@ -276,7 +291,9 @@ TEST(Spline, BuildsTheLargestTrailerSpline)
     for (int i = 0; i < count; i += 4099) {
         const SPLINE_POINT* point = spline.GetPoint(i);
         EXPECT_NEAR(radiusAt(spline, point->angle), point->radius, 1e-9) << i;
-        EXPECT_NEAR(radiusAt(spline, point->angle + pi / count), 1000 * (1 + 0.1 * std::sin(5 * (point->angle + pi / count))), 1e-6) << i;
+        EXPECT_NEAR(radiusAt(spline, point->angle + pi / count),
+                    1000 * (1 + 0.1 * std::sin(5 * (point->angle + pi / count))), 1e-6)
+            << i;
     }
 }
 
@@ -285,7 +302,10 @@ TEST(SplinePointArray, CapacityGrowsAndShrinksInWholeBlocks)
     SPLINE_POINT points[1025];
     T_ARRAY_PTR<SPLINE_POINT*, 1024> array(false); // holds, does not own
     EXPECT_EQ(array.GetCapacity(), 0);
-    const struct { int count; int capacity; } steps[] = {{1, 1024}, {1024, 1024}, {1025, 2048}};
+    const struct {
+        int count;
+        int capacity;
+    } steps[] = {{1, 1024}, {1024, 1024}, {1025, 2048}};
     int added = 0;
     for (const auto& step : steps) {
         for (; added < step.count; ++added)

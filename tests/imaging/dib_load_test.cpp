@@ -14,15 +14,13 @@
 
 namespace {
 
-struct Probe
-{
+struct Probe {
     int x;
     int y;
     Rgb color;
 };
 
-struct LoadCase
-{
+struct LoadCase {
     const char* name;
     TestDib dib;
     int bitCount;
@@ -100,8 +98,12 @@ std::vector<LoadCase> loadCases()
 TestDib yuvFrame(std::uint32_t fourCC, int width, int height)
 {
     const int lineStep = (width + 3) / 4 * 4;
-    TestDib dib{.width = width, .height = height, .bitCount = 12, .compression = fourCC,
-                .xPixelsPerMeter = 3780, .yPixelsPerMeter = 2835};
+    TestDib dib{.width = width,
+                .height = height,
+                .bitCount = 12,
+                .compression = fourCC,
+                .xPixelsPerMeter = 3780,
+                .yPixelsPerMeter = 2835};
     dib.planes.assign(static_cast<std::size_t>(lineStep * height + lineStep * height / 2), 0x80);
     for (int line = 0; line < height; ++line) {
         for (int x = 0; x < width; ++x)
@@ -133,7 +135,11 @@ TEST(DibLoad, CopiedHeaderDescribesTheRecord)
 {
     // A short colour table: the record keeps a full one with the pixels
     // behind it, and its header says so.
-    const TestDib shortTable{.width = 2, .bitCount = 8, .colorsUsed = 16, .colors = patternColors(16), .rows = {{15, 0}}};
+    const TestDib shortTable{.width = 2,
+                             .bitCount = 8,
+                             .colorsUsed = 16,
+                             .colors = patternColors(16),
+                             .rows = {{15, 0}}};
     const zvkImage image = imageFromPackedDib(packedDib(shortTable));
     const std::uint8_t* dib = image.GetDIB();
     ASSERT_NE(dib, nullptr);
@@ -178,8 +184,7 @@ TEST(DibLoad, RejectedFormsLeaveTheImageEmpty)
             dib.rows = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}};
         return dib;
     };
-    struct RejectCase
-    {
+    struct RejectCase {
         const char* name;
         std::function<void(TestDib&)> change;
         // Bytes taken off the end of the packed DIB.
@@ -193,24 +198,81 @@ TEST(DibLoad, RejectedFormsLeaveTheImageEmpty)
         {"height 0", [](TestDib& d) { d.height = 0; }},
         {"bit count 0", [](TestDib& d) { d.bitCount = 0; }},
         {"bit count 33", [](TestDib& d) { d.bitCount = 33; }},
-        {"run-length 8 bits", [](TestDib& d) { d.bitCount = 8; d.compression = 1; d.colors = patternColors(256); }},
-        {"run-length 4 bits", [](TestDib& d) { d.bitCount = 4; d.compression = 2; d.colors = patternColors(16); }},
+        {"run-length 8 bits",
+         [](TestDib& d) {
+             d.bitCount = 8;
+             d.compression = 1;
+             d.colors = patternColors(256);
+         }},
+        {"run-length 4 bits",
+         [](TestDib& d) {
+             d.bitCount = 4;
+             d.compression = 2;
+             d.colors = patternColors(16);
+         }},
         {"JPEG", [](TestDib& d) { d.compression = 4; }},
         {"PNG", [](TestDib& d) { d.compression = 5; }},
         {"other video code", [](TestDib& d) { d.compression = 0x47504A4D; }},
-        {"bit fields at 24 bits", [](TestDib& d) { d.compression = 3; d.masks = {0xFF0000, 0xFF00, 0xFF}; }},
+        {"bit fields at 24 bits",
+         [](TestDib& d) {
+             d.compression = 3;
+             d.masks = {0xFF0000, 0xFF00, 0xFF};
+         }},
         {"bit fields at 8 bits",
-         [](TestDib& d) { d.bitCount = 8; d.compression = 3; d.masks = {0xE0, 0x1C, 0x03}; d.colors = patternColors(256); }},
-        {"zero mask", [](TestDib& d) { d.bitCount = 16; d.compression = 3; d.masks = {0xF800, 0, 0x1F}; }},
-        {"3 colours used at 1 bit", [](TestDib& d) { d.bitCount = 1; d.colorsUsed = 3; d.colors = patternColors(3); }},
+         [](TestDib& d) {
+             d.bitCount = 8;
+             d.compression = 3;
+             d.masks = {0xE0, 0x1C, 0x03};
+             d.colors = patternColors(256);
+         }},
+        {"zero mask",
+         [](TestDib& d) {
+             d.bitCount = 16;
+             d.compression = 3;
+             d.masks = {0xF800, 0, 0x1F};
+         }},
+        {"3 colours used at 1 bit",
+         [](TestDib& d) {
+             d.bitCount = 1;
+             d.colorsUsed = 3;
+             d.colors = patternColors(3);
+         }},
         {"257 colours used at 8 bits",
-         [](TestDib& d) { d.bitCount = 8; d.colorsUsed = 257; d.colors = patternColors(257); }},
-        {"colour table cut", [](TestDib& d) { d.bitCount = 8; d.colors = patternColors(256); d.rows = {{0}}; }, 8},
-        {"masks cut", [](TestDib& d) { d.bitCount = 16; d.compression = 3; d.masks = {0xF800, 0x7E0, 0x1F}; }, 26},
+         [](TestDib& d) {
+             d.bitCount = 8;
+             d.colorsUsed = 257;
+             d.colors = patternColors(257);
+         }},
+        {"colour table cut",
+         [](TestDib& d) {
+             d.bitCount = 8;
+             d.colors = patternColors(256);
+             d.rows = {{0}};
+         },
+         8},
+        {"masks cut",
+         [](TestDib& d) {
+             d.bitCount = 16;
+             d.compression = 3;
+             d.masks = {0xF800, 0x7E0, 0x1F};
+         },
+         26},
         {"rows cut", [](TestDib&) {}, 1},
-        {"luma plane cut", [](TestDib& d) { d = yuvFrame(yv12, 4, 2); d.planes.resize(7); }},
-        {"top-down planar frame", [](TestDib& d) { d = yuvFrame(yv12, 4, 2); d.height = -2; }},
-        {"rows too long for 32-bit sizes", [](TestDib& d) { d.width = std::numeric_limits<std::int32_t>::max(); d.bitCount = 32; }},
+        {"luma plane cut",
+         [](TestDib& d) {
+             d = yuvFrame(yv12, 4, 2);
+             d.planes.resize(7);
+         }},
+        {"top-down planar frame",
+         [](TestDib& d) {
+             d = yuvFrame(yv12, 4, 2);
+             d.height = -2;
+         }},
+        {"rows too long for 32-bit sizes",
+         [](TestDib& d) {
+             d.width = std::numeric_limits<std::int32_t>::max();
+             d.bitCount = 32;
+         }},
         {"most negative height", [](TestDib& d) { d.height = std::numeric_limits<std::int32_t>::min(); }},
     };
     const TestDib valid = withRows({.width = 2, .height = 2, .bitCount = 24});
@@ -242,8 +304,8 @@ TEST(DibLoad, EveryTruncationFailsCleanly)
 
 TEST(DibLoad, CreateTakesHeaderAndBitsApart)
 {
-    const std::string bytes =
-        packedDib({.width = 2, .bitCount = 8, .colorsUsed = 16, .colors = patternColors(16), .rows = {{15, 0}}});
+    const std::string bytes = packedDib(
+        {.width = 2, .bitCount = 8, .colorsUsed = 16, .colors = patternColors(16), .rows = {{15, 0}}});
     const auto* header = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const std::size_t headerLength = 40 + 4 * 16;
     const std::vector<std::uint8_t> bits(bytes.begin() + headerLength, bytes.end());

@@ -62,9 +62,15 @@ TEST(EllipseSectorArea, AsIntegrated)
         double end;
     };
     const Sector sectors[] = {
-        {200, 100, 0, pi / 4},        {200, 100, pi / 4, 3 * pi / 4}, {40, 90, 1.2, 2.9},
-        {40, 90, 2.9, 1.2},           {300, 30, 5.5, 0.7},            {70, 70, 0.3, 4.0},
-        {150, 60, 3 * pi / 2, pi / 2}, {150, 60, pi / 2, 3 * pi / 2},  {9, 13, -0.5, 8.0},
+        {200, 100, 0, pi / 4},
+        {200, 100, pi / 4, 3 * pi / 4},
+        {40, 90, 1.2, 2.9},
+        {40, 90, 2.9, 1.2},
+        {300, 30, 5.5, 0.7},
+        {70, 70, 0.3, 4.0},
+        {150, 60, 3 * pi / 2, pi / 2},
+        {150, 60, pi / 2, 3 * pi / 2},
+        {9, 13, -0.5, 8.0},
     };
     for (const Sector& s : sectors) {
         const double expected = integratedArea(s.a, s.b, std::fmod(s.start + 2 * pi, 2 * pi),

@@ -35,8 +35,8 @@ zvkImage numbered(int width, int height)
 TEST(ImageConvert, GreyIsTheMeanOfTheThreeChannels)
 {
     // 8 bits through the colour table.
-    zvkImage indexed = imageFromPackedDib(
-        packedDib({.width = 2, .bitCount = 8, .colorsUsed = 2, .colors = {{10, 20, 31}, {255, 255, 254}}, .rows = {{0, 1}}}));
+    zvkImage indexed = imageFromPackedDib(packedDib(
+        {.width = 2, .bitCount = 8, .colorsUsed = 2, .colors = {{10, 20, 31}, {255, 255, 254}}, .rows = {{0, 1}}}));
     indexed.ConvertToGrey();
     ASSERT_EQ(indexed.GetBitCount(), 8);
     EXPECT_TRUE(indexed.IsGreyScale());

@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Keeps bytes behind the DIB, as images with attributes do.
-class TrailerImage : public zvkImage
-{
+class TrailerImage : public zvkImage {
 public:
     std::string trailer;
     std::string readBack;
@@ -64,19 +63,25 @@ TEST(ImageFile, EightBitWidthThreeHasTheFormatsHeaders)
 
     const std::string bytes = readFileBytes(dir / "three.bmp");
     ASSERT_EQ(bytes.size(), 1086u);
-    EXPECT_EQ(hexBytes(bytes.substr(0, 54)), "424D"         // BM
-                                             "3E040000"     // file size 1086
-                                             "00000000"     // reserved
-                                             "36040000"     // pixels at 1078
-                                             "28000000"     // info header size 40
-                                             "03000000"     // width
-                                             "02000000"     // height, bottom-up
-                                             "0100" "0800"  // planes, bits per pixel
-                                             "00000000"     // plain pixels
-                                             "08000000"     // two rows of 4 bytes
-                                             "00000000" "00000000"
-                                             "00010000" "00010000"); // 256 colours
-    EXPECT_EQ(hexBytes(bytes.substr(1078)), "07000000" "00000900");
+    EXPECT_EQ(hexBytes(bytes.substr(0, 54)),
+              "424D"     // BM
+              "3E040000" // file size 1086
+              "00000000" // reserved
+              "36040000" // pixels at 1078
+              "28000000" // info header size 40
+              "03000000" // width
+              "02000000" // height, bottom-up
+              "0100"
+              "0800"     // planes, bits per pixel
+              "00000000" // plain pixels
+              "08000000" // two rows of 4 bytes
+              "00000000"
+              "00000000"
+              "00010000"
+              "00010000"); // 256 colours
+    EXPECT_EQ(hexBytes(bytes.substr(1078)),
+              "07000000"
+              "00000900");
 }
 
 TEST(ImageFile, RoundTripKeepsPixelsAndTheBytesBehind)
@@ -84,9 +89,9 @@ TEST(ImageFile, RoundTripKeepsPixelsAndTheBytesBehind)
     TempDir dir;
     const std::string path = (dir / "round.bmp").string();
     TrailerImage saved;
-    saved.FromPackedDIB(packedDib({.width = 3, .height = 2, .rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1}}})
-                            .data(),
-                        40 + 24, false);
+    saved.FromPackedDIB(
+        packedDib({.width = 3, .height = 2, .rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1}}}).data(),
+        40 + 24, false);
     ASSERT_FALSE(saved.IsEmpty());
     saved.trailer = std::string("attributes\0trailer", 18);
     std::uint64_t size = 0;
@@ -135,10 +140,12 @@ TEST(ImageFile, ImageMagickFileLoads)
 TEST(ImageFile, DamagedFilesFailAndLeaveTheImageEmpty)
 {
     TempDir dir;
-    const std::string valid = bmpFile({.width = 10, .height = 2, .bitCount = 1, .colors = {{0, 0, 0}, {255, 255, 255}},
+    const std::string valid = bmpFile({.width = 10,
+                                       .height = 2,
+                                       .bitCount = 1,
+                                       .colors = {{0, 0, 0}, {255, 255, 255}},
                                        .rows = {{0xB0, 0x40}, {0xFF, 0xC0}}});
-    const std::string magick =
-        readFileBytes(fs::path(ROSTRIX_SOURCE_DIR) / "tests/imaging/fixtures/palette_5x3.bmp");
+    const std::string magick = readFileBytes(fs::path(ROSTRIX_SOURCE_DIR) / "tests/imaging/fixtures/palette_5x3.bmp");
     const fs::path path = dir / "damaged.bmp";
     zvkImage image;
     for (const std::string& file : {valid, magick}) {

@@ -8,8 +8,7 @@
 #include <ostream>
 #include <string>
 
-struct Rgb
-{
+struct Rgb {
     int red = 0;
     int green = 0;
     int blue = 0;

@@ -49,8 +49,7 @@ TEST(Image, EmptyImageReportsNothing)
 
 TEST(Image, BlankPictureHasItsLayoutAndTheDefaultTable)
 {
-    struct Case
-    {
+    struct Case {
         int width, height, bitCount;
         int stride, colorCount;
         std::uint32_t redMask;
@@ -85,9 +84,9 @@ TEST(Image, BlankPictureHasItsLayoutAndTheDefaultTable)
     sixteen.ConvertTo24Bit();
     EXPECT_EQ(colorAt(sixteen, 0, 0), (Rgb{0, 0, 248}));
 
-    for (const auto& [width, height, bitCount] : {std::tuple{0, 1, 8}, std::tuple{1, 0, 8}, std::tuple{1, -1, 8},
-                                                  std::tuple{1, 1, 0}, std::tuple{1, 1, 33},
-                                                  std::tuple{0x7FFFFFFF, 1, 32}}) {
+    for (const auto& [width, height, bitCount] :
+         {std::tuple{0, 1, 8}, std::tuple{1, 0, 8}, std::tuple{1, -1, 8}, std::tuple{1, 1, 0}, std::tuple{1, 1, 33},
+          std::tuple{0x7FFFFFFF, 1, 32}}) {
         zvkImage image = blank(2, 2, 8);
         image.Create(width, height, bitCount);
         EXPECT_TRUE(image.IsEmpty()) << width << " x " << height << " x " << bitCount;

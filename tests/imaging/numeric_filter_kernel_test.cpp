@@ -27,7 +27,9 @@ zvkDataSample sampleOf(const std::vector<double>& values)
 
 TEST(FilterKernel, WidthIsOddAndAtLeastThree)
 {
-    const struct { std::uint32_t asked, width; } cases[] = {{0, 3}, {2, 3}, {3, 3}, {4, 3}, {15, 15}, {16, 15}};
+    const struct {
+        std::uint32_t asked, width;
+    } cases[] = {{0, 3}, {2, 3}, {3, 3}, {4, 3}, {15, 15}, {16, 15}};
     for (const auto& c : cases) {
         const zvkFilterKernel kernel(7, c.asked);
         EXPECT_EQ(kernel.GetWidth(), c.width) << c.asked;
@@ -70,12 +72,8 @@ TEST(Convolve, WrapsRoundOrMirrorsAtTheEnds)
         bool circular;
         std::vector<double> result;
     } small[] = {
-        {{1, 2}, true, {7, 8}},
-        {{1, 2}, false, {1, 2}},
-        {{4}, true, {4}},
-        {{4}, false, {4}},
-        {{}, true, {}},
-        {{1, 2, 3}, false, {11, 10, 9}},
+        {{1, 2}, true, {7, 8}}, {{1, 2}, false, {1, 2}}, {{4}, true, {4}},
+        {{4}, false, {4}},      {{}, true, {}},          {{1, 2, 3}, false, {11, 10, 9}},
     };
     for (const auto& c : small) {
         zvkDataSample sample = sampleOf(c.values);

@@ -19,20 +19,16 @@ TEST(ClipLine, CutsToTheRectangleAndKeepsTheOrderOfTheEnds)
         bool visible;
         int cx1, cy1, cx2, cy2;
     } cases[] = {
-        {-10, 5, 10, 5, true, 0, 5, 8, 5},
-        {10, 5, -10, 5, true, 8, 5, 0, 5},
-        {1, 1, 7, 7, true, 1, 1, 7, 7},
-        {-4, -4, 12, 12, true, 0, 0, 8, 8},
-        {-2, 10, 10, -2, true, 0, 8, 8, 0},
-        {4, 4, 4, 20, true, 4, 4, 4, 8},
-        {4, 20, 4, 4, true, 4, 8, 4, 4},
-        {-5, 1, -1, 7, false, -5, 1, -1, 7},
-        {0, 0, 8, 0, true, 0, 0, 8, 0},
-        {-2000000000, 5, 2000000000, 5, true, 0, 5, 8, 5},
+        {-10, 5, 10, 5, true, 0, 5, 8, 5},  {10, 5, -10, 5, true, 8, 5, 0, 5},
+        {1, 1, 7, 7, true, 1, 1, 7, 7},     {-4, -4, 12, 12, true, 0, 0, 8, 8},
+        {-2, 10, 10, -2, true, 0, 8, 8, 0}, {4, 4, 4, 20, true, 4, 4, 4, 8},
+        {4, 20, 4, 4, true, 4, 8, 4, 4},    {-5, 1, -1, 7, false, -5, 1, -1, 7},
+        {0, 0, 8, 0, true, 0, 0, 8, 0},     {-2000000000, 5, 2000000000, 5, true, 0, 5, 8, 5},
     };
     for (const auto& c : cases) {
         int x1 = 99, y1 = 99, x2 = 99, y2 = 99;
-        EXPECT_EQ(zvkClipLine(c.x1, c.y1, c.x2, c.y2, 0, 0, 8, 8, &x1, &y1, &x2, &y2), c.visible) << c.x1 << "," << c.y1;
+        EXPECT_EQ(zvkClipLine(c.x1, c.y1, c.x2, c.y2, 0, 0, 8, 8, &x1, &y1, &x2, &y2), c.visible)
+            << c.x1 << "," << c.y1;
         EXPECT_EQ(x1, c.cx1) << c.x1 << "," << c.y1;
         EXPECT_EQ(y1, c.cy1) << c.x1 << "," << c.y1;
         EXPECT_EQ(x2, c.cx2) << c.x1 << "," << c.y1;
@@ -41,8 +37,8 @@ TEST(ClipLine, CutsToTheRectangleAndKeepsTheOrderOfTheEnds)
 
     // A corner cut beyond what 64-bit products hold.
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    EXPECT_TRUE(zvkClipLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX - 1, INT_MIN, INT_MAX, INT_MAX, &x1, &y1, &x2,
-                            &y2));
+    EXPECT_TRUE(
+        zvkClipLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX - 1, INT_MIN, INT_MAX, INT_MAX, &x1, &y1, &x2, &y2));
     EXPECT_EQ(x1, INT_MAX - 1);
     EXPECT_EQ(y1, INT_MAX - 1);
     EXPECT_EQ(x2, INT_MAX);
@@ -58,8 +54,8 @@ TEST(ClipLine, AnyLineEndsInsideTheRectangleOrIsHidden)
         const int left = coordinate(random), top = coordinate(random);
         const int right = coordinate(random), bottom = coordinate(random); // may lie left of or above the other
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (zvkClipLine(coordinate(random), coordinate(random), coordinate(random), coordinate(random), left, top, right,
-                        bottom, &x1, &y1, &x2, &y2)) {
+        if (zvkClipLine(coordinate(random), coordinate(random), coordinate(random), coordinate(random), left, top,
+                        right, bottom, &x1, &y1, &x2, &y2)) {
             for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
                 EXPECT_TRUE(x >= left && x <= right && y >= top && y <= bottom) << trial;
             }

@@ -83,7 +83,10 @@ TEST(DataSample, HistogramIntervalsAreOpenBelowAndClosedAbove)
     EXPECT_EQ(histogram.GetWidths(), (std::vector<double>{3, 3, 3}));
     EXPECT_EQ(histogram.GetCounts(), (std::vector<std::uint32_t>{4, 3, 3}));
     EXPECT_EQ(histogram.GetFrequencies(), (std::vector<double>{0.4, 0.3, 0.3}));
-    const struct { double x; std::uint32_t bin; } bins[] = {{-5, 0}, {0, 0}, {3, 0}, {3.01, 1}, {6, 1}, {9, 2}, {50, 2}};
+    const struct {
+        double x;
+        std::uint32_t bin;
+    } bins[] = {{-5, 0}, {0, 0}, {3, 0}, {3.01, 1}, {6, 1}, {9, 2}, {50, 2}};
     for (const auto& c : bins)
         EXPECT_EQ(histogram.GetBinIndex(c.x), c.bin) << c.x;
 
@@ -223,9 +226,9 @@ TEST(DataSample, FractalDimensionKeepsTheOrderOfEverySum)
         bool whole;
         std::uint32_t spread;
     } cases[] = {
-        {6, false, 100000},  {7, false, 100000},  {9, false, 100000}, {10, false, 100000},
+        {6, false, 100000},  {7, false, 100000},   {9, false, 100000},    {10, false, 100000},
         {33, false, 100000}, {257, false, 100000}, {1280, false, 100000}, {6, true, 3},
-        {41, true, 50},      {1280, true, 400},  {2561, true, 1000}, {300, true, 1u << 31},
+        {41, true, 50},      {1280, true, 400},    {2561, true, 1000},    {300, true, 1u << 31},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << (c.whole ? " whole" : " fractions"));

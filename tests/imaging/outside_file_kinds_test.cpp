@@ -44,9 +44,8 @@ TEST(OutsideFileKinds, ReadersAndTheTrailerWriterRefuseAllButRegularFiles)
         {"trailer update", [](const std::string& path) { return markerOnly().WriteToFile(path); }},
         {"sector file", [](const std::string& path) { return zvkQZRSectorSet().LoadFromTextFile(path); }},
     };
-    for (const std::filesystem::path& path :
-         {fifo, dir / "linked.bmp", dir / "folder.bmp", std::filesystem::path("/dev/zero"),
-          std::filesystem::path("/dev/null")}) {
+    for (const std::filesystem::path& path : {fifo, dir / "linked.bmp", dir / "folder.bmp",
+                                              std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/null")}) {
         for (const auto& r : readers)
             EXPECT_FALSE(r.use(path.string())) << r.reader << " " << path;
     }

@@ -35,11 +35,8 @@ public:
             m_hash = (m_hash ^ byte[i]) * 0x100000001B3u;
     }
     template <class T>
-        requires std::is_arithmetic_v<T>
-    void Add(T value)
-    {
-        AddBytes(&value, sizeof value);
-    }
+    requires std::is_arithmetic_v<T>
+    void Add(T value) { AddBytes(&value, sizeof value); }
     void Add(const std::string& text)
     {
         Add(text.size());
@@ -55,7 +52,8 @@ public:
         for (const std::int32_t edge : {box.left, box.top, box.right, box.bottom})
             Add(edge);
     }
-    template <class T> void Add(const std::vector<T>& values)
+    template <class T>
+    void Add(const std::vector<T>& values)
     {
         Add(values.size());
         for (const T& value : values)
@@ -86,8 +84,8 @@ public:
             Add(widths[i]);
         for (const double value :
              {isoline.GetIsolineLength(), isoline.GetMeanIsolineRadius(), isoline.GetNormRMSIsolineRadius(),
-              isoline.GetFormCoefficient(), isoline.GetEntropy(), isoline.GetFractality(),
-              isoline.GetFractalityError(), isoline.GetAverageRadius(), isoline.GetMaximalDistance()})
+              isoline.GetFormCoefficient(), isoline.GetEntropy(), isoline.GetFractality(), isoline.GetFractalityError(),
+              isoline.GetAverageRadius(), isoline.GetMaximalDistance()})
             Add(value);
         Add(isoline.GetEntropyIntervals());
     }
@@ -121,7 +119,8 @@ private:
     std::uint64_t m_hash = 0xCBF29CE484222325u;
 };
 
-template <class... Parts> std::string digestOf(const Parts&... parts)
+template <class... Parts>
+std::string digestOf(const Parts&... parts)
 {
     Digest digest;
     (digest.Add(parts), ...);
@@ -138,8 +137,8 @@ std::string pictureDigest(const zvkImage& picture)
     if (picture.IsEmpty())
         return digest.Hex();
     for (int y = 0; y < picture.GetHeight(); ++y)
-        digest.AddBytes(picture.GetBits() + static_cast<std::ptrdiff_t>(picture.GetHeight() - 1 - y) *
-                                                picture.GetStride(),
+        digest.AddBytes(picture.GetBits() +
+                            static_cast<std::ptrdiff_t>(picture.GetHeight() - 1 - y) * picture.GetStride(),
                         static_cast<std::size_t>(picture.GetWidth()));
     digest.AddBytes(picture.GetColorTable(), 4 * 256);
     return digest.Hex();
@@ -309,8 +308,8 @@ std::vector<std::string> digestLines()
         for (int method = 0; method < zvkQZRImage::GetCenteringMethodsCount(); ++method) {
             zvkQZRImage image = analysed(still, method, folder);
             const auto line = [&](const char* part, const std::string& digest) {
-                lines.push_back(std::string(still.name) + " | method " + std::to_string(method) + " | " + part +
-                                " | " + digest);
+                lines.push_back(std::string(still.name) + " | method " + std::to_string(method) + " | " + part + " | " +
+                                digest);
             };
             const zvkQZRAttributes& attributes = image.GetAttributes();
             line("centre and ellipse",
@@ -318,8 +317,9 @@ std::vector<std::string> digestLines()
                           attributes.GetEllipseSemiaxes().b, image.GetBrightnessOffset(), image.GetNoiseLevel()));
             line("fragments and labels", fragmentsDigest(image));
             line("glow image and colouring", pictureDigest(image.GetGlowImage()));
-            line("histograms", digestOf(image.GetSourceHistogram(), image.GetCorrectedHistogram(),
-                                        image.GetGlowHistogram(), image.GetNoiseHistogram()));
+            line("histograms",
+                 digestOf(image.GetSourceHistogram(), image.GetCorrectedHistogram(), image.GetGlowHistogram(),
+                          image.GetNoiseHistogram()));
             line("isolines", digestOf(image.GetNoiseIsoline(), image.GetMeanIsoline()));
             line("contours", digestOf(image.GetInnerContour(), image.GetOuterContour()));
 

@@ -4,7 +4,8 @@
 
 GreyRows blankRows(int width, int height, std::uint8_t value)
 {
-    return GreyRows(static_cast<std::size_t>(height), std::vector<std::uint8_t>(static_cast<std::size_t>(width), value));
+    return GreyRows(static_cast<std::size_t>(height),
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(width), value));
 }
 
 void drawRing(GreyRows& rows, double x, double y, double inner, double outer, std::uint8_t value)

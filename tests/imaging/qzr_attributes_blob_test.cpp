@@ -122,12 +122,10 @@ TEST(QZRAttributesBlob, WhatEachAttributeWrites)
         std::function<void(const zvkQZRAttributes&)> readBack;
         bool writtenAgain = true; // as the same blob
     } cases[] = {
-        {"capture time, fraction dropped",
-         [](zvkQZRAttributes& a) { a.SetCaptureTime(at("20080226T125756.789")); },
+        {"capture time, fraction dropped", [](zvkQZRAttributes& a) { a.SetCaptureTime(at("20080226T125756.789")); },
          "01 0E000000 3230303830323236313235373536 FF",
          [](const zvkQZRAttributes& a) { EXPECT_EQ(a.GetCaptureTime(), at("20080226T125756")); }},
-        {"centre beyond 16 bits", [](zvkQZRAttributes& a) { a.SetCentre(40000, 10, 1); },
-         "02 04000000 409C 0A00 FF",
+        {"centre beyond 16 bits", [](zvkQZRAttributes& a) { a.SetCentre(40000, 10, 1); }, "02 04000000 409C 0A00 FF",
          [](const zvkQZRAttributes& a) {
              EXPECT_EQ(a.GetCentre(), zvkPoint(-25536, 10));
              EXPECT_FALSE(a.HasCentre());
@@ -225,7 +223,10 @@ TEST(QZRAttributesBlob, FullRecordInTheWritersOrder)
 
 TEST(QZRAttributesBlob, CaptureTimeTexts)
 {
-    const struct { const char* digits; const char* time; } cases[] = {
+    const struct {
+        const char* digits;
+        const char* time;
+    } cases[] = {
         {"20080226125756", "20080226T125756"},
         {"20080226250000", "20080227T010000"}, // the time of day is a duration
         {"2008022612-100", "20080226T115900"},
@@ -282,8 +283,11 @@ TEST(QZRAttributesBlob, RejectedBlobs)
 {
     const char* const blobs[] = {
         "",
-        "08 04000000 05000000",                      // no end byte
-        "00 FF", "0A 00000000 FF", "11 00000000 FF", "FE", // unknown tags
+        "08 04000000 05000000", // no end byte
+        "00 FF",
+        "0A 00000000 FF",
+        "11 00000000 FF",
+        "FE",                                        // unknown tags
         "01 0D000000 32303038303232363132353735 FF", // wrong fixed lengths
         "02 05000000 0000000000 FF",
         "03 04000000 00000000 FF",
@@ -294,13 +298,13 @@ TEST(QZRAttributesBlob, RejectedBlobs)
         "03 08000000 000000000000F87F FF", // orientations that are no number
         "09 08000000 000000000000F07F FF",
         "03 08000000 000000000000F0FF FF",
-        "05 06000000 0200 0100 0100 FF",     // spline length and count disagree
-        "05 0A000000 0200 0100 0100",        // spline cut short
-        "05 FEFF0300 FFFF 0100 0100 FF",     // a count the blob cannot hold
-        "06 00000000 FF",                    // empty calibration
-        "06 FFFFFFFF 04 FF",                 // calibration beyond the blob
-        "06 05000000 04 00000000 FF",        // calibration that does not read
-        "10 04000000 00000000 FF",           // marker at the wrong offset
+        "05 06000000 0200 0100 0100 FF", // spline length and count disagree
+        "05 0A000000 0200 0100 0100",    // spline cut short
+        "05 FEFF0300 FFFF 0100 0100 FF", // a count the blob cannot hold
+        "06 00000000 FF",                // empty calibration
+        "06 FFFFFFFF 04 FF",             // calibration beyond the blob
+        "06 05000000 04 00000000 FF",    // calibration that does not read
+        "10 04000000 00000000 FF",       // marker at the wrong offset
         "08 04000000 05000000 10 04000000 01000000 FF",
     };
     for (const char* blob : blobs) {

@@ -92,7 +92,7 @@ TEST(QZRAttributes, EachFileAttributeMakesTheRecordNonEmpty)
     EXPECT_EQ(a.GetCentre(), zvkPoint(5, -3));
     EXPECT_EQ(a.IsCentreByHand(), 0);
     EXPECT_EQ(a.GetEllipseSemiaxes(), (zvkQZREllipseSemiaxes{0, 0})); // absent over absent
-    EXPECT_EQ(a.GetDeviceModel(), zvkQZRDeviceModel(0, 0)); // neither old nor new valid
+    EXPECT_EQ(a.GetDeviceModel(), zvkQZRDeviceModel(0, 0));           // neither old nor new valid
 }
 
 TEST(QZRAttributes, ChangeRules)

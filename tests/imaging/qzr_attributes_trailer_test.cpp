@@ -135,7 +135,10 @@ TEST(QZRAttributesTrailer, FilesWithoutATrailer)
 {
     const std::string blob = "\x10\x04\0\0\0\x01\0\0\0\xFF"s;
     const std::string prefix = stillBytes();
-    const struct { const char* name; std::string bytes; } cases[] = {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
         {"12 bytes", "QZRATTRIBUTE"},
         {"the magic alone", "QZRATTRIBUTES"},
         {"the magic and 3 bytes", "\x01\0\0QZRATTRIBUTES"s},
@@ -209,7 +212,8 @@ TEST(QZRAttributesTrailer, FailedWritesLeaveTheFileAsItWas)
     const zvkQZRAttributes large = largeRecord();
 
     // A still is written anew, a video updated in place.
-    for (const auto& [name, prefix] : {std::pair{"still.bmp", stillBytes()}, {"video.avi", "RIFF" + std::string(500, 'v')}}) {
+    for (const auto& [name, prefix] :
+         {std::pair{"still.bmp", stillBytes()}, {"video.avi", "RIFF" + std::string(500, 'v')}}) {
         const std::string path = (dir / name).string();
         for (const std::string& original : {prefix, prefix + markerOnly().ToString(false)}) {
             writeFileBytes(path, original);
@@ -242,7 +246,9 @@ TEST(QZRAttributesTrailer, WithoutCaptureTimeTheFilesCreationTime)
     const FixedCreationTime creation;
 
     // No capture time section, and one whose text is no date.
-    for (const std::string& blob : {"\x10\x04\0\0\0\x01\0\0\0\xFF"s, "\x01\x0E\0\0\0" "20081399000000\xFF"s}) {
+    for (const std::string& blob : {"\x10\x04\0\0\0\x01\0\0\0\xFF"s,
+                                    "\x01\x0E\0\0\0"
+                                    "20081399000000\xFF"s}) {
         writeFileBytes(path, stillBytes() + trailerOf(blob, static_cast<std::uint32_t>(blob.size())));
         FixedCreationTime::asked.clear();
         zvkQZRAttributes a;

@@ -21,10 +21,11 @@ using namespace std::string_literals;
 
 ptime at(int year, int month, int day, int hour, int minute, int second)
 {
-    return zvkDateTimeFromIsoString(zvkDateTimeToIsoString(ptime(
-        boost::gregorian::date(static_cast<unsigned short>(year), static_cast<unsigned short>(month),
-                               static_cast<unsigned short>(day)),
-        boost::posix_time::hours(hour) + boost::posix_time::minutes(minute) + boost::posix_time::seconds(second))));
+    return zvkDateTimeFromIsoString(zvkDateTimeToIsoString(
+        ptime(boost::gregorian::date(static_cast<unsigned short>(year), static_cast<unsigned short>(month),
+                                     static_cast<unsigned short>(day)),
+              boost::posix_time::hours(hour) + boost::posix_time::minutes(minute) +
+                  boost::posix_time::seconds(second))));
 }
 
 std::string areaText(int count, const std::string& separator = ",")
@@ -207,15 +208,15 @@ TEST(QZRCalibration, RegistryCases)
          }},
         {"an incomplete image group", [](StoredCalibration& s) { s.images += "|b.bmp|20080101T120000|1|2"; }, false,
          nullptr},
-        {"an image error that does not convert", [](StoredCalibration& s) { s.images = "a.bmp|20080101T120000|1,5|2|3"; },
-         false, nullptr},
-        {"overall errors that do not convert", [](StoredCalibration& s) {
+        {"an image error that does not convert",
+         [](StoredCalibration& s) { s.images = "a.bmp|20080101T120000|1,5|2|3"; }, false, nullptr},
+        {"overall errors that do not convert",
+         [](StoredCalibration& s) {
              s.radiusError = "1,5";
              s.areaError = "";
              s.intensityError = "x";
          },
-         true,
-         [](const zvkQZRCalibration& c) { EXPECT_EQ(c.radiusError + c.areaError + c.intensityError, 0.0); }},
+         true, [](const zvkQZRCalibration& c) { EXPECT_EQ(c.radiusError + c.areaError + c.intensityError, 0.0); }},
         {"no images", [](StoredCalibration& s) { s.images = "||"; }, false, nullptr},
         {"noise range upside down", [](StoredCalibration& s) { s.minimumNoise = 180; }, false, nullptr},
         {"no radius", [](StoredCalibration& s) { s.radius = 0; }, false, nullptr},
@@ -246,7 +247,11 @@ TEST(QZRCalibration, MissingKeyDoesNotLoad)
 
 TEST(QZRCalibration, ImagePaths)
 {
-    const struct { const char* full; const char* folder; const char* name; } splits[] = {
+    const struct {
+        const char* full;
+        const char* folder;
+        const char* name;
+    } splits[] = {
         {"C:\\cal\\a.bmp", "C:\\cal\\", "a.bmp"},
         {"/data/cal/a.bmp", "/data/cal/", "a.bmp"},
         {"C:\\cal/sub\\a.bmp", "C:\\cal/sub\\", "a.bmp"},
@@ -260,7 +265,10 @@ TEST(QZRCalibration, ImagePaths)
         EXPECT_EQ(name, s.name) << s.full;
     }
 
-    const struct { const char* folder; const char* joined; } joins[] = {
+    const struct {
+        const char* folder;
+        const char* joined;
+    } joins[] = {
         {"", "a.bmp"},
         {"C:\\cal", "C:\\cal\\a.bmp"},
         {"C:\\cal\\", "C:\\cal\\a.bmp"},

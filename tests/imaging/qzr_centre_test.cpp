@@ -237,8 +237,8 @@ TEST(QZRCentre, TinyPicturesEndTheirPass)
         for (int height = 1; height <= 3; ++height) {
             for (const std::uint8_t value : {0, 200}) {
                 for (int method = 0; method < zvkQZRImage::GetCenteringMethodsCount(); ++method) {
-                    SCOPED_TRACE(testing::Message() << width << " x " << height << " of " << int(value) << ", method "
-                                                    << method);
+                    SCOPED_TRACE(testing::Message()
+                                 << width << " x " << height << " of " << int(value) << ", method " << method);
                     zvkQZRImage image;
                     analyseRows(image, blankRows(width, height, value), {.centeringMethod = method});
                     const zvkPoint& centre = image.GetAttributes().GetCentre();

@@ -75,7 +75,8 @@ TEST(QZRColoring, LevelsOfEachType)
     const zvkQZRImage fiveAbove = pictureWith(30, false, {100, 100, 150, 200, 250});
     // Ten bands filled by twelve single pixels: the last levels would count
     // past the ten colours.
-    const zvkQZRImage twelveAbove = pictureWith(30, false, {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211});
+    const zvkQZRImage twelveAbove = pictureWith(30, false,
+                                                {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211});
 
     const struct {
         const char* name;
@@ -87,24 +88,46 @@ TEST(QZRColoring, LevelsOfEachType)
         {"original, noise shown", at30Shown, 0, {{0, grey(0)}, {30, grey(30)}, {61, grey(61)}}},
         {"inverted, noise hidden", at30, 1, {{0, grey(255)}, {30, grey(255)}, {31, grey(224)}, {255, grey(0)}}},
         {"inverted, noise shown", at30Shown, 1, {{10, grey(245)}, {31, grey(224)}}},
-        {"intensive", at30, 2, {{30, grey(255)}, {31, yellow}, {60, yellow}, {61, tenColours[2]}, {255, tenColours[9]}}},
+        {"intensive",
+         at30,
+         2,
+         {{30, grey(255)}, {31, yellow}, {60, yellow}, {61, tenColours[2]}, {255, tenColours[9]}}},
         {"intensive, noise shown", at30Shown, 2, {{30, grey(225)}, {31, yellow}}},
-        {"solid, noise shown", at64Shown, 3, {{0, grey(0)}, {64, grey(128)}, {65, {62, 241, 255}}, {255, {62, 241, 255}}}},
+        {"solid, noise shown",
+         at64Shown,
+         3,
+         {{0, grey(0)}, {64, grey(128)}, {65, {62, 241, 255}}, {255, {62, 241, 255}}}},
         {"solid, noise hidden", at30, 3, {{30, grey(0)}, {31, {62, 241, 255}}}},
-        {"blue", at30, 4, {{30, grey(0)}, {31, {6, 11, 255}}, {46, {6, 11, 255}}, {47, {3, 133, 255}}, {255, {240, 255, 255}}}},
+        {"blue",
+         at30,
+         4,
+         {{30, grey(0)}, {31, {6, 11, 255}}, {46, {6, 11, 255}}, {47, {3, 133, 255}}, {255, {240, 255, 255}}}},
         {"blue, noise shown", at64Shown, 4, {{32, grey(64)}}},
-        {"energy, nothing above H", at30, 5, {{30, grey(255)}, {31, yellow}, {60, yellow}, {61, tenColours[0]}, {255, tenColours[0]}}},
+        {"energy, nothing above H",
+         at30,
+         5,
+         {{30, grey(255)}, {31, yellow}, {60, yellow}, {61, tenColours[0]}, {255, tenColours[0]}}},
         // Five pixels: a band of one pixel; a level with pixels opens the
         // next band, an empty one keeps the band before it.
         {"energy, five above H",
          fiveAbove,
          5,
-         {{61, tenColours[0]}, {99, tenColours[0]}, {100, tenColours[1]}, {149, tenColours[1]}, {150, tenColours[2]},
-          {200, tenColours[3]}, {250, tenColours[4]}, {255, tenColours[4]}}},
+         {{61, tenColours[0]},
+          {99, tenColours[0]},
+          {100, tenColours[1]},
+          {149, tenColours[1]},
+          {150, tenColours[2]},
+          {200, tenColours[3]},
+          {250, tenColours[4]},
+          {255, tenColours[4]}}},
         {"energy, closely filled bands",
          twelveAbove,
          5,
-         {{200, tenColours[1]}, {207, tenColours[8]}, {208, tenColours[9]}, {211, tenColours[9]}, {255, tenColours[9]}}},
+         {{200, tenColours[1]},
+          {207, tenColours[8]},
+          {208, tenColours[9]},
+          {211, tenColours[9]},
+          {255, tenColours[9]}}},
         {"a type out of range is the original", at30, 6, {{30, grey(0)}, {31, grey(31)}}},
         {"a negative type is the original", at30, -1, {{31, grey(31)}}},
     };

@@ -58,9 +58,9 @@ TEST(QZRDeviceModel, VersionCameraAndDaskor)
         int version;
         bool digital, daskor;
     } cases[] = {
-        {1, 1, 1, true, false},  {2, 2, 2, true, false},   {1, 3, 3, true, false},  {2, 4, 4, false, false},
-        {1, 5, 1, true, false},  {2, 6, 2, true, false},   {1, 7, 0, false, false}, {2, 7, 0, true, false},
-        {1, 8, 1, true, false},  {2, 8, 1, false, true},   {1, 9, 2, false, true},  {2, 9, 2, false, false},
+        {1, 1, 1, true, false},   {2, 2, 2, true, false},  {1, 3, 3, true, false},   {2, 4, 4, false, false},
+        {1, 5, 1, true, false},   {2, 6, 2, true, false},  {1, 7, 0, false, false},  {2, 7, 0, true, false},
+        {1, 8, 1, true, false},   {2, 8, 1, false, true},  {1, 9, 2, false, true},   {2, 9, 2, false, false},
         {1, 10, 3, false, false}, {1, 0, 0, false, false}, {1, 11, 0, false, false}, {0, 1, 1, false, false},
         {3, 5, 1, false, false},
     };

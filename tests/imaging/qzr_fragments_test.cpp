@@ -3,8 +3,8 @@
 #include "imaging/qzr_image.h"
 
 #include "tests/imaging/qzr_test_pictures.h"
-#include "tools/synthetic_stills/still_generator.h"
 #include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +47,7 @@ std::vector<FragmentCase> fragmentCases()
          3,
          {"........", "........", "........", "........"},
          {}},
-        {"a patch of exactly the minimal area is kept",
-         {".#.", "###", ".#."},
-         5,
-         {".0.", "000", ".0."},
-         {}},
+        {"a patch of exactly the minimal area is kept", {".#.", "###", ".#."}, 5, {".0.", "000", ".0."}, {}},
         {"equal squares on the same rows: the one further right first",
          {"##..##", "##..##"},
          1,
@@ -62,16 +58,8 @@ std::vector<FragmentCase> fragmentCases()
          1,
          {"11....", "11..00", "....00"},
          {}},
-        {"the larger patch first, wherever it lies",
-         {"#..###", "...###"},
-         1,
-         {"1..000", "...000"},
-         {}},
-        {"a dark picture has no fragment",
-         {"....", "...."},
-         0,
-         {"....", "...."},
-         {}},
+        {"the larger patch first, wherever it lies", {"#..###", "...###"}, 1, {"1..000", "...000"}, {}},
+        {"a dark picture has no fragment", {"....", "...."}, 0, {"....", "...."}, {}},
     };
 }
 
@@ -147,7 +135,7 @@ TEST(QZRFragmentsTest, OnlyThe255LargestPatchesAreKept)
     std::vector<std::string> art(30, std::string(140, '.'));
     for (int k = 0; k < 300; ++k)
         art[static_cast<std::size_t>(2 * (k / 20))].replace(static_cast<std::size_t>(7 * (k % 20)),
-                                                             static_cast<std::size_t>(1 + k % 5), 1 + k % 5, '#');
+                                                            static_cast<std::size_t>(1 + k % 5), 1 + k % 5, '#');
     zvkQZRImage image;
     analyseArt(image, art, 1);
 
@@ -184,8 +172,8 @@ TEST(QZRFragmentsTest, PixelsOutsideTheirRowSpanAreNoGlow)
     image.SetCenter(2, 2, 1);
     convertDib(image, greyDib(artRows(std::vector<std::string>(5, "#########"))));
 
-    EXPECT_EQ(labelArt(image), (std::vector<std::string>{".000.....", "00000....", "00000....", "00000....",
-                                                         ".000....."}));
+    EXPECT_EQ(labelArt(image),
+              (std::vector<std::string>{".000.....", "00000....", "00000....", "00000....", ".000....."}));
     EXPECT_EQ(image.GetGlowImage().GetGreyValue(0, 0), static_cast<int>(artNoiseLevel));
     EXPECT_EQ(image.GetGlowImage().GetGreyValue(8, 2), static_cast<int>(artNoiseLevel));
     EXPECT_EQ(image.GetGlowPixelCount(), 21u);
@@ -229,8 +217,8 @@ std::vector<std::set<int>> floodFillPatches(const zvkQZRImage& image)
         for (int x = 0; x < width; ++x) {
             const int value = std::clamp(image.GetGreyValue(x, y) + image.GetBrightnessOffset(), 0, 255);
             const zvkQZRRowSpan span = spans[static_cast<std::size_t>(y)];
-            glow[static_cast<std::size_t>(y * width + x)] =
-                value > static_cast<int>(image.GetNoiseLevel()) && span.first <= x && x <= span.last;
+            glow[static_cast<std::size_t>(y * width + x)] = value > static_cast<int>(image.GetNoiseLevel()) &&
+                span.first <= x && x <= span.last;
         }
     }
     std::vector<std::set<int>> patches;

@@ -20,7 +20,7 @@ namespace {
 
 using boost::posix_time::ptime;
 
-const char* const displaySettingNames[] = {"show_min_isoline",   "show_max_isoline", "show_min_rectangle",
+const char* const displaySettingNames[] = {"show_min_isoline",   "show_max_isoline",   "show_min_rectangle",
                                            "show_inner_contour", "show_outer_contour", "show_area",
                                            "show_inner_radius"};
 
@@ -326,8 +326,7 @@ TEST(QZRImageTest, TinyPicturesAreAnalysedCleanly)
             for (const char c : {'.', '#'}) {
                 SCOPED_TRACE(testing::Message() << width << " x " << height << " of " << c);
                 zvkQZRImage image;
-                analyseArt(image, std::vector<std::string>(static_cast<std::size_t>(height), std::string(width, c)),
-                           1);
+                analyseArt(image, std::vector<std::string>(static_cast<std::size_t>(height), std::string(width, c)), 1);
                 ASSERT_FALSE(image.IsEmpty());
                 EXPECT_EQ(image.GetKeptFragments().size(), c == '#' ? 1u : 0u);
                 const zvkQZRBox& box = image.GetMinRectangle();

@@ -42,7 +42,7 @@ PlainIsoline plainWalk(const zvkQZRImage& image, int level, int first, int end, 
                         std::vector<zvkPoint>(static_cast<std::size_t>(entries), centre)};
     const double length = std::sqrt(static_cast<double>(image.GetWidth() * image.GetWidth() +
                                                         image.GetHeight() * image.GetHeight())) +
-                          10;
+        10;
     const zvkQZRBox& box = image.GetMinRectangle();
     for (int k = 0; k < n; ++k) {
         const double angle = 2 * std::numbers::pi * k / n;
@@ -72,8 +72,8 @@ PlainIsoline plainWalk(const zvkQZRImage& image, int level, int first, int end, 
         int decision = 2 * minor - major;
         for (int step = 0;; ++step) {
             const int value = image.GetIntensity(x, y, false);
-            const int distance = static_cast<int>(std::sqrt(static_cast<double>((x - centre.x) * (x - centre.x) +
-                                                                                (y - centre.y) * (y - centre.y))));
+            const int distance = static_cast<int>(
+                std::sqrt(static_cast<double>((x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y))));
             const auto e = static_cast<std::size_t>(entry);
             if (value > level) {
                 if (record.inner[e] == -1 || distance < record.inner[e]) {
@@ -153,8 +153,8 @@ TEST(QZRIsolines, TheDarkMiddleIsPassedOverAsAPlainWalkCountsIt)
         rows[static_cast<std::size_t>(speck.y)][static_cast<std::size_t>(speck.x)] = 150;
     zvkQZRImage image;
     analyseRows(image, rows, {.handCentre = zvkPoint(80, 60)});
-    for (const zvkPoint centre : {zvkPoint(80, 60), zvkPoint(81, 41), zvkPoint(64, 58), zvkPoint(90, 90),
-                                  zvkPoint(40, 60), zvkPoint(79, 16)}) {
+    for (const zvkPoint centre :
+         {zvkPoint(80, 60), zvkPoint(81, 41), zvkPoint(64, 58), zvkPoint(90, 90), zvkPoint(40, 60), zvkPoint(79, 16)}) {
         image.SetCenter(centre.x, centre.y, 1);
         expectWholeFanAsPlain(image);
     }
@@ -224,8 +224,8 @@ TEST(QZRIsolines, ARingIsFoundWhereTheStillHasIt)
             ASSERT_GE(isoline->GetOuterRadius(static_cast<int>(i)), std::floor(band->outer - std::sqrt(2.0))) << i;
             ASSERT_LE(isoline->GetOuterRadius(static_cast<int>(i)), band->outer) << i;
         }
-        EXPECT_EQ(isoline->GetMaximalDistance(), *std::max_element(isoline->GetOuterDistances().begin(),
-                                                                    isoline->GetOuterDistances().end()));
+        EXPECT_EQ(isoline->GetMaximalDistance(),
+                  *std::max_element(isoline->GetOuterDistances().begin(), isoline->GetOuterDistances().end()));
     }
 }
 

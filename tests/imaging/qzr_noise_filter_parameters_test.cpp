@@ -23,8 +23,8 @@ zvkQZRImageHistogram histogramWithStatistics(std::initializer_list<std::pair<int
 // Mean 7.25, RMS deviation 24.98, median 0, peak 10, noise level 101.
 const zvkQZRImageHistogram& sampleHistogram()
 {
-    static const zvkQZRImageHistogram histogram =
-        histogramWithStatistics({{0, 9000}, {10, 50}, {40, 200}, {60, 400}, {100, 300}, {200, 50}});
+    static const zvkQZRImageHistogram histogram = histogramWithStatistics(
+        {{0, 9000}, {10, 50}, {40, 200}, {60, 400}, {100, 300}, {200, 50}});
     return histogram;
 }
 
@@ -116,9 +116,15 @@ TEST(QZRNoiseFilterParameters, EqualityComparesTheSettingInForce)
         {"relative level, relative off", false, [](zvkQZRNoiseFilterParameters& f) { f.relativeNoiseLevel = 7; }, true},
         {"absolute level, relative on", true, [](zvkQZRNoiseFilterParameters& f) { f.absoluteNoiseLevel = 7; }, true},
         {"computed levels and row spans", true,
-         [](zvkQZRNoiseFilterParameters& f) { f.noiseLevel = 9; f.baseLevel = 9; f.BuildFullRowSpans(4, 4); }, true},
+         [](zvkQZRNoiseFilterParameters& f) {
+             f.noiseLevel = 9;
+             f.baseLevel = 9;
+             f.BuildFullRowSpans(4, 4);
+         },
+         true},
         {"relative level, relative on", true, [](zvkQZRNoiseFilterParameters& f) { f.relativeNoiseLevel = 7; }, false},
-        {"absolute level, relative off", false, [](zvkQZRNoiseFilterParameters& f) { f.absoluteNoiseLevel = 7; }, false},
+        {"absolute level, relative off", false, [](zvkQZRNoiseFilterParameters& f) { f.absoluteNoiseLevel = 7; },
+         false},
         {"use relative", true, [](zvkQZRNoiseFilterParameters& f) { f.useRelativeNoiseLevel = false; }, false},
         {"base-level type", true, [](zvkQZRNoiseFilterParameters& f) { f.baseLevelType = 1; }, false},
         {"fragment area", true, [](zvkQZRNoiseFilterParameters& f) { f.minimalFragmentArea = 1; }, false},
@@ -127,7 +133,8 @@ TEST(QZRNoiseFilterParameters, EqualityComparesTheSettingInForce)
         {"right margin", true, [](zvkQZRNoiseFilterParameters& f) { f.rightMargin = 1; }, false},
         {"top margin", true, [](zvkQZRNoiseFilterParameters& f) { f.topMargin = 1; }, false},
         {"bottom margin", true, [](zvkQZRNoiseFilterParameters& f) { f.bottomMargin = 1; }, false},
-        {"intensity correction", true, [](zvkQZRNoiseFilterParameters& f) { f.makeIntensityCorrection = false; }, false},
+        {"intensity correction", true, [](zvkQZRNoiseFilterParameters& f) { f.makeIntensityCorrection = false; },
+         false},
     };
     for (const auto& c : cases) {
         zvkQZRNoiseFilterParameters reference;

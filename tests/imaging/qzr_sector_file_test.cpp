@@ -202,8 +202,10 @@ TEST(SectorFile, FilesWithoutMarkThatAreNotUtf8AreInTheInterfaceLanguagesCodePag
     // UTF-8, with or without a mark, and UTF-16 with one are read as such.
     ASSERT_TRUE(zvkSetLanguage(zvkFindLanguage("Rus")));
     const std::u16string line = u"\ufeff1; 2; Пи\r\n";
-    for (const std::string& bytes : {std::string("1; 2; Пи\r\n"), std::string("\xef\xbb\xbf" "1; 2; Пи\r\n"), utf16Bytes(line, false),
-                                     utf16Bytes(line, true)}) {
+    for (const std::string& bytes : {std::string("1; 2; Пи\r\n"),
+                                     std::string("\xef\xbb\xbf"
+                                                 "1; 2; Пи\r\n"),
+                                     utf16Bytes(line, false), utf16Bytes(line, true)}) {
         const zvkQZRSectorSet set = loadBytes(dir, bytes);
         ASSERT_EQ(set.GetCount(), 1u);
         EXPECT_EQ(set.GetSector(0).description, "Пи");
@@ -226,8 +228,8 @@ TEST(SectorFile, UnreadableFileLeavesTheSetAsItWas)
     EXPECT_EQ(set.GetCount(), savedSet().GetCount());
 
     // A readable file without a single sector empties it.
-    const std::string noSectors[] = {"nothing here\r\n", "", "\xef\xbb\xbf", "\xff\xfe", "\xfe\xff",
-                                     std::string("\xff\xfe\0\0", 4)};
+    const std::string noSectors[] = {"nothing here\r\n", "",         "\xef\xbb\xbf",
+                                     "\xff\xfe",         "\xfe\xff", std::string("\xff\xfe\0\0", 4)};
     for (const std::string& bytes : noSectors) {
         zvkQZRSectorSet emptied = savedSet();
         writeFileBytes(dir / "none.sec", bytes);

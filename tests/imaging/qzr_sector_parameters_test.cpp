@@ -4,9 +4,9 @@
 
 #include "imaging/qzr_parameter_options.h"
 #include "imaging/qzr_sector_map.h"
-#include "tools/frame_writer/frame_writer.h"
 #include "tests/imaging/qzr_analysis_pictures.h"
 #include "tests/imaging/sector_angles.h"
+#include "tools/frame_writer/frame_writer.h"
 #include "tools/synthetic_stills/still_file.h"
 #include "tools/synthetic_stills/still_generator.h"
 
@@ -461,8 +461,7 @@ TEST(QZRSectorParameters, SectorsShareTheGlowOut)
             EXPECT_EQ(result.resultFrame.GetDouble("FragmentsNumber>FragmentsNumber", -1), labels.size());
         }
     }
-    EXPECT_EQ(image.GetResultFrame().GetDouble("FragmentsNumber>FragmentsNumber", -1),
-              image.GetKeptFragments().size());
+    EXPECT_EQ(image.GetResultFrame().GetDouble("FragmentsNumber>FragmentsNumber", -1), image.GetKeptFragments().size());
 
     // A scheme with gaps leaves glow out.
     computeParameters(image, [] {
@@ -600,8 +599,8 @@ TEST(QZRSectorParameters, FractalityOfACurveWithoutLengthIsZero)
         ASSERT_EQ(image.GetSectorResults().size(), 40u);
         for (int frame = imageFrame; frame < 40; ++frame) {
             const zvkFrame& values = frame == imageFrame
-                                         ? image.GetResultFrame()
-                                         : image.GetSectorResults()[static_cast<std::size_t>(frame)].resultFrame;
+                ? image.GetResultFrame()
+                : image.GetSectorResults()[static_cast<std::size_t>(frame)].resultFrame;
             const double fractality = values.GetDouble("Fractality>Fractality", -1);
             const double error = values.GetDouble("Fractality>FractalityError", -1);
             EXPECT_TRUE(std::isfinite(fractality)) << frame;

@@ -50,9 +50,18 @@ void expectBounds(const zvkQZRSectorSet& set, const std::vector<Bounds>& expecte
 
 TEST(NormalizeAngle, BringsAnglesIntoOneTurn)
 {
-    const struct { double angle; double expected; } exact[] = {
-        {-pi / 2, 3 * pi / 2}, {2 * pi, 2 * pi}, {4 * pi, 2 * pi}, {5 * pi, pi}, {0, 0}, {-0.0, 0},
-        {-2 * pi, 0}, {63 * pi, 3.1415926535896546}, // stepwise below the bound, as ever
+    const struct {
+        double angle;
+        double expected;
+    } exact[] = {
+        {-pi / 2, 3 * pi / 2},
+        {2 * pi, 2 * pi},
+        {4 * pi, 2 * pi},
+        {5 * pi, pi},
+        {0, 0},
+        {-0.0, 0},
+        {-2 * pi, 0},
+        {63 * pi, 3.1415926535896546}, // stepwise below the bound, as ever
     };
     for (const auto& c : exact)
         EXPECT_EQ(zvkNormalizeAngle(c.angle), c.expected) << c.angle;
@@ -112,7 +121,10 @@ TEST(SectorSet, FindSectorTakesTheFirstThatHoldsTheAngle)
     zvkQZRSectorSet set;
     EXPECT_EQ(set.FindSector(1), -1);
     set.Append(zvkQZRSector());
-    const struct { double angle; std::int32_t index; } onWholeCircle[] = {
+    const struct {
+        double angle;
+        std::int32_t index;
+    } onWholeCircle[] = {
         {0, 0}, {pi, 0}, {zvkTwoPi, -1}, {4 * pi, -1}, {-0.1, 0}, {inf, -1}, {-inf, -1}, {std::nan(""), -1}, {1e300, 0},
     };
     for (const auto& c : onWholeCircle)
@@ -122,7 +134,10 @@ TEST(SectorSet, FindSectorTakesTheFirstThatHoldsTheAngle)
     overlapping.Append(zvkQZRSector(radians(90), radians(180), "b"));
     overlapping.Append(zvkQZRSector(radians(0), radians(270), "a"));
     overlapping.Append(zvkQZRSector(radians(350), radians(10), "c"));
-    const struct { double degrees; std::int32_t index; } cases[] = {
+    const struct {
+        double degrees;
+        std::int32_t index;
+    } cases[] = {
         {100, 0}, {45, 1}, {0, 1}, {355, 2}, {300, -1}, {270, -1}, {-5, 2}, {360 + 45, 1},
     };
     for (const auto& c : cases)

@@ -101,7 +101,8 @@ TEST(QZRSettingsRegistry, CenteringMethodAndViewSchemeRoundTrip)
     const zvkQZRCenteringMethodParameters centering(zvkQZRCenteringMethodCenterOfDrop, -40, 100000);
     EXPECT_TRUE(centering.SaveToRegistry(basePath, 0, ""));
     zvkQZRCenteringMethodParameters loadedCentering;
-    EXPECT_TRUE(loadedCentering.LoadFromRegistry(zvkQZRCenteringMethodParameters::GetProgramDefault(), basePath, 0, ""));
+    EXPECT_TRUE(
+        loadedCentering.LoadFromRegistry(zvkQZRCenteringMethodParameters::GetProgramDefault(), basePath, 0, ""));
     EXPECT_EQ(loadedCentering, centering);
 
     zvkQZRViewSchemeParameters scheme;
@@ -155,8 +156,8 @@ TEST(QZRSettingsRegistry, OutOfRangeValuesLoadAsTheDefaultsRecord)
     const std::string basePath = ownBasePath();
     const std::string noiseKey = basePath + "\\attributes\\noise_filter";
     const std::vector<std::pair<const char*, int>> stored = {
-        {"base_level_type", 7},         {"relative_noise_level", 600}, {"absolute_noise_level", 256},
-        {"minimal_fragment_area", -1},  {"work_radius", 1001},
+        {"base_level_type", 7},        {"relative_noise_level", 600}, {"absolute_noise_level", 256},
+        {"minimal_fragment_area", -1}, {"work_radius", 1001},
     };
     for (const auto& [name, value] : stored)
         writeStoredInt(noiseKey, name, value);

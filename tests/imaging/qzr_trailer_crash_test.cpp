@@ -141,8 +141,7 @@ TEST(QZRTrailerCrash, AKilledUpdateLeavesTheOldTrailerOrTheNewOne)
             if (kill % 3 == 1)
                 waitForUpdateUnderWay(dir.path(), sample.name);
             std::atomic<int> work = 0;
-            while (kill % 3 == 2 && work.fetch_add(1, std::memory_order_relaxed) < 2000 * kill) {
-            }
+            while (kill % 3 == 2 && work.fetch_add(1, std::memory_order_relaxed) < 2000 * kill) { }
             ::kill(child, SIGKILL);
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -170,7 +169,8 @@ TEST(QZRTrailerCrash, TheSavedEndIsPutBackAfterACrashAtAnyPointOfTheUpdate)
 
     // What a crash leaves: the update's first bytes written over the old
     // trailer, the file not yet cut or already cut.
-    for (const std::size_t written : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, update.size() - 1, update.size()}) {
+    for (const std::size_t written :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4096}, update.size() - 1, update.size()}) {
         for (const bool cut : {false, true}) {
             writeFileBytes(path, original);
             {

@@ -56,29 +56,42 @@ TEST(QZRTrailerDump, ShowsEverySection)
 
     const DumpResult result = dump(path);
     EXPECT_EQ(result.status, 0);
-    expectLines(result.output, {
-        "file size: ", "blob length (L): ", "blob offset: ",
-        "tag 1 (capture time) at 0, length 14: 20080226T125756",
-        "tag 2 (centre by hand) at 19, length 4: (16, 12)",
-        "tag 3 (orientation) at 28, length 8: 1.500000 rad (85.944 degrees)",
-        "tag 6 (calibration) at 41, length ", ": version 4, radius ", "5 images in \"/home/qzr/calibration/\"",
-        "tag 7 (device models)", "(2, 6), second (0, 0) not valid",
-        "tag 16 (position marker)", "matches",
-        "end byte at ", "the trailer reads",
-    });
+    expectLines(result.output,
+                {
+                    "file size: ",
+                    "blob length (L): ",
+                    "blob offset: ",
+                    "tag 1 (capture time) at 0, length 14: 20080226T125756",
+                    "tag 2 (centre by hand) at 19, length 4: (16, 12)",
+                    "tag 3 (orientation) at 28, length 8: 1.500000 rad (85.944 degrees)",
+                    "tag 6 (calibration) at 41, length ",
+                    ": version 4, radius ",
+                    "5 images in \"/home/qzr/calibration/\"",
+                    "tag 7 (device models)",
+                    "(2, 6), second (0, 0) not valid",
+                    "tag 16 (position marker)",
+                    "matches",
+                    "end byte at ",
+                    "the trailer reads",
+                });
 }
 
 TEST(QZRTrailerDump, SaysWhyReadingStops)
 {
     TempDir dir;
     const auto path = dir / "file.bmp";
-    const struct { std::string bytes; const char* says; } cases[] = {
+    const struct {
+        std::string bytes;
+        const char* says;
+    } cases[] = {
         {"BM too short", "no trailer: the file is shorter than 17 bytes"},
         {"BM and some bytes that end in no magic", "no trailer: the file does not end in \"QZRATTRIBUTES\""},
-        {"\x10\x04\0\0\0\x02\0\0\0\xFF\x0A\0\0\0QZRATTRIBUTES"s, "the position marker holds 2 but its length field is at 1"},
+        {"\x10\x04\0\0\0\x02\0\0\0\xFF\x0A\0\0\0QZRATTRIBUTES"s,
+         "the position marker holds 2 but its length field is at 1"},
         {"\x10\x04\0\0\0\x01\0\0\0\x09\0\0\0QZRATTRIBUTES"s, "stops: the blob ends at 9 without the end byte"},
         {"\x0B\xFF\x02\0\0\0QZRATTRIBUTES"s, "stops: unknown tag 11 at 0"},
-        {"\x03\x04\0\0\0\0\0\0\0\xFF\x0A\0\0\0QZRATTRIBUTES"s, "section 3 (orientation) at 1 with length 4 is rejected"},
+        {"\x03\x04\0\0\0\0\0\0\0\xFF\x0A\0\0\0QZRATTRIBUTES"s,
+         "section 3 (orientation) at 1 with length 4 is rejected"},
         {"\xFF\xF0\xFF\xFF\xFFQZRATTRIBUTES"s, "no trailer: 17 + L exceeds the file size"},
     };
     for (const auto& c : cases) {

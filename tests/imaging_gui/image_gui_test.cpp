@@ -1,8 +1,8 @@
 // Pictures on the toolkit's device contexts, bitmaps and clipboard.
 #include "imaging/image.h"
 
-#include "tests/support/temp_dir.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -27,10 +27,7 @@ struct CenteringFixture {
     }
 
     bool fieldsEnabled() const { return panel->GetXField()->IsThisEnabled() && panel->GetYField()->IsThisEnabled(); }
-    bool fieldsDisabled() const
-    {
-        return !panel->GetXField()->IsThisEnabled() && !panel->GetYField()->IsThisEnabled();
-    }
+    bool fieldsDisabled() const { return !panel->GetXField()->IsThisEnabled() && !panel->GetYField()->IsThisEnabled(); }
 
     ScopedWindow<RecordingFrame> frame;
     zvkQZRCenteringMethodPanel* panel;
@@ -90,12 +87,7 @@ TEST(CenteringMethodPanel, TypedPointIsLimitedOrFallsBackToTheDefault)
         int y;
     };
     const Case cases[] = {
-        {"2000", 1023, 1023},
-        {"abc", 159, 119},
-        {"", 159, 119},
-        {"0", 0, 0},
-        {"1", 0, 0},
-        {"512", 511, 511},
+        {"2000", 1023, 1023}, {"abc", 159, 119}, {"", 159, 119}, {"0", 0, 0}, {"1", 0, 0}, {"512", 511, 511},
     };
     CenteringFixture fixture;
     fixture.panel->SetParameters({4, 3, 3});

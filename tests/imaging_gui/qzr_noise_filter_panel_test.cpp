@@ -168,10 +168,10 @@ TEST(NoiseFilterPanel, LevelBoxClickPairsTheBoxesAndReportsOnce)
         bool relativeAfter;
     };
     const Case cases[] = {
-        {true, true, false},   // the checked relative box unchecked: absolute takes over
-        {true, false, false},  // the absolute box checked
+        {true, true, false},  // the checked relative box unchecked: absolute takes over
+        {true, false, false}, // the absolute box checked
         {false, true, true},
-        {false, false, true},  // the checked absolute box unchecked
+        {false, false, true}, // the checked absolute box unchecked
     };
     for (const Case& c : cases) {
         panel.SetParameters(record(c.startRelative, 100, 30, 4, 30, 0, true));

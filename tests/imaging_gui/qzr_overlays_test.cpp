@@ -129,7 +129,7 @@ bool outsideViewUntouched(const wxImage& image)
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) != background;
     };
     return countIn(0, 0, 19, canvasHeight - 1, changed) == 0 &&
-           countIn(180, 0, canvasWidth - 1, canvasHeight - 1, changed) == 0;
+        countIn(180, 0, canvasWidth - 1, canvasHeight - 1, changed) == 0;
 }
 
 class QZROverlays : public ::testing::Test {
@@ -176,7 +176,7 @@ TEST_F(QZROverlays, SectorRaysHatchAndNumbers)
     setScheme(image, true, false);
     // The second quarter (right to down) is selected; its middle is 3π/4.
     const wxImage drawn = overlays(image, quarters(), 1);
-    EXPECT_EQ(huesIn(drawn, cx, 0, cx, cy - 20, Hue::Red), cy - 20 + 1);     // start of the first sector
+    EXPECT_EQ(huesIn(drawn, cx, 0, cx, cy - 20, Hue::Red), cy - 20 + 1);         // start of the first sector
     EXPECT_EQ(huesIn(drawn, cx + 20, cy, 179, cy, Hue::Red), 179 - cx - 20 + 1); // right
     // Grey hatch lines, softened at their edges; the ring is lighter.
     const auto hatch = [&](int x, int y) {
@@ -205,7 +205,7 @@ TEST_F(QZROverlays, ReadOutsOnlyWithTheEllipseInTheCornersColour)
 
     setScheme(image, false, true);
     const wxImage dark = overlays(image);
-    EXPECT_GT(huesIn(dark, 20, 100, 60, 119, Hue::Green), 5);  // S=
+    EXPECT_GT(huesIn(dark, 20, 100, 60, 119, Hue::Green), 5);   // S=
     EXPECT_GT(huesIn(dark, 140, 100, 179, 119, Hue::Green), 5); // R=
     keepWhenFailed(dark);
 

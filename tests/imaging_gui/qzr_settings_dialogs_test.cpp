@@ -44,8 +44,8 @@ void expectNothingCutOrOverlapping(wxWindow* window, const std::string& where)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const wxRect rect = shown[i]->GetRect();
         EXPECT_TRUE(wxRect(window->GetClientSize()).Contains(rect))
-            << where << ": " << shown[i]->GetName() << " " << shown[i]->GetLabel() << " at " << rect.x << ","
-            << rect.y << " " << rect.width << "x" << rect.height << " in " << window->GetClientSize().x << "x"
+            << where << ": " << shown[i]->GetName() << " " << shown[i]->GetLabel() << " at " << rect.x << "," << rect.y
+            << " " << rect.width << "x" << rect.height << " in " << window->GetClientSize().x << "x"
             << window->GetClientSize().y;
         // A group box surrounds its siblings.
         if (shown[i]->GetName() == "groupBox")

@@ -206,7 +206,7 @@ TEST(ViewSchemePictures, SixteenSquareWithTheirMaskColourTransparent)
         const char* name;
         wxColour mask;
     } pictures[] = {
-        {"SHOW_SECTORS", *wxWHITE}, {"SHOW_ELLIPSE", *wxWHITE}, {"SHOW_NOISE", *wxWHITE},
+        {"SHOW_SECTORS", *wxWHITE}, {"SHOW_ELLIPSE", *wxWHITE},         {"SHOW_NOISE", *wxWHITE},
         {"LIST_VIEW", *wxWHITE},    {"PHOTO", wxColour(192, 192, 192)},
     };
     for (const auto& picture : pictures) {

@@ -45,7 +45,7 @@ std::optional<Layer> layerOf(std::string_view path)
     std::optional<Layer> found;
     for (const Layer& layer : layers) {
         const bool inside = path.starts_with(layer.folder) && path.size() > layer.folder.size() &&
-                            path[layer.folder.size()] == '/';
+            path[layer.folder.size()] == '/';
         if (inside && (!found || layer.folder.size() > found->folder.size()))
             found = layer;
     }

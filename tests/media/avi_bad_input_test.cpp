@@ -1,7 +1,7 @@
-#include "tools/encoded_videos/encoded_avi.h"
+#include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
-#include "tests/imaging/bmp_test_writer.h"
+#include "tools/encoded_videos/encoded_avi.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ std::string video(const std::string& format, std::size_t frameSize = 4)
 
 std::string timedVideo(std::uint32_t length, std::uint32_t scale, std::uint32_t rate)
 {
-    return aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1)}, .scale = scale, .rate = rate, .length = length});
+    return aviFile(
+        {.format = packedDib({}), .frames = {frameBytes(4, 1)}, .scale = scale, .rate = rate, .length = length});
 }
 
 std::string streamList(const std::string& header, const std::string& format)
@@ -59,9 +60,11 @@ TEST(AviBadInput, FilesThatLieAreRefused)
         {"RIFF of another form", riffList("WAVE", valid.substr(12), "RIFF")},
         {"no header list", riffList("AVI ", riffList("movi", ""), "RIFF")},
         {"only an audio stream", aviWithStreams(streamList(streamHeader("auds", 1, 8000, 8000), plainFormat))},
-        {"video stream header cut short", aviWithStreams(streamList(riffChunk("strh", "vids" + std::string(28, '\1')), plainFormat))},
+        {"video stream header cut short",
+         aviWithStreams(streamList(riffChunk("strh", "vids" + std::string(28, '\1')), plainFormat))},
         {"no stream format", aviWithStreams(streamList(videoHeader, ""))},
-        {"stream format cut short", aviWithStreams(streamList(videoHeader, riffChunk("strf", packedDib({}).substr(0, 36))))},
+        {"stream format cut short",
+         aviWithStreams(streamList(videoHeader, riffChunk("strf", packedDib({}).substr(0, 36))))},
         {"format longer than 1064 bytes", video(packedDib({.bitCount = 8, .colors = patternColors(257)}))},
         {"info header under 40 bytes", video(packedDib({.headerSize = 36}))},
         {"info header longer than the format", video(packedDib({.headerSize = 44}))},
@@ -104,7 +107,8 @@ TEST(AviBadInput, PathsThatNameNoFileAreRefused)
     TempDir dir;
     const fs::path pipe = dir / "pipe.avi";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& path : {std::string(), (dir / "missing.avi").string(), dir.path().string(), pipe.string()}) {
+    for (const std::string& path :
+         {std::string(), (dir / "missing.avi").string(), dir.path().string(), pipe.string()}) {
         SCOPED_TRACE(path);
         zvkAVIFile reader;
         EXPECT_FALSE(reader.SetFile(path));
@@ -124,8 +128,9 @@ TEST(AviBadInput, FramesAboveTwoHundredFiftySixMebibytesAreRefused)
     } cases[] = {{21845, true}, {21846, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
-        const std::string path =
-            writeVideo(dir, "large.avi", aviFile({.format = packedDib({.width = 4096, .height = c.height}), .frames = {"x"}}));
+        const std::string path = writeVideo(dir, "large.avi",
+                                            aviFile({.format = packedDib({.width = 4096, .height = c.height}),
+                                                     .frames = {"x"}}));
         fs::resize_file(path, std::uint64_t{300} << 20);
         zvkAVIFile reader;
         EXPECT_EQ(reader.SetFile(path), c.opens);
@@ -139,13 +144,19 @@ TEST(AviBadInput, EveryCutOfAVideoIsReadCleanly)
     const std::string files[] = {
         readFileBytes(fixtures + "testsrc_pal8.avi"),
         readFileBytes(fixtures + "testsrc_gray.avi"),
-        aviFile({.format = packedDib({.width = 3, .height = 2, .bitCount = 8, .colorsUsed = 4, .colors = patternColors(4)}),
-                 .frames = {frameBytes(8, 1), frameBytes(8, 2), frameBytes(8, 3)},
-                 .index = TestIndex::None,
-                 .junk = true,
-                 .recordDepth = 2,
-                 .audioFirst = true}),
-        encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .width = 16, .height = 16, .keyInterval = 3, .bFrames = 1,
+        aviFile(
+            {.format = packedDib({.width = 3, .height = 2, .bitCount = 8, .colorsUsed = 4, .colors = patternColors(4)}),
+             .frames = {frameBytes(8, 1), frameBytes(8, 2), frameBytes(8, 3)},
+             .index = TestIndex::None,
+             .junk = true,
+             .recordDepth = 2,
+             .audioFirst = true}),
+        encodeAvi({.encoder = "mpeg4",
+                   .pixelFormat = "yuv420p",
+                   .width = 16,
+                   .height = 16,
+                   .keyInterval = 3,
+                   .bFrames = 1,
                    .indexRoom = 300},
                   glowFrames(16, 16, 5)),
     };

@@ -1,8 +1,8 @@
 // Compressed videos, made at test time by libavcodec and libavformat from
 // generated frames, read back through the decoder path.
 #include "imaging/dib_bytes.h"
-#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/media/avi_test_support.h"
+#include "tools/encoded_videos/encoded_avi.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,10 @@ TEST(AviCompressed, LosslessCodecsGiveTheSourceFramesBack)
         const char* encoder;
         const char* pixelFormat;
     } cases[] = {
-        {"ffv1", "bgr0"}, {"huffyuv", "rgb24"}, {"utvideo", "gbrp"}, {"png", "rgb24"},
+        {"ffv1", "bgr0"},
+        {"huffyuv", "rgb24"},
+        {"utvideo", "gbrp"},
+        {"png", "rgb24"},
     };
     constexpr int width = 34;
     constexpr int height = 18;
@@ -96,10 +99,12 @@ TEST(AviCompressed, LossyCodecsGiveEveryFrameInDisplayOrderFromAnyStart)
         {"MJPEG without index", withoutIndex(encodeAvi(mjpeg, source))},
         {"MJPEG with bytes behind the RIFF chunk", encodeAvi(mjpeg, source) + "QZR attributes"},
         {"MPEG-4 with B-frames", bFrames},
-        {"MPEG-4 with B-frames in closed groups", encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .bFrames = 2, .closedGroups = true}, source)},
+        {"MPEG-4 with B-frames in closed groups",
+         encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .bFrames = 2, .closedGroups = true}, source)},
         {"MPEG-4 with B-frames, no key frame flagged", withoutKeyFlags(bFrames)},
         {"MPEG-4 with B-frames without index", withoutIndex(bFrames)},
-        {"MPEG-4 without B-frames as XVID", encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .fourCC = "XVID"}, source)},
+        {"MPEG-4 without B-frames as XVID",
+         encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .fourCC = "XVID"}, source)},
     };
     TempDir dir;
     for (const auto& [name, bytes] : cases) {

@@ -8,8 +8,8 @@
 // unpadded (pal8: each frame's indices, then its palette as blue, green, red,
 // alpha; gray decoded to bgr24):
 //   ffmpeg -i testsrc_FORMAT.avi -f rawvideo -pix_fmt FORMAT testsrc_FORMAT.raw
-#include "media/avi_file.h"
 #include "imaging/image.h"
+#include "media/avi_file.h"
 #include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,7 @@ fs::path fixture(const std::string& name)
     return fs::path(ROSTRIX_SOURCE_DIR) / "tests/media/fixtures" / name;
 }
 
-struct Fixture
-{
+struct Fixture {
     const char* format;
     int bitCount;
     std::size_t headerSize;
@@ -51,7 +50,7 @@ std::string frameRow(const zvkAVIFrame& frame, std::size_t headerSize, int y, st
 TEST(AviFixtures, FramesEqualWhatFfmpegDecodes)
 {
     const Fixture fixtures[] = {
-        {"pal8", 8, 1064, -7, 1},  {"bgr24", 24, 40, 7, 3},     {"bgra", 32, 40, -7, 4},
+        {"pal8", 8, 1064, -7, 1},    {"bgr24", 24, 40, 7, 3}, {"bgra", 32, 40, -7, 4},
         {"rgb555le", 16, 40, -7, 2}, {"gray", 24, 40, 7, 3},
     };
     constexpr int width = 13;
@@ -83,7 +82,8 @@ TEST(AviFixtures, FramesEqualWhatFfmpegDecodes)
             EXPECT_EQ(header[0], 40);
             EXPECT_EQ(header[14], f.bitCount);
             for (int y = 0; y < height; ++y)
-                EXPECT_EQ(frameRow(frame, f.headerSize, y, rowBytes), dump.substr(i * dumpFrame + y * rowBytes, rowBytes))
+                EXPECT_EQ(frameRow(frame, f.headerSize, y, rowBytes),
+                          dump.substr(i * dumpFrame + y * rowBytes, rowBytes))
                     << "row " << y;
             for (std::size_t entry = 0; entry < palette / 4; ++entry) {
                 const std::size_t at = i * dumpFrame + rowBytes * height + 4 * entry;

@@ -1,7 +1,7 @@
 #include "imaging/dib_bytes.h"
+#include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
-#include "tests/imaging/bmp_test_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,13 +75,13 @@ TEST(AviFormat, FramesStartWithAWholeFortyByteHeader)
          colourTable(two, 16)},
         {"1 bit", packedDib({.width = 33, .height = -1, .bitCount = 1, .colors = two}), 8, 0, colourTable(two, 2)},
         {"16 bits", packedDib({.width = 2, .bitCount = 16}), 4, 0, ""},
-        {"16-bit bit fields", packedDib({.width = 2, .bitCount = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x1F}}),
-         4, 0, masks565},
+        {"16-bit bit fields",
+         packedDib({.width = 2, .bitCount = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x1F}}), 4, 0, masks565},
         {"32 bits", packedDib({.bitCount = 32}), 4, 0, ""},
         {"version 4 header, 16 colours", longHeaderFormat({.bitCount = 8, .colorsUsed = 16, .colors = sixteen}, ""), 4,
          256, colourTable(sixteen, 256)},
-        {"version 4 header, bit fields",
-         longHeaderFormat({.width = 2, .bitCount = 16, .compression = 3}, masks565), 4, 0, masks565},
+        {"version 4 header, bit fields", longHeaderFormat({.width = 2, .bitCount = 16, .compression = 3}, masks565), 4,
+         0, masks565},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +110,8 @@ TEST(AviFormat, GreyFramesBecomeTwentyFourBitRows)
     } cases[] = {{greyCode, 3, bottomFirst}, {greyName, 3, bottomFirst}, {greyCode, -3, topFirst}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
-        const std::string format =
-            packedDib({.width = 3, .height = c.height, .bitCount = 8, .compression = c.code, .xPixelsPerMeter = 99});
+        const std::string format = packedDib(
+            {.width = 3, .height = c.height, .bitCount = 8, .compression = c.code, .xPixelsPerMeter = 99});
         const std::string frame = firstFrame(format, stored);
         ASSERT_EQ(frame.size(), 40u + 36u);
         EXPECT_EQ(field(frame, 0), 40u);
@@ -146,9 +146,12 @@ TEST(AviFormat, TimingComesFromTheStreamHeader)
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
-        const std::string path = writeVideo(
-            dir, "video.avi",
-            aviFile({.format = packedDib({}), .frames = {frameBytes(4, 0)}, .scale = c.scale, .rate = c.rate, .length = c.length}));
+        const std::string path = writeVideo(dir, "video.avi",
+                                            aviFile({.format = packedDib({}),
+                                                     .frames = {frameBytes(4, 0)},
+                                                     .scale = c.scale,
+                                                     .rate = c.rate,
+                                                     .length = c.length}));
         // Room (sparse, behind the RIFF chunk) for a chunk header and an
         // index entry per frame counted, so that the file could hold them.
         std::filesystem::resize_file(path, std::max<std::uintmax_t>(std::filesystem::file_size(path), 24u * c.length));

@@ -1,6 +1,6 @@
+#include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
-#include "tests/imaging/bmp_test_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@ namespace {
 
 std::string twoFrameVideo(const TempDir& dir)
 {
-    return writeVideo(dir, "video.avi", aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1), frameBytes(4, 2)}}));
+    return writeVideo(dir, "video.avi",
+                      aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1), frameBytes(4, 2)}}));
 }
 
 } // namespace

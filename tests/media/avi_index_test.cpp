@@ -1,8 +1,8 @@
 // The frame index is read once; finding a readable frame looks it up in
 // memory and reads the file only for the frame it tries.
+#include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
-#include "tests/imaging/bmp_test_writer.h"
 
 #include <gtest/gtest.h>
 

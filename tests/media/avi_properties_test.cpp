@@ -1,6 +1,6 @@
+#include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
-#include "tests/imaging/bmp_test_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,11 @@ TEST(AviProperties, ThePathIsTrimmedAndSplit)
 TEST(AviProperties, SettingAnotherFileReplacesEverything)
 {
     TempDir dir;
-    const std::string small = writeVideo(dir, "small.avi", aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1)}}));
-    const std::string wide = writeVideo(
-        dir, "wide.avi", aviFile({.format = packedDib({.width = 5, .height = -2}), .frames = {frameBytes(32, 1), frameBytes(32, 2)}}));
+    const std::string small = writeVideo(dir, "small.avi",
+                                         aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1)}}));
+    const std::string wide = writeVideo(dir, "wide.avi",
+                                        aviFile({.format = packedDib({.width = 5, .height = -2}),
+                                                 .frames = {frameBytes(32, 1), frameBytes(32, 2)}}));
     zvkAVIFile reader;
     ASSERT_TRUE(reader.SetFile(small));
     ASSERT_TRUE(reader.SetFile(wide));
@@ -54,7 +56,8 @@ TEST(AviProperties, SettingAnotherFileReplacesEverything)
 TEST(AviProperties, OpenModeOneRefusesAFileThatCannotBeWritten)
 {
     TempDir dir;
-    const std::string path = writeVideo(dir, "video.avi", aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1)}}));
+    const std::string path = writeVideo(dir, "video.avi",
+                                        aviFile({.format = packedDib({}), .frames = {frameBytes(4, 1)}}));
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     zvkAVIFile reader;
     EXPECT_FALSE(reader.SetFile(path, 1));

@@ -1,6 +1,6 @@
+#include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_support.h"
 #include "tests/media/avi_test_writer.h"
-#include "tests/imaging/bmp_test_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(AviStructure, FramesAreFoundInEveryLayout)
          {.format = format, .frames = frames, .index = TestIndex::Absolute, .audioFirst = true}},
         {"audio stream first without index",
          {.format = format, .frames = frames, .index = TestIndex::None, .audioFirst = true}},
-        {"trailer behind the RIFF chunk", {.format = format, .frames = frames, .index = TestIndex::None, .trailer = strayIndex}},
+        {"trailer behind the RIFF chunk",
+         {.format = format, .frames = frames, .index = TestIndex::None, .trailer = strayIndex}},
     };
     TempDir dir;
     for (const auto& [name, avi] : cases) {
@@ -77,7 +78,7 @@ TEST(AviStructure, AnUnreadableFrameGivesWayToTheNearestReadableOne)
         // The first byte of the frame handed out, -1 for none.
         int given;
     } cases[] = {
-        {10, 10, 10, 9}, {0, 10, 10, 11}, {0, 10, 0, 11}, {19, 19, 19, 18}, {5, 6, 4, 4},
+        {10, 10, 10, 9}, {0, 10, 10, 11},  {0, 10, 0, 11},   {19, 19, 19, 18}, {5, 6, 4, 4},
         {0, 19, 7, -1},  {-1, -1, 20, -1}, {-1, -1, -1, -1}, {-1, -1, 0, 0},
     };
     TempDir dir;

@@ -11,8 +11,7 @@ std::string u32(std::uint32_t value)
 }
 
 // What the writer knows of a chunk of "movi" for the index.
-struct IndexEntry
-{
+struct IndexEntry {
     std::string id;
     std::size_t position; // within the movi list's data
     std::size_t size;
@@ -41,7 +40,7 @@ std::string riffList(const std::string& type, const std::string& children, const
 std::string streamHeader(const std::string& type, std::uint32_t scale, std::uint32_t rate, std::uint32_t length)
 {
     std::string data = type + std::string(4, '\0') + u32(0) + u32(0) + u32(0) + u32(scale) + u32(rate) + u32(0) +
-                       u32(length) + u32(0) + u32(0xFFFFFFFF) + u32(0) + std::string(8, '\0');
+        u32(length) + u32(0) + u32(0xFFFFFFFF) + u32(0) + std::string(8, '\0');
     return riffChunk("strh", data);
 }
 
@@ -51,8 +50,9 @@ std::string aviFile(const TestAvi& avi)
     std::string streams;
     if (avi.audioFirst)
         streams += riffList("strl", streamHeader("auds", 1, 8000, 8000) + riffChunk("strf", std::string(16, '\1')));
-    streams += riffList("strl", streamHeader("vids", avi.scale, avi.rate, length) + riffChunk("strf", avi.format) +
-                                    (avi.junk ? oddJunk(5) : ""));
+    streams += riffList("strl",
+                        streamHeader("vids", avi.scale, avi.rate, length) + riffChunk("strf", avi.format) +
+                            (avi.junk ? oddJunk(5) : ""));
     const std::string avih = riffChunk("avih", std::string(56, '\0'));
     std::string head = riffList("hdrl", avih + (avi.junk ? oddJunk(3) : "") + streams);
     if (avi.junk)
@@ -87,7 +87,8 @@ std::string aviFile(const TestAvi& avi)
     std::string index;
     for (const IndexEntry& entry : entries) {
         const std::size_t offset = dataOffset + entry.position + (avi.index == TestIndex::Absolute ? moviesType : 0);
-        index += entry.id + u32(0x10) + u32(static_cast<std::uint32_t>(offset)) + u32(static_cast<std::uint32_t>(entry.size));
+        index += entry.id + u32(0x10) + u32(static_cast<std::uint32_t>(offset)) +
+            u32(static_cast<std::uint32_t>(entry.size));
     }
     std::string body = head + riffList("movi", movies);
     if (avi.index != TestIndex::None)

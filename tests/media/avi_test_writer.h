@@ -16,8 +16,7 @@ std::string streamHeader(const std::string& type, std::uint32_t scale, std::uint
 
 enum class TestIndex { Relative, Absolute, None };
 
-struct TestAvi
-{
+struct TestAvi {
     // The stream format "strf" as stored.
     std::string format{};
     // Each frame's chunk data as stored.

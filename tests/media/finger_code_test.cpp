@@ -26,9 +26,22 @@ TEST(FingerCode, ParsesTheCodeAndTheRestOfTheName)
         std::string rest;
     };
     const Case cases[] = {
-        {"1R.bmp", 0, ".bmp"},    {"5l_x.bmp", 9, "_x.bmp"}, {"2R", 1, ""},          {"3r", 2, ""},
-        {"1L", 5, ""},            {"0R.bmp", 10, "0R.bmp"},  {"6L.bmp", 10, "6L.bmp"}, {"1X.bmp", 10, "1X.bmp"},
-        {"R1.bmp", 10, "R1.bmp"}, {"1", 10, "1"},            {"", 10, ""},           {"\xC3\xA9" "1R", 10, "\xC3\xA9" "1R"},
+        {"1R.bmp", 0, ".bmp"},
+        {"5l_x.bmp", 9, "_x.bmp"},
+        {"2R", 1, ""},
+        {"3r", 2, ""},
+        {"1L", 5, ""},
+        {"0R.bmp", 10, "0R.bmp"},
+        {"6L.bmp", 10, "6L.bmp"},
+        {"1X.bmp", 10, "1X.bmp"},
+        {"R1.bmp", 10, "R1.bmp"},
+        {"1", 10, "1"},
+        {"", 10, ""},
+        {"\xC3\xA9"
+         "1R",
+         10,
+         "\xC3\xA9"
+         "1R"},
     };
     for (const Case& c : cases) {
         std::string rest = "stale";
@@ -56,11 +69,11 @@ TEST(FingerCode, ComparesFolderThenFingerThenRest)
     const Case cases[] = {
         {"C:\\a\\2R.bmp", "C:\\b\\1R.bmp", -1}, // folders decide before fingers
         {"/d/5Rz.bmp", "/d/1Lx.bmp", -1},
-        {"/d/5L.bmp", "/d/notes.bmp", -1},      // names without a code follow
+        {"/d/5L.bmp", "/d/notes.bmp", -1}, // names without a code follow
         {"C:\\a\\1Rb.bmp", "C:\\a\\1rb.bmp", 0},
         {"/d/1Ra.bmp", "/d/1Rb.bmp", -1},
-        {"/d/x/1R.bmp", "/d/1R.bmp", 1},        // "/d/x" > "/d": the longer folder text
-        {"2R.bmp", "1R.bmp", 1},                // each its own folder part: plain texts
+        {"/d/x/1R.bmp", "/d/1R.bmp", 1}, // "/d/x" > "/d": the longer folder text
+        {"2R.bmp", "1R.bmp", 1},         // each its own folder part: plain texts
         {"abc", "abd", -1},
     };
     for (const Case& c : cases) {
@@ -119,8 +132,9 @@ TEST(FingerCode, SelectionKeepsOnePathPerFingerOrEmptiesTheList)
 
 TEST(FingerCode, SelectionKeepsTheFirstOfPathsThatRankEqual)
 {
-    std::vector<std::string> paths = inFolder("/s/", {"2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp", "2L.bmp",
-                                                      "3L.bmp", "4L.bmp", "5L.bmp"});
+    std::vector<std::string> paths = inFolder("/s/",
+                                              {"2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp", "2L.bmp", "3L.bmp",
+                                               "4L.bmp", "5L.bmp"});
     paths.insert(paths.begin(), "/s/1rb.bmp");
     paths.push_back("/s/1Rb.bmp");
     ASSERT_TRUE(zvkSelectFingerSet(paths));

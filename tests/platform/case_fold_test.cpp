@@ -6,19 +6,22 @@
 
 TEST(CaseFold, FoldsLettersOfTheProgramsLanguages)
 {
-    const struct { const char* text; const char* folded; } cases[] = {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
         {"Software\\Tamzo", "software\\tamzo"},
         {"HOME_DIRECTORY", "home_directory"},
-        {"ÀÉÎÕÜ×", "àéîõü×"},        // the multiplication sign is no letter
+        {"ÀÉÎÕÜ×", "àéîõü×"},         // the multiplication sign is no letter
         {"ĀČĘĢĶĻŅŠŪŽ", "āčęģķļņšūž"}, // Baltic letters, both runs of Latin Extended-A
         {"ŁŃŚŹŻ", "łńśźż"},
         {"ȘȚ", "șț"},
         {"ΑΩ", "αω"},
         {"ΆΈΉΊΌΎΏΪΫ", "άέήίόύώϊϋ"}, // accented capitals
-        {"ΟΔΟΣ οδος", "οδοσ οδοσ"},    // the final sigma folds with sigma
-        {"ϐϑϕϖϰϱϴϵ", "βθφπκρθε"},     // letter-like symbols
+        {"ΟΔΟΣ οδος", "οδοσ οδοσ"}, // the final sigma folds with sigma
+        {"ϐϑϕϖϰϱϴϵ", "βθφπκρθε"},   // letter-like symbols
         {"ͰͲͶͿϏϘϮϷϹϺϽϾϿ", "ͱͳͷϳϗϙϯϸϲϻͻͼͽ"},
-        {"ΐΰ;΅·", "ΐΰ;΅·"},          // no single-letter fold, no letters
+        {"ΐΰ;΅·", "ΐΰ;΅·"}, // no single-letter fold, no letters
         {"ЀЁЂЃЄЅІЇЈЉЊЋЌЍЎЏ", "ѐёђѓєѕіїјљњћќѝўџ"},
         {"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
         {"ЁЖЯ", "ёжя"},
@@ -30,7 +33,7 @@ TEST(CaseFold, FoldsLettersOfTheProgramsLanguages)
 
 TEST(CaseFold, KeepsMalformedBytes)
 {
-    const std::string broken = "A\xC3";   // sequence cut off at the end
+    const std::string broken = "A\xC3"; // sequence cut off at the end
     EXPECT_EQ(foldCase(broken), "a\xC3");
     const std::string stray = "\x80Z";
     EXPECT_EQ(foldCase(stray), "\x80z");

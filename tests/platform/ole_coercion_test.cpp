@@ -55,7 +55,7 @@ TEST(OleCoercion, TextBecomesNumbers)
     EXPECT_EQ(changed(OleValue::Text(u"1,5"), oleR8, ',').GetReal(), 1.5);
     EXPECT_EQ(changed(OleValue::Text(u"2.5e1"), oleR8).GetReal(), 25.0);
     EXPECT_EQ(changed(OleValue::Text(u".5"), oleR4).GetReal(), 0.5);
-    EXPECT_EQ(changed(OleValue::Text(u"2.5"), oleI4).GetInteger(), 2);  // halves to even
+    EXPECT_EQ(changed(OleValue::Text(u"2.5"), oleI4).GetInteger(), 2); // halves to even
     EXPECT_EQ(changed(OleValue::Text(u"3.5"), oleI4).GetInteger(), 4);
     EXPECT_EQ(changed(OleValue::Text(u"-0.5"), oleI2).GetInteger(), 0);
 }
@@ -63,8 +63,9 @@ TEST(OleCoercion, TextBecomesNumbers)
 TEST(OleCoercion, BadTextFails)
 {
     for (const char16_t* bad : {u"", u"  ", u"abc", u"1x", u"1.5.5", u"e5", u"1e", u"--1", u"0x10", u"1 2"})
-        EXPECT_TRUE(fails(OleValue::Text(bad), oleR8)) << std::string(bad, bad + std::char_traits<char16_t>::length(bad));
-    EXPECT_TRUE(fails(OleValue::Text(u"1.5"), oleR8, ','));  // not the locale's decimal point
+        EXPECT_TRUE(fails(OleValue::Text(bad), oleR8))
+            << std::string(bad, bad + std::char_traits<char16_t>::length(bad));
+    EXPECT_TRUE(fails(OleValue::Text(u"1.5"), oleR8, ',')); // not the locale's decimal point
     EXPECT_TRUE(fails(OleValue::Text(u"1e999"), oleR8));
     EXPECT_TRUE(fails(OleValue::Text(u"True"), oleI4));
 }
@@ -91,7 +92,7 @@ TEST(OleCoercion, NumbersConvertWithOverflowAsFailure)
     EXPECT_TRUE(fails(OleValue::Integer(oleUI4, 2147483648), oleInt));
     EXPECT_EQ(changed(OleValue::Integer(oleUI4, 4294967295), oleUInt).GetInteger(), 4294967295);
     EXPECT_EQ(changed(OleValue::Real(oleR8, 65535.4), oleUI2).GetInteger(), 65535);
-    EXPECT_TRUE(fails(OleValue::Real(oleR8, 65535.5), oleUI2));  // rounds to 65536
+    EXPECT_TRUE(fails(OleValue::Real(oleR8, 65535.5), oleUI2)); // rounds to 65536
     EXPECT_EQ(changed(OleValue::Real(oleR8, -2.5), oleI4).GetInteger(), -2);
     EXPECT_EQ(changed(OleValue::Real(oleR8, 0.5), oleI4).GetInteger(), 0);
     EXPECT_EQ(changed(OleValue::Real(oleR8, 1.5), oleI4).GetInteger(), 2);

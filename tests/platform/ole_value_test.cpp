@@ -54,7 +54,8 @@ TEST(OleArray, OnlyNumbersBooleansAndTextsFormArrays)
     OleArray array;
     for (OleType type : {oleEmpty, oleError, oleVariant, OleType(oleArray | oleI4), OleType(99)})
         EXPECT_FALSE(array.Create(type, 1)) << type;
-    for (OleType type : {oleBool, oleInt, oleI1, oleI2, oleI4, oleR4, oleR8, oleUI1, oleUI2, oleUI4, oleUInt, oleString})
+    for (OleType type :
+         {oleBool, oleInt, oleI1, oleI2, oleI4, oleR4, oleR8, oleUI1, oleUI2, oleUI4, oleUInt, oleString})
         EXPECT_TRUE(array.Create(type, 1)) << type;
     ASSERT_TRUE(array.Create(oleR8, 0));
     EXPECT_EQ(array.GetCount(), 0u);

@@ -10,7 +10,7 @@ namespace {
 
 mode_t modeOf(const std::filesystem::path& path)
 {
-    struct stat status {};
+    struct stat status { };
     EXPECT_EQ(stat(path.c_str(), &status), 0);
     return status.st_mode & 07777;
 }

@@ -8,8 +8,9 @@
 TEST(SafeFileName, KeepsOnlySafeCharactersAndAddsHash)
 {
     const std::regex form("[A-Za-z0-9._-]{0,64}-[0-9a-f]{8}");
-    for (const std::string& name : std::vector<std::string>{"Rostrix", "../../etc/passwd", "a/b", "a_b", "", "..", "Имя программы",
-                                   std::string("nul\0byte", 8), std::string(300, 'x')}) {
+    for (const std::string& name :
+         std::vector<std::string>{"Rostrix", "../../etc/passwd", "a/b", "a_b", "", "..", "Имя программы",
+                                  std::string("nul\0byte", 8), std::string(300, 'x')}) {
         const std::string safe = safeFileName(name);
         EXPECT_TRUE(std::regex_match(safe, form)) << safe;
         EXPECT_EQ(safe, safeFileName(name)); // stable

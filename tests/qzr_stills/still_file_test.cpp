@@ -28,7 +28,10 @@ std::vector<std::uint8_t> fileOf(const StillAttributes& attributes)
 
 TEST(StillFile, BmpHeadersGreyRampAndBottomUpRows)
 {
-    const struct { int width, height; std::uint32_t stride; } cases[] = {
+    const struct {
+        int width, height;
+        std::uint32_t stride;
+    } cases[] = {
         {1, 1, 4}, {3, 2, 4}, {5, 1, 8}, {320, 240, 320}, {641, 3, 644},
     };
     for (const auto& c : cases) {
@@ -42,10 +45,10 @@ TEST(StillFile, BmpHeadersGreyRampAndBottomUpRows)
         std::uint16_t magic, reserved1, reserved2, planes, bits;
         std::uint32_t fileSize, pixelOffset, headerSize, compression, imageSize, used, important;
         std::int32_t width, height, xPerMetre, yPerMetre;
-        ASSERT_TRUE(in.ReadU16(magic) && in.ReadU32(fileSize) && in.ReadU16(reserved1) && in.ReadU16(reserved2)
-                    && in.ReadU32(pixelOffset) && in.ReadU32(headerSize) && in.ReadI32(width) && in.ReadI32(height)
-                    && in.ReadU16(planes) && in.ReadU16(bits) && in.ReadU32(compression) && in.ReadU32(imageSize)
-                    && in.ReadI32(xPerMetre) && in.ReadI32(yPerMetre) && in.ReadU32(used) && in.ReadU32(important));
+        ASSERT_TRUE(in.ReadU16(magic) && in.ReadU32(fileSize) && in.ReadU16(reserved1) && in.ReadU16(reserved2) &&
+                    in.ReadU32(pixelOffset) && in.ReadU32(headerSize) && in.ReadI32(width) && in.ReadI32(height) &&
+                    in.ReadU16(planes) && in.ReadU16(bits) && in.ReadU32(compression) && in.ReadU32(imageSize) &&
+                    in.ReadI32(xPerMetre) && in.ReadI32(yPerMetre) && in.ReadU32(used) && in.ReadU32(important));
         EXPECT_EQ(magic, 0x4D42);
         EXPECT_EQ(fileSize, 14 + dibSize);
         EXPECT_EQ(reserved1 + reserved2, 0);

@@ -76,7 +76,8 @@ TEST(StillGenerator, SmallStillHasFixedChecksum)
 TEST(StillGenerator, GlowCountsEqualDirectCountFromNoiseCeilingUp)
 {
     StillDescription tiny = StandardStill(1, 1);
-    for (const StillDescription& description : {StandardStill(320, 240), StandardStill(640, 480), StandardStill(64, 48), tiny}) {
+    for (const StillDescription& description :
+         {StandardStill(320, 240), StandardStill(640, 480), StandardStill(64, 48), tiny}) {
         SCOPED_TRACE(description.width);
         const StillPicture picture = GenerateStill(description);
         const StillTruth& truth = picture.truth;
@@ -108,7 +109,10 @@ TEST(StillGenerator, NoisyPixelsStayWithinTheirSpread)
 
 TEST(StillGenerator, SymmetricRingIsCentredOnItsTruth)
 {
-    const struct { int dx, dy; StillPoint centre; } cases[] = {
+    const struct {
+        int dx, dy;
+        StillPoint centre;
+    } cases[] = {
         {0, 0, {159, 119}},
         {13, -7, {172, 112}},
         {-20, 9, {139, 128}},
@@ -159,7 +163,11 @@ TEST(StillGenerator, RingBandMatchesPixelsAlongTheAxes)
 // side lit: angles run clockwise from straight up.
 TEST(StillGenerator, GapsRunClockwiseFromUp)
 {
-    const struct { const char* name; StillGap gap; double direction; } cases[] = {
+    const struct {
+        const char* name;
+        StillGap gap;
+        double direction;
+    } cases[] = {
         {"up", {7 * pi / 4, pi / 4}, 0.0},
         {"right", {pi / 4, 3 * pi / 4}, pi / 2},
         {"down", {3 * pi / 4, 5 * pi / 4}, pi},
@@ -199,7 +207,8 @@ TEST(StillGenerator, StandardStillHasStreamersAndAnEmptyGap)
                 continue;
             const double beyondRing = truth.RingOuterRadius() + 0.3 * (streamer.tipRadius - truth.RingOuterRadius());
             EXPECT_GT(pixelToward(picture, streamer.angle, beyondRing), truth.noiseCeiling) << streamer.angle;
-            EXPECT_LE(pixelToward(picture, streamer.angle, streamer.tipRadius + 2), truth.noiseCeiling) << streamer.angle;
+            EXPECT_LE(pixelToward(picture, streamer.angle, streamer.tipRadius + 2), truth.noiseCeiling)
+                << streamer.angle;
         }
     }
 }
@@ -216,7 +225,10 @@ TEST(StillGenerator, AnySizeDownToOnePixel)
 
 TEST(StillGenerator, RejectsDescriptionsItCannotDraw)
 {
-    const struct { const char* name; void (*spoil)(StillDescription&); } cases[] = {
+    const struct {
+        const char* name;
+        void (*spoil)(StillDescription&);
+    } cases[] = {
         {"zero width", [](StillDescription& d) { d.width = 0; }},
         {"height too large", [](StillDescription& d) { d.height = 16384; }},
         {"negative disc", [](StillDescription& d) { d.discRadius = -1.0; }},

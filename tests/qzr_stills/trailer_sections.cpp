@@ -36,7 +36,7 @@ bool readTime(zvkBinaryReader& in, std::optional<StillDateTime>& time)
     }
     if (text.size() != 15 || text[8] != 'T')
         return false;
-    time = StillDateTime{number(text, 0, 4), number(text, 4, 2), number(text, 6, 2),
+    time = StillDateTime{number(text, 0, 4), number(text, 4, 2),  number(text, 6, 2),
                          number(text, 9, 2), number(text, 11, 2), number(text, 13, 2)};
     return true;
 }
@@ -82,14 +82,13 @@ std::optional<StillCalibration> ReadCalibration(const std::vector<std::uint8_t>&
     StillCalibration c;
     std::uint8_t version = 0;
     std::uint32_t imageCount = 0;
-    bool ok = in.ReadU8(version) && version == 4 && in.ReadU32(c.radius) && in.ReadU32(c.minimumNoise)
-              && in.ReadU32(c.maximumNoise) && in.ReadU32(c.width) && in.ReadU32(c.height)
-              && in.ReadF64(c.radiusError) && in.ReadF64(c.areaError) && in.ReadF64(c.intensityError)
-              && readText(in, c.path) && in.ReadU32(imageCount);
+    bool ok = in.ReadU8(version) && version == 4 && in.ReadU32(c.radius) && in.ReadU32(c.minimumNoise) &&
+        in.ReadU32(c.maximumNoise) && in.ReadU32(c.width) && in.ReadU32(c.height) && in.ReadF64(c.radiusError) &&
+        in.ReadF64(c.areaError) && in.ReadF64(c.intensityError) && readText(in, c.path) && in.ReadU32(imageCount);
     for (std::uint32_t i = 0; ok && i < imageCount; ++i) {
         StillCalibrationImage image;
-        ok = readText(in, image.name) && readTime(in, image.captureTime) && in.ReadF64(image.radiusError)
-             && in.ReadF64(image.areaError) && in.ReadF64(image.intensityError);
+        ok = readText(in, image.name) && readTime(in, image.captureTime) && in.ReadF64(image.radiusError) &&
+            in.ReadF64(image.areaError) && in.ReadF64(image.intensityError);
         c.images.push_back(image);
     }
     ok = ok && readText(in, c.comment) && readTime(in, c.calibrationTime);

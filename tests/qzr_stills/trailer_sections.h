@@ -8,8 +8,7 @@
 #include <optional>
 #include <vector>
 
-struct TrailerSection
-{
+struct TrailerSection {
     std::uint8_t tag = 0;
     std::uint32_t lengthOffset = 0; // blob offset of the section's length field
     std::vector<std::uint8_t> payload;

@@ -35,8 +35,8 @@ void addResults(zvkFrame& document, const std::string& node)
 
 class ProbeBase : public zvkQZRCaptureProcessor {
 public:
-    ProbeBase() : zvkQZRCaptureProcessor(zvkDiagramProcessorKind) {}
-    void OnStorageAttached() override {}
+    ProbeBase() : zvkQZRCaptureProcessor(zvkDiagramProcessorKind) { }
+    void OnStorageAttached() override { }
     std::string GetName() const override { return "Orvano6"; }
 };
 
@@ -56,7 +56,8 @@ TEST(CaptureProcessor, KindsNamesAndTheNameTheyWriteIntoTheStorage)
     EXPECT_EQ(special.GetName(), "");
     EXPECT_EQ(energyField.GetName(), "Velquists");
     EXPECT_EQ(chakra.GetName(), "Sindro4");
-    EXPECT_EQ(zvkGetDiagramProcessorNames(), (Names{"Orvano6", "Orvano5", "Orvano4", "Orvano3", "Orvano2", "Orvano1", "Orvano"}));
+    EXPECT_EQ(zvkGetDiagramProcessorNames(),
+              (Names{"Orvano6", "Orvano5", "Orvano4", "Orvano3", "Orvano2", "Orvano1", "Orvano"}));
     EXPECT_EQ(zvkGetChakraProcessorNames(), (Names{"Sindro4", "Sindro3", "Sindro2", "Sindro"}));
 
     const auto storage = storageWithCapture();
@@ -106,7 +107,8 @@ TEST(CaptureProcessor, ProcessedFlagsAndResults)
         {"diagram without processed sets", [](zvkFrame& d) { addResults(d, "Orvano6>Diagram"); }, diagram, 0, false},
         {"energy field: the program node is the result",
          [](zvkFrame& d) { markProcessed(d, "Velquists", "WithoutFilter"); }, energyField, 1, true},
-        {"both sets", [](zvkFrame& d) {
+        {"both sets",
+         [](zvkFrame& d) {
              markProcessed(d, "Velquists", "WithoutFilter");
              markProcessed(d, "Velquists", "WithFilter");
          },
@@ -183,14 +185,18 @@ TEST(CaptureProcessor, DiagramSettingsAreWrittenBackAsRead)
 {
     zvkRegFile stored("HKCU", "OrvanoProcessor", 0, "");
     stored.AddInt("entropy_intervals", -1);
-    { zvkDiagramProcessor diagram; }
+    {
+        zvkDiagramProcessor diagram;
+    }
     stored.Load();
     EXPECT_EQ(stored.GetInt("entropy_intervals"), 10);
 
     stored.SetInt("entropy_intervals", 15);
     stored.Save();
     stored.SetInt("entropy_intervals", 30);
-    { zvkSpecialDiagramProcessor special; }
+    {
+        zvkSpecialDiagramProcessor special;
+    }
     stored.Load();
     EXPECT_EQ(stored.GetInt("entropy_intervals"), 15);
 }

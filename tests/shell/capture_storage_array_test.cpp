@@ -9,8 +9,8 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,14 +113,10 @@ TEST(CaptureStorageArray, AddRemoveAndClearTellTheListenersWhatTheyThenSee)
     array.Clear();
 
     const Received expected[] = {
-        {zvkEVT_SUBJECT_ADDED, -1, a, a, 1, true},
-        {zvkEVT_SUBJECT_ADDED, -1, b, b, 2, true},
-        {zvkEVT_SUBJECT_ADDED, -1, c, c, 3, true},
-        {zvkEVT_SUBJECT_ADDED, -1, b, b, 3, true},
-        {zvkEVT_STORAGE_CHANGED, -1, "C2", b, 3, false},
-        {zvkEVT_SUBJECT_REMOVED, -1, a, b, 2, false},
-        {zvkEVT_SUBJECT_REMOVED, -1, c, "", 1, false},
-        {zvkEVT_SUBJECTS_CLEARED, -1, "", "", 1, false},
+        {zvkEVT_SUBJECT_ADDED, -1, a, a, 1, true},       {zvkEVT_SUBJECT_ADDED, -1, b, b, 2, true},
+        {zvkEVT_SUBJECT_ADDED, -1, c, c, 3, true},       {zvkEVT_SUBJECT_ADDED, -1, b, b, 3, true},
+        {zvkEVT_STORAGE_CHANGED, -1, "C2", b, 3, false}, {zvkEVT_SUBJECT_REMOVED, -1, a, b, 2, false},
+        {zvkEVT_SUBJECT_REMOVED, -1, c, "", 1, false},   {zvkEVT_SUBJECTS_CLEARED, -1, "", "", 1, false},
     };
     ASSERT_EQ(recorder.received.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -244,7 +240,7 @@ TEST(CaptureStorageArray, ListsSortByNameWithoutRegardToCase)
         bool aFirst, bFirst;
     };
     const Case cases[] = {
-        {"alpha", "Alpha", false, false}, {"Al", "alpha", true, false},  {"alpha", "Beta", true, false},
+        {"alpha", "Alpha", false, false}, {"Al", "alpha", true, false},   {"alpha", "Beta", true, false},
         {"анна", "Анна", false, false},   {"Анна", "Борис", true, false}, {"Zed", "анна", true, false},
         {"", "a", true, false},
     };
@@ -260,7 +256,8 @@ TEST(CaptureStorageArray, ListsSortByNameWithoutRegardToCase)
     array.Add(subjects.load("2", "Al", 0));
     array.Add(subjects.load("3", "alpha", 1));
     array.Add(subjects.load("B", "Zed"));
-    EXPECT_EQ(array.GetStorageNames(), (Keys{subjects.key("1"), subjects.key("2"), subjects.key("3"), subjects.key("B")}));
+    EXPECT_EQ(array.GetStorageNames(),
+              (Keys{subjects.key("1"), subjects.key("2"), subjects.key("3"), subjects.key("B")}));
     EXPECT_EQ(sortedKeys(array.GetAllStorages()),
               (Keys{subjects.key("2"), subjects.key("3"), subjects.key("1"), subjects.key("B")}));
     // An absent IsAllowed is allowed; only allowed subjects count.

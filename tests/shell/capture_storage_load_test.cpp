@@ -2,10 +2,10 @@
 #include "imaging/file_creation_time_source.h"
 #include "shell/earliest_image_time.h"
 #include "shell/qzr_capture_storage.h"
-#include "tools/frame_writer/frame_writer.h"
 #include "tests/shell/subject_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/frame_writer/frame_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -55,9 +55,9 @@ TEST(DemoData, WritesTheSameLoadableSubjectsOnEveryRunAndKeepsWhatIsThere)
     ASSERT_EQ(runTool(home, scratch / "first.txt"), 0) << readFileBytes(scratch / "first.txt");
     const std::map<std::string, std::string> first = subjectFileBytes(demo);
     const std::vector<std::string> expectedNames = {
-        "Eng/Anna Berg.yeb",    "Eng/Clinic/Irene Jones.yeb", "Eng/Clinic/Karl Lund.yeb", "Eng/David Clarke.yeb",
-        "Eng/Elena Fischer.yeb", "Eng/George Hall.yeb",       "Rus/Ирина Петрова.yeb",    "Rus/Ольга Смирнова.yeb",
-        "Rus/Сергей Иванов.yeb",
+        "Eng/Anna Berg.yeb",     "Eng/Clinic/Irene Jones.yeb", "Eng/Clinic/Karl Lund.yeb",
+        "Eng/David Clarke.yeb",  "Eng/Elena Fischer.yeb",      "Eng/George Hall.yeb",
+        "Rus/Ирина Петрова.yeb", "Rus/Ольга Смирнова.yeb",     "Rus/Сергей Иванов.yeb",
     };
     std::vector<std::string> names;
     for (const auto& [name, bytes] : first)

@@ -39,16 +39,11 @@ TEST(SubjectListOrder, ComparesTheChosenColumnAsBytesInTheSignsDirection)
         int sortValue;
         int expected; // of comparing a with b
     } cases[] = {
-        {1, 1},   // "/d/a" after "/d/B": bytes, capitals first
-        {-1, -1},
-        {2, 1},   // "anna" after "Boris"
-        {3, -1},  // "10/12" before "9/9"
-        {-3, 1},
-        {4, 1},   // "Group B" after "Group A"
-        {0, 0},
-        {5, 0},
-        {-7, 0},
-        {INT_MIN, 0},
+        {1, 1},           // "/d/a" after "/d/B": bytes, capitals first
+        {-1, -1}, {2, 1}, // "anna" after "Boris"
+        {3, -1},          // "10/12" before "9/9"
+        {-3, 1},  {4, 1}, // "Group B" after "Group A"
+        {0, 0},   {5, 0}, {-7, 0}, {INT_MIN, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zvkCompareSubjectRows(a, b, c.sortValue), c.expected) << c.sortValue;
@@ -178,8 +173,7 @@ TEST(SiblingPrograms, ListsInstalledComponentsThatProcessSubjectsInEnumerationOr
     for (std::size_t i = 0; i < programs.size(); ++i)
         EXPECT_EQ(programs[i].name, expectedOrder[i]);
     for (const zvkSiblingProgram& program : programs) {
-        const std::string expected =
-            (home / "Bin" / (program.name == "Orvano" ? "orvano" : "Tools/sindro")).string();
+        const std::string expected = (home / "Bin" / (program.name == "Orvano" ? "orvano" : "Tools/sindro")).string();
         EXPECT_EQ(program.executablePath, expected);
     }
 }

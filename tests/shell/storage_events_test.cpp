@@ -37,9 +37,9 @@ private:
 
 TEST(StorageEvents, TypesAreTakenInTheirListedOrder)
 {
-    const wxEventType types[] = {zvkEVT_SUBJECT_ADDED,    zvkEVT_SUBJECT_REMOVED, zvkEVT_SUBJECTS_CLEARED,
-                                 zvkEVT_SUBJECT_SELECTED, zvkEVT_QUERY_PROCESSED, zvkEVT_SET_PROCESSED,
-                                 zvkEVT_STORAGE_CHANGED,  zvkEVT_STORAGE_CAPTURE_CHANGED, zvkEVT_STORAGE_LOADED,
+    const wxEventType types[] = {zvkEVT_SUBJECT_ADDED,      zvkEVT_SUBJECT_REMOVED,         zvkEVT_SUBJECTS_CLEARED,
+                                 zvkEVT_SUBJECT_SELECTED,   zvkEVT_QUERY_PROCESSED,         zvkEVT_SET_PROCESSED,
+                                 zvkEVT_STORAGE_CHANGED,    zvkEVT_STORAGE_CAPTURE_CHANGED, zvkEVT_STORAGE_LOADED,
                                  zvkEVT_STORAGE_BATCH_ENDED};
     for (std::size_t i = 1; i < std::size(types); ++i)
         EXPECT_GT(types[i], types[i - 1]) << i;

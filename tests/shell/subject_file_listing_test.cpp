@@ -30,7 +30,7 @@ TEST(SubjectFileListing, EverySubjectFileBelowTheFolderSortedByPath)
     fs::create_directory_symlink(root / "elsewhere", samples / "link");
 
     const std::vector<std::string> expected = {
-        (samples / ".hidden.yeb").string(), (samples / "A.YEB").string(),      (samples / "b.yeb").string(),
+        (samples / ".hidden.yeb").string(),      (samples / "A.YEB").string(),     (samples / "b.yeb").string(),
         (samples / "sub/.inner/d.yeb").string(), (samples / "sub/c.Yeb").string(),
     };
     EXPECT_EQ(zvkListSubjectFiles(samples.string()), expected);
@@ -49,7 +49,7 @@ TEST(SubjectFileListing, UnreadableFoldersAreSkippedAndCounted)
         writeFileBytes(samples / name, "x");
     }
     const auto everyoneReads = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec;
+        fs::perms::others_read | fs::perms::others_exec;
     for (const fs::path& folder : {root.path(), samples, samples / "open"})
         fs::permissions(folder, everyoneReads);
     const std::vector<fs::path> locked = {samples / "locked", samples / "open" / "locked"};
@@ -61,8 +61,8 @@ TEST(SubjectFileListing, UnreadableFoldersAreSkippedAndCounted)
             return '!';
         std::size_t unreadable = 0;
         const std::vector<std::string> files = zvkListSubjectFiles(samples.string(), &unreadable);
-        const bool expected = files == std::vector<std::string>{(samples / "a.yeb").string(),
-                                                                (samples / "open/b.yeb").string()};
+        const bool expected = files ==
+            std::vector<std::string>{(samples / "a.yeb").string(), (samples / "open/b.yeb").string()};
         return expected ? static_cast<char>('0' + unreadable) : '?';
     });
     EXPECT_EQ(child.report(), '2');

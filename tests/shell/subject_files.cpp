@@ -2,9 +2,9 @@
 
 #include "foundation/date_time.h"
 #include "imaging/qzr_attributes.h"
-#include "tools/frame_writer/frame_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/file_bytes.h"
+#include "tools/frame_writer/frame_writer.h"
 
 std::string writeSubjectFile(const std::filesystem::path& path, const zvkFrame& subject)
 {

@@ -35,8 +35,8 @@ TEST(TenFingerLayout, NormalPageSplitsFiveRowsBelowTheHeader)
 {
     // 945 units below two header lines: rows of 189, pictures 189 - 20 - 15
     // high, 320 × 240 pictures 205.33 wide.
-    const zvkTenFingerLayout layout =
-        zvkLayOutTenFingerPage(zvkRect(38, 60, 700, 1000), 5, {30, 25}, 15, allSized(320, 240));
+    const zvkTenFingerLayout layout = zvkLayOutTenFingerPage(zvkRect(38, 60, 700, 1000), 5, {30, 25}, 15,
+                                                             allSized(320, 240));
     EXPECT_EQ(layout.working, zvkRect(38, 115, 700, 945));
     EXPECT_EQ(layout.rowHeight, 189);
     EXPECT_EQ(layout.imageHeight, 154);
@@ -90,15 +90,15 @@ TEST(TenFingerLayout, PictureWidthsKeepTheirAspectRoundedHalfAwayFromZero)
 {
     // Rows of 135 leave pictures 100 high.
     Sizes sizes;
-    sizes[0] = zvkPoint(3, 2);    // 150
-    sizes[1] = zvkPoint(1, 8);    // 12.5
-    sizes[2] = zvkPoint(5, 200);  // 2.5
-    sizes[3] = zvkPoint(1, 3);    // 33.3
-    sizes[4] = zvkPoint(2, 3);    // 66.7
-    sizes[5] = zvkPoint(3, 8);    // 37.5
-    sizes[6] = zvkPoint(0, 0);    // no picture
-    sizes[7] = zvkPoint(640, 0);  // no height: no picture either
-    sizes[8] = zvkPoint(1, 400);  // 0.25
+    sizes[0] = zvkPoint(3, 2);   // 150
+    sizes[1] = zvkPoint(1, 8);   // 12.5
+    sizes[2] = zvkPoint(5, 200); // 2.5
+    sizes[3] = zvkPoint(1, 3);   // 33.3
+    sizes[4] = zvkPoint(2, 3);   // 66.7
+    sizes[5] = zvkPoint(3, 8);   // 37.5
+    sizes[6] = zvkPoint(0, 0);   // no picture
+    sizes[7] = zvkPoint(640, 0); // no height: no picture either
+    sizes[8] = zvkPoint(1, 400); // 0.25
     sizes[9] = zvkPoint(16383, 1);
     const zvkTenFingerLayout layout = zvkLayOutTenFingerPage(zvkRect(10, 20, 600, 675), 5, {}, 15, sizes);
     ASSERT_EQ(layout.imageHeight, 100);

@@ -170,10 +170,14 @@ TEST_F(ContainerPageTest, CapturedImagesMustCoverTheTenFingers)
         bool taken;
     };
     const std::vector<Case> cases = {
-        {"twelve over ten fingers", {"1R.bmp", "1R_2.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
-                                     "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp", "5L_2.bmp"}, true},
-        {"eleven over nine fingers", {"1R.bmp", "1R_2.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp",
-                                      "2L.bmp", "3L.bmp", "4L.bmp", "4L_2.bmp"}, false},
+        {"twelve over ten fingers",
+         {"1R.bmp", "1R_2.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp", "2L.bmp", "3L.bmp", "4L.bmp",
+          "5L.bmp", "5L_2.bmp"},
+         true},
+        {"eleven over nine fingers",
+         {"1R.bmp", "1R_2.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp", "1L.bmp", "2L.bmp", "3L.bmp", "4L.bmp",
+          "4L_2.bmp"},
+         false},
     };
     const auto subject = add("Anna", {{{}, {}}});
     ASSERT_TRUE(showPage());
@@ -238,8 +242,8 @@ TEST_F(ContainerPageTest, TheButtonsAndTheActionMenuFollowTheFileSetsReadiness)
     EXPECT_EQ(std::find(right.begin(), right.end(), "Capture QZR-images"), right.end());
     EXPECT_NE(std::find(right.begin(), right.end(), "Calculate"), right.end());
     std::vector<std::string> menu = openActionMenu(window);
-    const std::vector<std::string> pageItems = {"Capture QZR-images", "Load QZR-images", "|", "Print...", "|",
-                                                "Calibration...", "|", "Calculate"};
+    const std::vector<std::string> pageItems =
+        {"Capture QZR-images", "Load QZR-images", "|", "Print...", "|", "Calibration...", "|", "Calculate"};
     ASSERT_GE(menu.size(), pageItems.size());
     EXPECT_EQ(std::vector<std::string>(menu.begin(), menu.begin() + 8), pageItems);
 

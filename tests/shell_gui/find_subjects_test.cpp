@@ -78,8 +78,8 @@ TEST_F(FindSubjectsTest, LoadsTheMatchingSubjectsOfTheTreeSortedWithTheLastShown
     find([](zvkFindYEBDialog& dialog) { dialog.GetNameField()->SetValue("ann"); });
 
     // The listed Anna is warned about; the search goes on.
-    EXPECT_EQ(kinds(), (std::vector<std::string>{zvkFindYEBDialogKind, "progress dialog", "progress dialog",
-                                                 "message box"}));
+    EXPECT_EQ(kinds(),
+              (std::vector<std::string>{zvkFindYEBDialogKind, "progress dialog", "progress dialog", "message box"}));
     EXPECT_EQ(script.requests[3].text, "File " + anna + " already loaded!");
     std::vector<std::string> expected{anna, johann, zanna};
     std::sort(expected.begin(), expected.end());
@@ -143,8 +143,8 @@ TEST_F(FindSubjectsTest, TheDialogShowsTheFolderAndItsFieldsInEachLanguage)
 {
     for (const int language : {0, 1}) {
         ASSERT_TRUE(zvkSetLanguage(language));
-        ScopedWindow<zvkFindYEBDialog> dialog(new zvkFindYEBDialog(wxTheApp->GetTopWindow(), sample.string(),
-                                                                   {"Clinic", "Study"}));
+        ScopedWindow<zvkFindYEBDialog> dialog(
+            new zvkFindYEBDialog(wxTheApp->GetTopWindow(), sample.string(), {"Clinic", "Study"}));
         dialog->GetNameField()->SetValue(language == 0 ? "ann" : "ирина");
         dialog->Show();
         ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));

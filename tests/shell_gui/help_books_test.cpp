@@ -126,8 +126,8 @@ TEST(HelpBooks, LoadWithTitleSectionsAndIndexAndEveryPageDeclaresUtf8)
                 EXPECT_NE(page->second.find(declaration), std::string::npos) << item.page;
                 // Every picture a page shows is in the book.
                 const std::regex picture("<img src=\"([^\"]+)\"");
-                for (std::sregex_iterator match(page->second.begin(), page->second.end(), picture), end;
-                     match != end; ++match)
+                for (std::sregex_iterator match(page->second.begin(), page->second.end(), picture), end; match != end;
+                     ++match)
                     EXPECT_TRUE(entries.count((*match)[1].str())) << item.page << ": " << (*match)[1].str();
             }
         }
@@ -232,8 +232,10 @@ TEST(HelpBooks, ADamagedBookIsRefusedBeforeTheToolkitReadsIt)
         bool sound;
     };
     const auto book = [&](std::map<std::string, std::string> changes) {
-        std::map<std::string, std::string> entries = {
-            {"b.hhp", project}, {"c.hhc", list}, {"i.hhk", list}, {"a.html", "<html><body>a</body></html>"}};
+        std::map<std::string, std::string> entries = {{"b.hhp", project},
+                                                      {"c.hhc", list},
+                                                      {"i.hhk", list},
+                                                      {"a.html", "<html><body>a</body></html>"}};
         for (auto& [name, bytes] : changes) {
             if (bytes == "-")
                 entries.erase(name);

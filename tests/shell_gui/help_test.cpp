@@ -28,9 +28,9 @@ TEST(Help, BookPathsFollowTheProgramFileAndTheLanguage)
         std::string language;
         std::string expected;
     };
-    for (const Case& entry : {Case{"/usr/bin/rostrix", "eng", "rostrixHelpEng.htb"},
-                              Case{"/apps/My Prog.exe", "rus", "MyProgHelpRus.htb"},
-                              Case{"PROG.EXE", "eng", "PROGHelpEng.htb"}}) {
+    for (const Case& entry :
+         {Case{"/usr/bin/rostrix", "eng", "rostrixHelpEng.htb"}, Case{"/apps/My Prog.exe", "rus", "MyProgHelpRus.htb"},
+          Case{"PROG.EXE", "eng", "PROGHelpEng.htb"}}) {
         auto application = makeTestApplication();
         ASSERT_TRUE(application->Start({entry.program, "lang=" + entry.language}));
         EXPECT_EQ(application->GetHelpFilePath(zvkFindLanguage(entry.language)), (help / entry.expected).string());

@@ -9,8 +9,8 @@
 #include <wx/image.h>
 #include <wx/uiaction.h>
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <sys/inotify.h>
@@ -174,8 +174,8 @@ TEST(Installation, TheInstalledProgramListsItsSamplesOpensItsBookAndNamesItsWind
         }
     }
     close(watcher);
-    const std::set<std::string> expected = {"Anna Berg.yeb",     "David Clarke.yeb", "Elena Fischer.yeb",
-                                            "George Hall.yeb",   "Irene Jones.yeb",  "Karl Lund.yeb"};
+    const std::set<std::string> expected = {"Anna Berg.yeb",   "David Clarke.yeb", "Elena Fischer.yeb",
+                                            "George Hall.yeb", "Irene Jones.yeb",  "Karl Lund.yeb"};
     std::set<std::string> subjects;
     for (const std::string& name : opened)
         if (fs::path(name).extension() == ".yeb")

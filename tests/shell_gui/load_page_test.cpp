@@ -157,10 +157,8 @@ TEST_F(LoadPageTest, HeaderClicksTurnTheSortedColumnAndMoveToAnotherInTheSameDir
         std::vector<std::string> names;
         std::vector<int> images; // of the headers 1 to 4
     } steps[] = {
-        {1, -1, {"Anna", "Boris"}, {0, 2, 2, 2}},
-        {2, -2, {"Boris", "Anna"}, {2, 0, 2, 2}},
-        {2, 2, {"Anna", "Boris"}, {2, 1, 2, 2}},
-        {0, 2, {"Anna", "Boris"}, {2, 1, 2, 2}},
+        {1, -1, {"Anna", "Boris"}, {0, 2, 2, 2}}, {2, -2, {"Boris", "Anna"}, {2, 0, 2, 2}},
+        {2, 2, {"Anna", "Boris"}, {2, 1, 2, 2}},  {0, 2, {"Anna", "Boris"}, {2, 1, 2, 2}},
         {1, 1, {"Boris", "Anna"}, {1, 2, 2, 2}},
     };
     for (const Step& step : steps) {
@@ -248,8 +246,7 @@ TEST_F(LoadPageTest, ClearAsksOnlyForAFilledListAndNoKeepsEverything)
     boxes.answer = [](const zvkModalRequest&) { return zvkModalAnswer{zvkID_NO, {}}; };
     clickButton(page, zvkIds.ClearSubjects.GetId());
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text,
-              "Do you really want to clear subjects list\nand all loaded in the program data?");
+    EXPECT_EQ(boxes.requests[0].text, "Do you really want to clear subjects list\nand all loaded in the program data?");
     EXPECT_EQ(list().GetItemCount(), 2);
     EXPECT_EQ(page->GetRememberedRow(), 1);
 
@@ -326,8 +323,8 @@ TEST_F(LoadPageTest, PersonalDataShowSexCategoryAndTheInformationFields)
     subject.SetLong("Sex", 2);
     subject.SetString("Comment", "Some notes");
     subject.SetString("AdditionalData>Category", "GROUP a");
-    const char* slots[] = {"Address", "HomePhone", "MobilePhone", "WorkPhone", "Email",
-                           "Profession", "Allergy", "RelativesDisease", "CarriedDisease"};
+    const char* slots[] = {"Address",    "HomePhone", "MobilePhone",      "WorkPhone",     "Email",
+                           "Profession", "Allergy",   "RelativesDisease", "CarriedDisease"};
     for (const char* slot : slots)
         subject.SetString(std::string("AdditionalData>") + slot, std::string(slot) + " text");
     ASSERT_TRUE(page->LoadSubjectFile(writeSubjectFile(folder / "s.yeb", subject)));
@@ -384,7 +381,8 @@ TEST_F(LoadPageTest, CapturesListTheCurrentOneSelectedWithItsProcessingPrograms)
         EXPECT_EQ(data->captureName, "Capture" + std::to_string(row + 1));
     }
     EXPECT_EQ(tab.captureList->GetFirstSelected(), 1);
-    EXPECT_EQ(tab.processedDataList->GetStrings(), (wxArrayString{2, std::array<wxString, 2>{"Orvano", "Sindro"}.data()}));
+    EXPECT_EQ(tab.processedDataList->GetStrings(),
+              (wxArrayString{2, std::array<wxString, 2>{"Orvano", "Sindro"}.data()}));
     EXPECT_EQ(tab.withoutFilterField->GetValue(), "No data");
 
     // Another capture has none.
@@ -603,8 +601,7 @@ TEST_F(LoadPageTest, EveryButtonTakesAClickOfThePointer)
         EXPECT_TRUE(clicked.count(id)) << id;
     // The buttons that would write subject files take no click at all.
     for (const int id : {zvkIds.NewYebImageButton.GetId(), zvkIds.SaveYebImageButton.GetId(),
-                         zvkIds.DeleteYebImageButton.GetId(), zvkIds.LoadPhoto.GetId(),
-                         zvkIds.CaptureDelete.GetId()}) {
+                         zvkIds.DeleteYebImageButton.GetId(), zvkIds.LoadPhoto.GetId(), zvkIds.CaptureDelete.GetId()}) {
         ASSERT_NE(page->FindWindow(id), nullptr) << id;
         EXPECT_FALSE(page->FindWindow(id)->IsEnabled()) << id;
         EXPECT_FALSE(clicked.count(id)) << id;

@@ -4,8 +4,8 @@
 
 #include <wx/image.h>
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <fstream>
@@ -60,9 +60,11 @@ std::optional<XWindowInfo> findTopLevel(Display* display, pid_t pid, int minimum
         unsigned long left = 0;
         unsigned char* value = nullptr;
         if (XGetWindowProperty(display, children[index], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                               &left, &value) != Success || !value)
+                               &left, &value) != Success ||
+            !value)
             continue;
-        const bool ours = format == 32 && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
+        const bool ours = format == 32 && items == 1 &&
+            static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
         XFree(value);
         if (!ours || attributes.width < minimumWidth)
             continue;
@@ -120,10 +122,12 @@ bool showsMoreThanOneColour(const wxImage& shot)
 void saveWindowShot(Display* display, Window window, const std::string& name)
 {
     wxImage shot;
-    WaitFor([&] {
-        shot = grabWindow(display, window);
-        return shot.IsOk() && showsMoreThanOneColour(shot);
-    }, 10000);
+    WaitFor(
+        [&] {
+            shot = grabWindow(display, window);
+            return shot.IsOk() && showsMoreThanOneColour(shot);
+        },
+        10000);
     if (!shot.IsOk())
         return;
     const fs::path shots = fs::path(ROSTRIX_BINARY_DIR) / "screenshots";

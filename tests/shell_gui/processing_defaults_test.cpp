@@ -5,7 +5,8 @@
 // The toolkit initialised its modules before the tests started.
 TEST(ProcessingDefaults, ModuleSetsTheProgramDefaultsAtStart)
 {
-    EXPECT_EQ(zvkDefaultCenteringMethod, zvkQZRCenteringMethodParameters(zvkQZRCenteringMethodByInnerContour, 159, 119));
+    EXPECT_EQ(zvkDefaultCenteringMethod,
+              zvkQZRCenteringMethodParameters(zvkQZRCenteringMethodByInnerContour, 159, 119));
     zvkQZRViewSchemeParameters scheme;
     scheme.coloringType = zvkQZRColoringTypeEnergyPalette;
     EXPECT_EQ(zvkDefaultViewScheme, scheme);

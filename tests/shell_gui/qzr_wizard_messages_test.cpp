@@ -25,7 +25,8 @@ class ClosedListener : public wxEvtHandler {
 public:
     explicit ClosedListener(zvkQZRWizard* window) : m_window(window)
     {
-        Bind(zvkEVT_CAPTURE_PROGRAM_CLOSED, [this](wxCommandEvent&) { heard.push_back(m_window->GetSavedImageFiles()); });
+        Bind(zvkEVT_CAPTURE_PROGRAM_CLOSED,
+             [this](wxCommandEvent&) { heard.push_back(m_window->GetSavedImageFiles()); });
     }
     std::vector<Names> heard;
 
@@ -42,8 +43,8 @@ TEST_F(RecordingWizardTest, AConversationNamesItsSubjectsAndIsAnsweredPerRegiste
     window->sent.clear();
     ASSERT_TRUE(window->ConnectToProgram("Orvano"));
     ASSERT_TRUE(window->ConnectToProgram("Sindro"));
-    EXPECT_EQ(window->sent, (std::vector<Sent>{{"Orvano", "Client created", "Rostrix"},
-                                               {"Sindro", "Client created", "Rostrix"}}));
+    EXPECT_EQ(window->sent,
+              (std::vector<Sent>{{"Orvano", "Client created", "Rostrix"}, {"Sindro", "Client created", "Rostrix"}}));
     window->sent.clear();
 
     deliver("Orvano", "Subject added", "Orvano#" + a + "|" + b);
@@ -90,9 +91,8 @@ TEST_F(RecordingWizardTest, SavedImagesReplaceThePendingListOnlyWithAFirstName)
         Names list;
     };
     window->SetPendingImageFiles({"old.bmp"});
-    for (const Case& entry : std::vector<Case>{{"", {"old.bmp"}},
-                                               {"|new.bmp", {"old.bmp"}},
-                                               {"1.bmp|2.bmp|", {"1.bmp", "2.bmp"}}}) {
+    for (const Case& entry :
+         std::vector<Case>{{"", {"old.bmp"}}, {"|new.bmp", {"old.bmp"}}, {"1.bmp|2.bmp|", {"1.bmp", "2.bmp"}}}) {
         deliver("", "Snapmere QZR-images saved", entry.text);
         EXPECT_EQ(window->GetSavedImageFiles(), entry.list) << entry.text;
     }
@@ -184,8 +184,8 @@ TEST_F(RecordingWizardTest, RequestsToConnectAndForSubjects)
     EXPECT_EQ(window->opened, Names{"Orvano"});
     deliver("", "Send Subject Filenames#Orvano", "Orvano");
     deliver("", "Send Subject Filenames#Rostrix", "Orvano");
-    EXPECT_EQ(window->sent, (std::vector<Sent>{{"Orvano", "Client created", "Rostrix"},
-                                               {"Orvano", "Load Subject", a + "|" + b}}));
+    EXPECT_EQ(window->sent,
+              (std::vector<Sent>{{"Orvano", "Client created", "Rostrix"}, {"Orvano", "Load Subject", a + "|" + b}}));
 
     // A request to talk to ourselves is refused before any connection.
     deliver("", "Run QZR program", "Rostrix");

@@ -1,12 +1,12 @@
 #include "shell/capture_request_events.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/qzr_wizard.h"
 #include "tests/foundation_gui/ipc_peer.h"
 #include "tests/shell/subject_files.h"
 #include "tests/shell_gui/test_application.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "shell/qzr_wizard.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,8 @@ TEST_F(WizardPeersTest, TheCaptureProgramIsSetUpAndItsEndUnlocks)
 {
     std::vector<Names> heard;
     wxEvtHandler listener;
-    listener.Bind(zvkEVT_CAPTURE_PROGRAM_CLOSED, [&](wxCommandEvent&) { heard.push_back(window->GetSavedImageFiles()); });
+    listener.Bind(zvkEVT_CAPTURE_PROGRAM_CLOSED,
+                  [&](wxCommandEvent&) { heard.push_back(window->GetSavedImageFiles()); });
     window->AddListener(&listener);
     window->SetCapturePath("/data/Ann/Capture 1");
     window->SetCaptureTitle("Без фильтра");

@@ -21,7 +21,7 @@
 
 class CountingPage : public zvkQZRCaptureStorageWizardPage {
 public:
-    explicit CountingPage(zvkWizard* wizard) : zvkQZRCaptureStorageWizardPage(wizard, wxID_ANY, "Subjects", 0) {}
+    explicit CountingPage(zvkWizard* wizard) : zvkQZRCaptureStorageWizardPage(wizard, wxID_ANY, "Subjects", 0) { }
     void SetStorageArray(zvkQZRCaptureStorageArray* array) override
     {
         ++arraysGiven;
@@ -39,7 +39,10 @@ public:
         bool operator==(const Sent&) const = default;
     };
 
-    RecordingWizard() : zvkQZRWizard(nullptr, "Orvelt", false, {}, {}, {}, wxBitmap(8, 8)), subjectPage(GetSubjectPage()) {}
+    RecordingWizard()
+        : zvkQZRWizard(nullptr, "Orvelt", false, {}, {}, {}, wxBitmap(8, 8)), subjectPage(GetSubjectPage())
+    {
+    }
 
     std::vector<Sent> sent;
     std::vector<std::string> opened;

@@ -108,9 +108,7 @@ TEST_F(RostrixProgram, ASecondStartShowsTheIconizedWindowAgainOnTop)
     Program second({program});
     EXPECT_TRUE(second.endsWithin(20000));
     EXPECT_TRUE(WaitFor(
-        [&] {
-            return isViewable(display.get(), window->window) && isAbove(display.get(), window->window, cover);
-        },
+        [&] { return isViewable(display.get(), window->window) && isAbove(display.get(), window->window, cover); },
         10000));
     XDestroyWindow(display.get(), cover);
     first.kill(SIGKILL);
@@ -171,7 +169,8 @@ TEST_F(RostrixProgram, F1OpensOneViewerThatComesForwardAndEndsWithTheProgram)
     EXPECT_TRUE(WaitFor(
         [&] {
             const auto viewers = processesOf(viewer);
-            return std::none_of(viewers.begin(), viewers.end(), [&](const auto& found) { return found.first == viewerPid; });
+            return std::none_of(viewers.begin(), viewers.end(),
+                                [&](const auto& found) { return found.first == viewerPid; });
         },
         10000));
 }

@@ -81,10 +81,7 @@ protected:
 
     void TearDown() override { close(); }
 
-    std::vector<std::string> loadedKeys() const
-    {
-        return m_window->GetStorageArray().GetStorageNames();
-    }
+    std::vector<std::string> loadedKeys() const { return m_window->GetStorageArray().GetStorageNames(); }
 
     ModalRecorder m_boxes{wxID_OK};
 
@@ -408,12 +405,12 @@ TEST_F(RostrixWizardTest, EveryControlOfTheLoadPageKeepsItsRoom)
                     std::vector<std::string> faults;
                     collectLayoutFaults(page, faults);
                     const std::string where = std::string(language) + " " + std::to_string(size.x) + "x" +
-                                              std::to_string(size.y) + " row " + std::to_string(row) + " tab " +
-                                              std::to_string(tab);
+                        std::to_string(size.y) + " row " + std::to_string(row) + " tab " + std::to_string(tab);
                     EXPECT_EQ(faults, std::vector<std::string>{}) << where;
                     if (row == 0)
-                        SaveShot(window, "load_page_" + std::string(language) + "_" + std::to_string(size.x) +
-                                             "_tab" + std::to_string(tab));
+                        SaveShot(window,
+                                 "load_page_" + std::string(language) + "_" + std::to_string(size.x) + "_tab" +
+                                     std::to_string(tab));
                 }
             }
         }

@@ -110,7 +110,7 @@ protected:
         wxRect rect;
         list.GetItemRect(row, rect);
         return wxPoint(list.GetColumnWidth(0) + 10, rect.y + rect.height / 2) -
-               zvkSubjectsPanel::RowArea(&list)->GetPosition();
+            zvkSubjectsPanel::RowArea(&list)->GetPosition();
     }
     static wxPoint belowRows(wxListView& list)
     {

@@ -13,11 +13,11 @@
 #include "shell/subject_load_sink.h"
 #include "shell/subject_panel_page.h"
 #include "shell/subjects_panel.h"
-#include "tools/subject_register/subject_register_files.h"
 #include "tests/shell_gui/test_application.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
+#include "tools/subject_register/subject_register_files.h"
 #include "uikit/advanced_button.h"
 #include "uikit/headband.h"
 #include "uikit/pictures.h"
@@ -104,7 +104,7 @@ private:
         if (event.GetEventType() == zvkEVT_SUBJECT_ADDED) {
             const auto storage = m_array.GetStorage(event.GetString().utf8_string());
             entry += " current " + m_array.GetCurrentKey() + " capture " + storage->GetCurrentCaptureName() +
-                     " program " + storage->GetProgramName();
+                " program " + storage->GetProgramName();
         }
         storageEvents.push_back(entry);
     }
@@ -289,7 +289,8 @@ TEST_F(SubjectsAtScaleTest, TwoThousandSamplesLoadWhileTheSplashStaysPainted)
     // Above the progress strip, the screen shows the splash picture.
     const wxImage picture = zvkLoadBitmap("HEADBAND_BMP", wxBITMAP_TYPE_PNG).ConvertToImage();
     ASSERT_TRUE(picture.IsOk());
-    for (const wxPoint at : {wxPoint(10, 10), wxPoint(100, 120), wxPoint(300, 115), wxPoint(picture.GetWidth() - 10, 30)}) {
+    for (const wxPoint at :
+         {wxPoint(10, 10), wxPoint(100, 120), wxPoint(300, 115), wxPoint(picture.GetWidth() - 10, 30)}) {
         const wxPoint shown = pictureOrigin + at;
         EXPECT_NEAR(duringLoad.GetRed(shown.x, shown.y), picture.GetRed(at.x, at.y), 3) << at.x << "," << at.y;
         EXPECT_NEAR(duringLoad.GetGreen(shown.x, shown.y), picture.GetGreen(at.x, at.y), 3) << at.x << "," << at.y;
@@ -316,7 +317,8 @@ TEST_F(SubjectsAtScaleTest, DamagedSamplesAreToldInOneMessageOnceTheWindowShows)
     WriteSubjectRegisterFiles(samples(), 3);
     std::vector<std::string> damaged;
     for (int index = 0; index < 17; ++index) {
-        const fs::path path = samples() / ("damaged " + std::string(index < 10 ? "0" : "") + std::to_string(index) + ".yeb");
+        const fs::path path = samples() /
+            ("damaged " + std::string(index < 10 ? "0" : "") + std::to_string(index) + ".yeb");
         writeFileBytes(path, index % 2 == 0 ? "not a subject" : "");
         damaged.push_back(path.string());
     }

@@ -1,11 +1,11 @@
 #include "charts/document.h"
 #include "charts/page.h"
 #include "charts/page_record.h"
-#include "uikit/colour_functions.h"
 #include "imaging/qzr_image.h"
 #include "shell/ten_finger_print.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/support/page_replay.h"
+#include "uikit/colour_functions.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_text_box.h"
 
@@ -206,8 +206,8 @@ TEST(TenFingerPrint, ItemWithoutImageLeavesItsPlaceBlank)
     EXPECT_GE(layout.imageHeight, 1);
     // Where the pictures, captions and descriptions of the two would be.
     const zvkRect& working = layout.working;
-    const zvkRect leftCell(working.position.x, two.leftImage.position.y, two.leftDescriptions.GetRight() - working.position.x,
-                           layout.rowHeight);
+    const zvkRect leftCell(working.position.x, two.leftImage.position.y,
+                           two.leftDescriptions.GetRight() - working.position.x, layout.rowHeight);
     const zvkRect rightCell(three.rightDescriptions.position.x, three.rightImage.position.y,
                             working.GetRight() - three.rightDescriptions.position.x, layout.rowHeight);
     EXPECT_FALSE(anyInk(page, leftCell));

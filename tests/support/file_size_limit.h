@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <sys/resource.h>
 
-class ScopedFileSizeLimit
-{
+class ScopedFileSizeLimit {
 public:
     explicit ScopedFileSizeLimit(std::uint64_t bytes)
     {

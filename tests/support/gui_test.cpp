@@ -93,8 +93,8 @@ void Settle()
 void MovePointer(wxUIActionSimulator& simulator, const wxPoint& position)
 {
     simulator.MouseMove(position);
-    EXPECT_TRUE(WaitFor([&position] { return wxGetMousePosition() == position; })) << "pointer not at " << position.x
-                                                                                  << "," << position.y;
+    EXPECT_TRUE(WaitFor([&position] { return wxGetMousePosition() == position; }))
+        << "pointer not at " << position.x << "," << position.y;
     Settle();
 }
 
@@ -146,8 +146,8 @@ wxImage SaveShot(wxWindow* window, const std::string& name)
         for (int x = 0; x < width; ++x) {
             const std::uint32_t pixel = row[x];
             const std::uint32_t alpha = pixel >> 24;
-            image.SetRGB(x, y, unpremultiplied((pixel >> 16) & 0xFF, alpha), unpremultiplied((pixel >> 8) & 0xFF, alpha),
-                         unpremultiplied(pixel & 0xFF, alpha));
+            image.SetRGB(x, y, unpremultiplied((pixel >> 16) & 0xFF, alpha),
+                         unpremultiplied((pixel >> 8) & 0xFF, alpha), unpremultiplied(pixel & 0xFF, alpha));
         }
     }
     cairo_surface_destroy(surface);
@@ -168,8 +168,8 @@ wxImage GrabOnScreen(wxWindow* window)
     GdkWindow* drawn = gtk_widget_get_window(window->GetHandle());
     if (!drawn || !gdk_window_is_viewable(drawn))
         return {};
-    GdkPixbuf* pixels =
-        gdk_pixbuf_get_from_window(drawn, 0, 0, gdk_window_get_width(drawn), gdk_window_get_height(drawn));
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(drawn, 0, 0, gdk_window_get_width(drawn),
+                                                   gdk_window_get_height(drawn));
     if (!pixels)
         return {};
     const int width = gdk_pixbuf_get_width(pixels);

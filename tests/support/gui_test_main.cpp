@@ -54,7 +54,7 @@ void failTestOnAssert(const wxString& file, int line, const wxString& function, 
                       const wxString& message)
 {
     const std::string text = "wx assertion \"" + condition.utf8_string() + "\" failed in " + function.utf8_string() +
-                             (message.empty() ? std::string() : ": " + message.utf8_string());
+        (message.empty() ? std::string() : ": " + message.utf8_string());
     if (testing::UnitTest::GetInstance()->current_test_info())
         ADD_FAILURE_AT(file.utf8_string().c_str(), line) << text;
     else

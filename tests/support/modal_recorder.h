@@ -28,7 +28,8 @@ public:
         std::vector<std::string> texts;
         for (const zvkModalRequest& request : requests) {
             std::string text = request.text;
-            if (text.size() >= question.size() && text.compare(text.size() - question.size(), question.size(), question) == 0)
+            if (text.size() >= question.size() &&
+                text.compare(text.size() - question.size(), question.size(), question) == 0)
                 text.resize(text.size() - question.size());
             texts.push_back(text);
         }

@@ -72,8 +72,7 @@ CpuLoad::CpuLoad()
     for (unsigned i = 0; i < processors; ++i) {
         const pid_t spinner = fork();
         if (spinner == 0) {
-            for (volatile unsigned long n = 0;; n = n + 1) {
-            }
+            for (volatile unsigned long n = 0;; n = n + 1) { }
         }
         if (spinner > 0)
             m_spinners.push_back(spinner);

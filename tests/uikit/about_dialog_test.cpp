@@ -35,8 +35,8 @@ protected:
 
     void open()
     {
-        dialog.reset(new zvkAboutDialog(nullptr, zvkLoadBitmap("ABOUT_JQF_LOGO", wxBITMAP_TYPE_PNG),
-                                        wxColour(13, 0, 76)));
+        dialog.reset(
+            new zvkAboutDialog(nullptr, zvkLoadBitmap("ABOUT_JQF_LOGO", wxBITMAP_TYPE_PNG), wxColour(13, 0, 76)));
         dialog->Show();
         WaitFor([this] { return dialog->IsShownOnScreen(); });
     }
@@ -74,9 +74,10 @@ TEST_F(AboutDialogTest, InformationIsFourCentredLines)
     open();
     const zvkProgramInformation& info = zvkGetProgramInformation();
     const std::string text = dialog->GetInformationText()->GetText();
-    EXPECT_EQ(text, "~BP(16)~" + info.GetName() + "~#~~P(12)~\nVersion: " + info.GetVersionText() +
-                        "\nBuild date and time: " + info.GetBuildDateText() + "\nCopyright © " +
-                        info.GetShortCompanyName() + "~#~");
+    EXPECT_EQ(text,
+              "~BP(16)~" + info.GetName() + "~#~~P(12)~\nVersion: " + info.GetVersionText() +
+                  "\nBuild date and time: " + info.GetBuildDateText() + "\nCopyright © " + info.GetShortCompanyName() +
+                  "~#~");
     EXPECT_EQ(dialog->GetInformationText()->GetTextBox().GetFlags(), 0x04u);
     EXPECT_EQ(dialog->GetTitle(), "Information about program");
 }
@@ -85,10 +86,9 @@ TEST_F(AboutDialogTest, LibrariesAreThoseOfThisBuild)
 {
     open();
     const std::string expected = " wxWidgets " + std::to_string(wxMAJOR_VERSION) + "." +
-                                 std::to_string(wxMINOR_VERSION) + "." + std::to_string(wxRELEASE_NUMBER) +
-                                 ", Boost " + std::to_string(BOOST_VERSION / 100000) + "." +
-                                 std::to_string(BOOST_VERSION / 100 % 1000) + "." +
-                                 std::to_string(BOOST_VERSION % 100);
+        std::to_string(wxMINOR_VERSION) + "." + std::to_string(wxRELEASE_NUMBER) + ", Boost " +
+        std::to_string(BOOST_VERSION / 100000) + "." + std::to_string(BOOST_VERSION / 100 % 1000) + "." +
+        std::to_string(BOOST_VERSION % 100);
     bool found = false;
     for (wxWindow* panel : dialog->GetChildren()) {
         for (wxWindow* child : panel->GetChildren()) {
@@ -187,8 +187,8 @@ TEST_F(AboutDialogTest, OpensWholeAndCentredOnItsParent)
     ScopedWindow<wxFrame> parent(new wxFrame(nullptr, wxID_ANY, "Parent", wxPoint(40, 60), wxSize(900, 650)));
     parent->Show();
     ASSERT_TRUE(WaitFor([&] { return parent->IsShownOnScreen(); }));
-    dialog.reset(new zvkAboutDialog(parent.get(), zvkLoadBitmap("ABOUT_JQF_LOGO", wxBITMAP_TYPE_PNG),
-                                    wxColour(13, 0, 76)));
+    dialog.reset(
+        new zvkAboutDialog(parent.get(), zvkLoadBitmap("ABOUT_JQF_LOGO", wxBITMAP_TYPE_PNG), wxColour(13, 0, 76)));
     EXPECT_TRUE(dialog->HasFlag(wxBORDER_NONE));
     dialog->Show();
     const wxPoint parentCentre = parent->GetScreenRect().GetPosition() + parent->GetSize() / 2;
@@ -196,7 +196,7 @@ TEST_F(AboutDialogTest, OpensWholeAndCentredOnItsParent)
         const wxRect rect = dialog->GetScreenRect();
         const wxPoint centre = rect.GetPosition() + rect.GetSize() / 2;
         return dialog->IsShownOnScreen() && std::abs(centre.x - parentCentre.x) <= 1 &&
-               std::abs(centre.y - parentCentre.y) <= 1;
+            std::abs(centre.y - parentCentre.y) <= 1;
     }));
     EXPECT_EQ(dialog->GetClientSize(), dialog->GetBestSize());
     dialog.reset();

@@ -217,8 +217,8 @@ TEST_F(AdvancedButton, ADisabledBitmapWithoutItsDisabledFormIsWashedOut)
 {
     const wxColour background(200, 220, 240);
     panel->SetBackgroundColour(background);
-    auto* button =
-        new zvkAdvancedButton(panel, wxID_ANY, "", solidBitmap(10, 10, *wxRED), 0, wxPoint(10, 10), wxSize(40, 40));
+    auto* button = new zvkAdvancedButton(panel, wxID_ANY, "", solidBitmap(10, 10, *wxRED), 0, wxPoint(10, 10),
+                                         wxSize(40, 40));
     button->SetBitmapDisabled(wxNullBitmap);
     showAndWait();
     EXPECT_EQ(pixel(SaveShot(button, "advanced_button_enabled_bitmap"), 20, 20), *wxRED);
@@ -240,8 +240,8 @@ TEST_F(AdvancedButton, ReturnAndSpaceClickTheFocusedButtonOnce)
     auto* defaultButton = new wxButton(dialog.get(), wxID_OK, "OK", wxPoint(10, 10));
     dialog->SetDefaultItem(defaultButton);
     auto* button = new zvkAdvancedButton(dialog.get(), wxID_ANY, "Press", wxNullBitmap, 0, wxPoint(10, 60));
-    auto* unfocusable =
-        new zvkAdvancedButton(dialog.get(), wxID_ANY, "No focus", wxNullBitmap, zvkAdvancedButtonNoFocus, wxPoint(10, 110));
+    auto* unfocusable = new zvkAdvancedButton(dialog.get(), wxID_ANY, "No focus", wxNullBitmap,
+                                              zvkAdvancedButtonNoFocus, wxPoint(10, 110));
     int clicks = 0;
     int defaultClicks = 0;
     button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });

@@ -81,10 +81,10 @@ TEST(ButtonGallery, EveryLookSideBySide)
     dark->SetBackgroundColour(wxColour(13, 0, 76));
     auto* onDark = zvkCreateAdvancedButton(dark, wxID_ANY, "~B~On dark~#~", wxNullBitmap, 0, wxPoint(6, 6), true);
     dark->SetSize(onDark->GetSize() + wxSize(12, 12));
-    for (wxWindow* button : {static_cast<wxWindow*>(flat), static_cast<wxWindow*>(rounded),
-                             static_cast<wxWindow*>(themed), static_cast<wxWindow*>(toggled),
-                             static_cast<wxWindow*>(hovered), static_cast<wxWindow*>(pressedFace),
-                             static_cast<wxWindow*>(disabled), static_cast<wxWindow*>(dark)})
+    for (wxWindow* button :
+         {static_cast<wxWindow*>(flat), static_cast<wxWindow*>(rounded), static_cast<wxWindow*>(themed),
+          static_cast<wxWindow*>(toggled), static_cast<wxWindow*>(hovered), static_cast<wxWindow*>(pressedFace),
+          static_cast<wxWindow*>(disabled), static_cast<wxWindow*>(dark)})
         looks->Add(button, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
 
     wxBoxSizer* sides = addRow(panel, column, "Bitmap sides");
@@ -93,8 +93,10 @@ TEST(ButtonGallery, EveryLookSideBySide)
         const char* label;
         unsigned style;
     } placements[] = {
-        {"Above", zvkAdvancedButtonBitmapAbove}, {"Below", zvkAdvancedButtonBitmapBelow},
-        {"Left", zvkAdvancedButtonBitmapLeft},   {"Right", zvkAdvancedButtonBitmapRight},
+        {"Above", zvkAdvancedButtonBitmapAbove},
+        {"Below", zvkAdvancedButtonBitmapBelow},
+        {"Left", zvkAdvancedButtonBitmapLeft},
+        {"Right", zvkAdvancedButtonBitmapRight},
         {"", 0},
     };
     for (const auto& placement : placements) {
@@ -134,9 +136,14 @@ TEST(ButtonGallery, EveryLookSideBySide)
         unsigned style;
         std::string label;
     } kinds[] = {
-        {zvkButton3DFrame, ""},   {zvkButton3DFrame, ""},   {zvkButton3DFrame, ""},
-        {zvkButtonFlatFrame, ""}, {zvkButton3DFrame | zvkButtonToggle, ""}, {zvkButton3DFrame, ""},
-        {32, "Play"},             {zvkButton3DFrame, "Two\nlines"},
+        {zvkButton3DFrame, ""},
+        {zvkButton3DFrame, ""},
+        {zvkButton3DFrame, ""},
+        {zvkButtonFlatFrame, ""},
+        {zvkButton3DFrame | zvkButtonToggle, ""},
+        {zvkButton3DFrame, ""},
+        {32, "Play"},
+        {zvkButton3DFrame, "Two\nlines"},
     };
     for (const auto& kind : kinds) {
         const bool labelled = !kind.label.empty();

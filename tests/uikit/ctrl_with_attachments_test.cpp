@@ -28,7 +28,7 @@ int labelsIn(wxWindow* parent)
 
 } // namespace
 
-class CtrlWithAttachmentsTest : public EntryFieldTest {};
+class CtrlWithAttachmentsTest : public EntryFieldTest { };
 
 TEST_F(CtrlWithAttachmentsTest, LabelAndAttachmentsFollowTheControlsState)
 {

@@ -153,8 +153,7 @@ TEST_F(DateTimeCtrlTest, StyleChoosesTheFieldsShown)
     ASSERT_TRUE(row->GetItem(1)->IsSpacer());
     const wxRect dateGrid(row->GetItem(std::size_t{0})->GetPosition(), row->GetItem(std::size_t{0})->GetSize());
     EXPECT_EQ(row->GetItem(2)->GetPosition().x, dateGrid.GetRight() + 1 + 10);
-    EXPECT_LT(both->GetField(zvkDateTimeCtrl::Second)->GetRect().GetRight(),
-              both->GetPickerButton()->GetPosition().x);
+    EXPECT_LT(both->GetField(zvkDateTimeCtrl::Second)->GetRect().GetRight(), both->GetPickerButton()->GetPosition().x);
 
     const ptime before = timeOnly->GetDateTime();
     timeOnly->SetValue(date(2000, 1, 1));
@@ -214,8 +213,8 @@ TEST_F(DateTimeCtrlTest, NarrowSpinButtonsStepTheDateByClicks)
         EXPECT_GE(arrows->GetSize().x, arrows->GetBestSize().x);
         // GTK draws the arrows side by side: down on the left, up on the right.
         const wxRect box = arrows->GetScreenRect();
-        MovePointer(simulator, wxPoint(click.up ? box.GetRight() - box.width / 4 : box.x + box.width / 4,
-                                       box.y + box.height / 2));
+        MovePointer(simulator,
+                    wxPoint(click.up ? box.GetRight() - box.width / 4 : box.x + box.width / 4, box.y + box.height / 2));
         PressLeft(simulator);
         ReleaseLeft(simulator);
         EXPECT_TRUE(WaitFor([&] { return control->GetDate() == click.shown; }))

@@ -70,7 +70,7 @@ void showAndWait(wxWindow* window)
 bool sameColour(const wxImage& image, const wxPoint& at, const wxColour& colour)
 {
     return image.GetRed(at.x, at.y) == colour.Red() && image.GetGreen(at.x, at.y) == colour.Green() &&
-           image.GetBlue(at.x, at.y) == colour.Blue();
+        image.GetBlue(at.x, at.y) == colour.Blue();
 }
 
 } // namespace
@@ -124,8 +124,8 @@ TEST_F(DateTimePickersTest, DateDialogPicksAMonthAndAYearWithinTheBounds)
     click(panel->GetCalendar(), w / 2, 2 * h + h / 2);
     EXPECT_EQ(panel->GetDate(), date(2026, 3, 2));
     EXPECT_EQ(months->GetSelection(), 2);
-    click(panel->GetCalendar(), 3 * w, h / 2);          // header
-    click(panel->GetCalendar(), 3 * w + 1, 3 * h + 1);  // the 11th, after the bound
+    click(panel->GetCalendar(), 3 * w, h / 2);         // header
+    click(panel->GetCalendar(), 3 * w + 1, 3 * h + 1); // the 11th, after the bound
     EXPECT_EQ(panel->GetDate(), date(2026, 3, 2));
 }
 
@@ -289,9 +289,9 @@ TEST_F(DateTimePickersTest, TimeAndDateTimeDialogsLayOutTheirPanels)
     showAndWait(timeDialog.get());
     SaveShot(timeDialog.get(), "time_dialog");
 
-    ScopedWindow<DateTimeDialog> dialog(new DateTimeDialog(
-        nullptr, ptime(date(2024, 12, 10), duration_from_string("10:10:30")), ptime(date(1800, 1, 1)),
-        ptime(date(2026, 12, 16), duration_from_string("23:59:59"))));
+    ScopedWindow<DateTimeDialog> dialog(
+        new DateTimeDialog(nullptr, ptime(date(2024, 12, 10), duration_from_string("10:10:30")),
+                           ptime(date(1800, 1, 1)), ptime(date(2026, 12, 16), duration_from_string("23:59:59"))));
     const wxRect datePanel = dialog->GetDatePanel()->GetRect();
     const wxRect panel = dialog->GetTimePanel()->GetRect();
     EXPECT_EQ(panel.height, datePanel.height);

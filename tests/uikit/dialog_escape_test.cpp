@@ -38,4 +38,4 @@ TEST(DialogEscape, EscapeClicksTheChosenButton)
     }
 }
 
-}  // namespace
+} // namespace

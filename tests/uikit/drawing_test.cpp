@@ -1,8 +1,8 @@
+#include "tests/support/gui_test.h"
 #include "uikit/clipping_region.h"
 #include "uikit/fonts.h"
 #include "uikit/pie.h"
 #include "uikit/text_extent.h"
-#include "tests/support/gui_test.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -96,7 +96,8 @@ TEST(Pie, FillsTheQuadrantsBetweenTheRays)
     };
     for (bool graphicsContext : {false, true}) {
         for (const auto& c : cases) {
-            const wxImage image = drawOnBitmap(120, 120, graphicsContext, [&](wxDC& dc) { drawPie(dc, c.start, c.end); });
+            const wxImage image = drawOnBitmap(120, 120, graphicsContext,
+                                               [&](wxDC& dc) { drawPie(dc, c.start, c.end); });
             for (int q = 0; q < 4; ++q) {
                 EXPECT_EQ(pixel(image, probes[q].x, probes[q].y) == *wxRED, c.filled[q])
                     << "pie " << c.start << " to " << c.end << ", quadrant " << q << ", graphics context "
@@ -215,7 +216,7 @@ TEST(Drawing, Screenshot)
             double end;
             wxColour colour;
         } pies[] = {
-            {0, pi / 2, *wxRED},          {pi / 2, 0, wxColour(0, 128, 0)}, {pi / 4, 5 * pi / 4, *wxBLUE},
+            {0, pi / 2, *wxRED},        {pi / 2, 0, wxColour(0, 128, 0)}, {pi / 4, 5 * pi / 4, *wxBLUE},
             {-pi / 6, pi / 6, *wxCYAN}, {1, 1, wxColour(255, 163, 0)},
         };
         int x = 10;
@@ -236,7 +237,8 @@ TEST(Drawing, Screenshot)
         dc.DrawRectangle(350, 120, 60, 150);
         zvkDrawMultilineText(dc, 352, 270, 150, "Rotated\nupwards", true);
         dc.SetFont(zvkGetBoldFont());
-        zvkDrawMultilineText(dc, 10, 200, 300, "Bold font, \xD0\xBF\xD0\xBE-\xD1\x80\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8", false);
+        zvkDrawMultilineText(dc, 10, 200, 300,
+                             "Bold font, \xD0\xBF\xD0\xBE-\xD1\x80\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8", false);
         dc.SetFont(zvkGetStandardFont());
         zvkDrawMultilineText(dc, 10, 230, 300, "Standard font", false);
     });

@@ -52,7 +52,7 @@ TEST(EntryForm, LabelledRowsOfEveryKindOfField)
     // Inside each field, right of its text.
     const auto background = [&](wxWindow* field) {
         const wxPoint point = field->GetScreenPosition() - frame->GetScreenPosition() +
-                              wxPoint(field->GetSize().x - 8, field->GetSize().y / 2);
+            wxPoint(field->GetSize().x - 8, field->GetSize().y / 2);
         return wxColour(shot.GetRed(point.x, point.y), shot.GetGreen(point.x, point.y), shot.GetBlue(point.x, point.y));
     };
     EXPECT_EQ(background(count), zvkGetWhiteColour());

@@ -26,8 +26,7 @@ struct Delivery {
 
 class Listener : public wxEvtHandler {
 public:
-    Listener(std::string name, std::vector<Delivery>& log, const wxCommandEvent*& sent)
-        : m_name(std::move(name))
+    Listener(std::string name, std::vector<Delivery>& log, const wxCommandEvent*& sent) : m_name(std::move(name))
     {
         Bind(wxEVT_COMMAND_MENU_SELECTED, [this, &log, &sent](wxCommandEvent& event) {
             log.push_back({m_name, event.GetId(), event.GetInt(), &event == sent});

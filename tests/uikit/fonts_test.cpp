@@ -1,9 +1,9 @@
 #include "uikit/fonts.h"
 
+#include "tests/support/gui_test.h"
 #include "uikit/buttons.h"
 #include "uikit/text_extent.h"
 #include "uikit/wx_string.h"
-#include "tests/support/gui_test.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

@@ -41,7 +41,7 @@ bool near(const wxImage& image, wxPoint at, const wxColour& colour)
 {
     const auto close = [](int a, int b) { return std::abs(a - b) <= 3; };
     return close(image.GetRed(at.x, at.y), colour.Red()) && close(image.GetGreen(at.x, at.y), colour.Green()) &&
-           close(image.GetBlue(at.x, at.y), colour.Blue());
+        close(image.GetBlue(at.x, at.y), colour.Blue());
 }
 
 wxColour colourAt(const wxImage& image, wxPoint at)

@@ -75,7 +75,8 @@ TEST(MarkupTextBox, AnEmptyTextMeasuresItsMarginsBorderAndOneCharacter)
 
     // Drawing it paints only border and background.
     box.SetBackground(*wxYELLOW_BRUSH);
-    const wxImage image = drawOnBitmap(60, 40, [&](wxDC& target) { EXPECT_TRUE(box.Draw(target, zvkRect(5, 5, 50, 30))); });
+    const wxImage image = drawOnBitmap(60, 40,
+                                       [&](wxDC& target) { EXPECT_TRUE(box.Draw(target, zvkRect(5, 5, 50, 30))); });
     for (const int x : {5, 6, 53, 54})
         EXPECT_EQ(pixel(image, x, 20), *wxBLACK) << x;
     for (const int y : {5, 6, 33, 34})

@@ -214,7 +214,9 @@ TEST(MenuBar, ButtonsLookFlatUntilHighlighted)
     pressed->SetToggled(true);
     const wxImage shot = SaveShot(frame.get(), "menu_bar");
     ASSERT_TRUE(shot.IsOk());
-    const auto colourAt = [&shot](wxPoint p) { return wxColour(shot.GetRed(p.x, p.y), shot.GetGreen(p.x, p.y), shot.GetBlue(p.x, p.y)); };
+    const auto colourAt = [&shot](wxPoint p) {
+        return wxColour(shot.GetRed(p.x, p.y), shot.GetGreen(p.x, p.y), shot.GetBlue(p.x, p.y));
+    };
     const wxPoint face = pressed->GetScreenPosition() - frame->GetScreenPosition() + wxPoint(3, 3);
     // The pressed look deepens the highlight face a little.
     EXPECT_LT(colourAt(face).Red() + colourAt(face).Green(), 20);

@@ -30,11 +30,7 @@ TEST(Menu, SeparatorsStandOnlyBetweenGroupsThatReceivedItems)
         std::vector<int> filled; // groups that receive an item named after them
         const char* expected;
     } cases[] = {
-        {{3}, "C"},
-        {{1, 3}, "A|-|C"},
-        {{1, 2, 3}, "A|-|B|-|C"},
-        {{2}, "B"},
-        {{}, ""},
+        {{3}, "C"}, {{1, 3}, "A|-|C"}, {{1, 2, 3}, "A|-|B|-|C"}, {{2}, "B"}, {{}, ""},
     };
     for (const auto& c : cases) {
         zvkMenu menu(1);

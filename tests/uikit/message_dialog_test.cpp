@@ -163,8 +163,8 @@ TEST_F(MessageDialogTest, TheFlagsChooseTheIcon)
     const wxBitmap custom = filled(wxColour(0, 160, 0), 24);
     const struct {
         unsigned flags;
-        wxSize size;            // of the icon shown; 0 x 0 for none
-        unsigned char green;    // of the custom picture; 0 for the error icon
+        wxSize size;         // of the icon shown; 0 x 0 for none
+        unsigned char green; // of the custom picture; 0 for the error icon
     } cases[] = {
         {0x3, wxSize(32, 32), 0},
         {0x10010, wxSize(24, 24), 160},
@@ -282,8 +282,9 @@ TEST_F(MessageDialogTest, TheHookIsAskedWithTheCaptionAsShown)
     EXPECT_EQ(dialog.GetReturnCode(), zvkID_CANCEL);
 
     ASSERT_EQ(recorder.requests.size(), 3u);
-    const std::string expected[][2] = {
-        {"Rostrix", "Disk ~B~full~#~"}, {"Rostrix", "Saved"}, {"Own caption", "Which one?"}};
+    const std::string expected[][2] = {{"Rostrix", "Disk ~B~full~#~"},
+                                       {"Rostrix", "Saved"},
+                                       {"Own caption", "Which one?"}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(recorder.requests[i].kind, "message box");
         EXPECT_EQ(recorder.requests[i].caption, expected[i][0]);
@@ -385,9 +386,10 @@ TEST_F(MessageDialogTest, TheDoNotShowRecordIsWrittenOnlyWithTheCheckBoxAndAKey)
 
 TEST_F(MessageDialogTest, ABoxWithIconFourButtonsAndTwoChoices)
 {
-    ScopedWindow<zvkMessageDialog> dialog(new zvkMessageDialog(
-        nullptr, "The file ~B~scan_1R.bmp~#~ already exists in the folder.\nWhat should be done with it?",
-        zvkICON_WARNING, "Copy files"));
+    ScopedWindow<zvkMessageDialog> dialog(
+        new zvkMessageDialog(nullptr,
+                             "The file ~B~scan_1R.bmp~#~ already exists in the folder.\nWhat should be done with it?",
+                             zvkICON_WARNING, "Copy files"));
     dialog->AddYesButton(true);
     dialog->AddYesToAllButton(false);
     dialog->AddNoButton(false);

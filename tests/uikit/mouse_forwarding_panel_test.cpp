@@ -16,10 +16,11 @@ TEST(MouseForwardingPanel, NestedPanelsReactAsTheOuterOne)
 
     wxEventType seenType = wxEVT_NULL;
     wxPoint seen;
-    const wxEventTypeTag<wxMouseEvent> types[] = {wxEVT_LEFT_DOWN,   wxEVT_LEFT_UP,      wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,
-                                 wxEVT_RIGHT_DOWN,  wxEVT_RIGHT_UP,     wxEVT_MOTION,       wxEVT_LEFT_DCLICK,
-                                 wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW,
-                                 wxEVT_MOUSEWHEEL};
+    const wxEventTypeTag<wxMouseEvent> types[] = {wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,      wxEVT_MIDDLE_DOWN,
+                                                  wxEVT_MIDDLE_UP,    wxEVT_RIGHT_DOWN,   wxEVT_RIGHT_UP,
+                                                  wxEVT_MOTION,       wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DCLICK,
+                                                  wxEVT_RIGHT_DCLICK, wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW,
+                                                  wxEVT_MOUSEWHEEL};
     for (const auto& type : types) {
         outer->Bind(type, [&](wxMouseEvent& event) {
             seenType = event.GetEventType();

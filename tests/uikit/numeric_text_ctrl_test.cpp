@@ -21,7 +21,7 @@ void spin(wxSpinButton* button, bool up)
 
 } // namespace
 
-class NumericTextCtrlTest : public EntryFieldTest {};
+class NumericTextCtrlTest : public EntryFieldTest { };
 
 TEST_F(NumericTextCtrlTest, UnsignedFieldsShowTheLimitedValueWhenLeft)
 {
@@ -38,10 +38,16 @@ TEST_F(NumericTextCtrlTest, UnsignedFieldsShowTheLimitedValueWhenLeft)
         const char* shown;
         std::uint32_t value;
     } cases[] = {
-        {field, "20000", "10000", 10000}, {field, "", "1", 1},           {field, "0", "1", 1},
-        {field, "00042", "42", 42},    {field, "4294967296", "10000", 10000},
-        {field, "12ab", "1", 1},       {field, "-5", "1", 1},
-        {hex, "ff", "FF", 255},        {hex, "0x10", "0", 0},           {hex, "100000000", "FFFFFFFF", 4294967295u},
+        {field, "20000", "10000", 10000},
+        {field, "", "1", 1},
+        {field, "0", "1", 1},
+        {field, "00042", "42", 42},
+        {field, "4294967296", "10000", 10000},
+        {field, "12ab", "1", 1},
+        {field, "-5", "1", 1},
+        {hex, "ff", "FF", 255},
+        {hex, "0x10", "0", 0},
+        {hex, "100000000", "FFFFFFFF", 4294967295u},
     };
     for (const auto& c : cases) {
         Edit(c.field, c.typed, other);
@@ -68,10 +74,14 @@ TEST_F(NumericTextCtrlTest, SignedFieldsLeaveOutTheSmallestNumber)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {field, "-2147483648", "-2147483647"}, {field, "-99999999999", "-2147483647"},
-        {field, "2147483648", "2147483647"},   {field, "+12", "12"},
-        {field, "-", "0"},                     {field, "1-2", "0"},
-        {ranged, "-70", "-50"},                {ranged, "70", "50"},
+        {field, "-2147483648", "-2147483647"},
+        {field, "-99999999999", "-2147483647"},
+        {field, "2147483648", "2147483647"},
+        {field, "+12", "12"},
+        {field, "-", "0"},
+        {field, "1-2", "0"},
+        {ranged, "-70", "-50"},
+        {ranged, "70", "50"},
         {ranged, "-7", "-7"},
     };
     for (const auto& c : cases) {
@@ -150,11 +160,18 @@ TEST_F(NumericTextCtrlTest, SpinStepsStayInRangeAndAlwaysNotify)
         bool up;
         const char* shown;
     } steps[] = {
-        {wide, "5", true, "5"},         {wide, "5", false, "5"},       {huge, "300000000", true, "300000000"},
-        {huge, "4294967295", true, "4294967295"}, {huge, "4000000001", false, "1"},
-        {huge, "3999999999", false, "3999999999"}, {whole, "2147483647", true, "2147483647"},
-        {whole, "-2147483647", false, "-2147483647"}, {whole, "-5", false, "-6"},
-        {real, "0.75", true, "1.00"},   {real, "0.80", true, "0.80"},  {real, "0.20", false, "0.20"},
+        {wide, "5", true, "5"},
+        {wide, "5", false, "5"},
+        {huge, "300000000", true, "300000000"},
+        {huge, "4294967295", true, "4294967295"},
+        {huge, "4000000001", false, "1"},
+        {huge, "3999999999", false, "3999999999"},
+        {whole, "2147483647", true, "2147483647"},
+        {whole, "-2147483647", false, "-2147483647"},
+        {whole, "-5", false, "-6"},
+        {real, "0.75", true, "1.00"},
+        {real, "0.80", true, "0.80"},
+        {real, "0.20", false, "0.20"},
         {real, "abc", true, "0.25"},
     };
     for (const auto& s : steps) {

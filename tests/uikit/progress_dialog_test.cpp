@@ -79,10 +79,12 @@ TEST(ProgressDialog, YieldsOnlyWithACancelButton)
     progress.AddPleaseWait(1);
     progress.AddGauge(10, "Files", 0);
     progress.Show(false);
-    for (const auto& update : std::initializer_list<std::function<void()>>{
-             [&] { progress.SetGauge(0, 3); }, [&] { progress.SetGaugeRange(0, 20); },
-             [&] { progress.SetLastGauge(4); }, [&] { progress.SetLastText("Still working", 0); },
-             [&] { progress.AddText("Another line", true, 0); }}) {
+    for (const auto& update :
+         std::initializer_list<std::function<void()>>{[&] { progress.SetGauge(0, 3); },
+                                                      [&] { progress.SetGaugeRange(0, 20); },
+                                                      [&] { progress.SetLastGauge(4); },
+                                                      [&] { progress.SetLastText("Still working", 0); },
+                                                      [&] { progress.AddText("Another line", true, 0); }}) {
         clock.Advance(drawingInterval);
         update();
     }
@@ -158,7 +160,8 @@ TEST(ProgressDialog, TextsShareTheWidthOfTheWidestWithinBounds)
     progress.AddText(medium, true, 0);
     wxDialog* dialog = progress.GetWindow();
     wxWindow* panel = dialog->GetChildren().front();
-    const int extra = (dialog->GetSize() - dialog->GetClientSize()).x + (panel->GetSize() - panel->GetClientSize()).x + 20;
+    const int extra = (dialog->GetSize() - dialog->GetClientSize()).x + (panel->GetSize() - panel->GetClientSize()).x +
+        20;
     const int lowerBound = 300 - extra;
     const int upperBound = 1024 / 2 - extra;
     zvkStaticText* mediumText = controls<zvkStaticText>(progress).front();

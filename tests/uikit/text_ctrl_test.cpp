@@ -25,7 +25,7 @@ Field* named(Field* field, const char* name)
 
 } // namespace
 
-class TextCtrlTest : public EntryFieldTest {};
+class TextCtrlTest : public EntryFieldTest { };
 
 TEST_F(TextCtrlTest, ProgramValuesAreOnlyCommittedAndEditsAlsoChange)
 {
@@ -86,22 +86,41 @@ TEST_F(TextCtrlTest, FiltersDropWhatTheFieldCannotHold)
         int character;
         bool passes;
     } cases[] = {
-        {plain, 'a', 'a', true},           {plain, 0, cyrillic, true},
-        {unsignedField, '7', '7', true},   {unsignedField, 'a', 'a', false},  {unsignedField, 'Z', 'Z', false},
-        {unsignedField, 0, cyrillic, false}, {unsignedField, 0xE9, 0xE9, false}, {unsignedField, '-', '-', false},
-        {unsignedField, ' ', ' ', false},  {unsignedField, WXK_BACK, WXK_BACK, true},
-        {unsignedField, WXK_DELETE, WXK_DELETE, true}, {unsignedField, WXK_LEFT, WXK_NONE, true},
-        {unsignedField, WXK_HOME, WXK_NONE, true}, {unsignedField, WXK_RETURN, WXK_RETURN, true},
-        {hex, 'a', 'a', true},             {hex, 'F', 'F', true},             {hex, 'g', 'g', false},
-        {hex, 0, cyrillic, false},         {hex, WXK_BACK, WXK_BACK, true},   {hex, WXK_RIGHT, WXK_NONE, true},
-        {signedField, '-', '-', true},     {signedField, '+', '+', true},     {signedField, '.', '.', false},
+        {plain, 'a', 'a', true},
+        {plain, 0, cyrillic, true},
+        {unsignedField, '7', '7', true},
+        {unsignedField, 'a', 'a', false},
+        {unsignedField, 'Z', 'Z', false},
+        {unsignedField, 0, cyrillic, false},
+        {unsignedField, 0xE9, 0xE9, false},
+        {unsignedField, '-', '-', false},
+        {unsignedField, ' ', ' ', false},
+        {unsignedField, WXK_BACK, WXK_BACK, true},
+        {unsignedField, WXK_DELETE, WXK_DELETE, true},
+        {unsignedField, WXK_LEFT, WXK_NONE, true},
+        {unsignedField, WXK_HOME, WXK_NONE, true},
+        {unsignedField, WXK_RETURN, WXK_RETURN, true},
+        {hex, 'a', 'a', true},
+        {hex, 'F', 'F', true},
+        {hex, 'g', 'g', false},
+        {hex, 0, cyrillic, false},
+        {hex, WXK_BACK, WXK_BACK, true},
+        {hex, WXK_RIGHT, WXK_NONE, true},
+        {signedField, '-', '-', true},
+        {signedField, '+', '+', true},
+        {signedField, '.', '.', false},
         {signedField, 0, cyrillic, false},
-        {real, '.', '.', true},            {real, '-', '-', true},            {real, 'e', 'e', false},
-        {real, ',', ',', false},           {real, 0, cyrillic, false},
+        {real, '.', '.', true},
+        {real, '-', '-', true},
+        {real, 'e', 'e', false},
+        {real, ',', ',', false},
+        {real, 0, cyrillic, false},
         // Shown every key, the hexadecimal filter keeps only Delete and the
         // keys that type nothing.
-        {allKeys, WXK_BACK, WXK_BACK, false}, {allKeys, WXK_DELETE, WXK_DELETE, true},
-        {allKeys, WXK_LEFT, WXK_NONE, true}, {allKeys, 'c', 'c', true},
+        {allKeys, WXK_BACK, WXK_BACK, false},
+        {allKeys, WXK_DELETE, WXK_DELETE, true},
+        {allKeys, WXK_LEFT, WXK_NONE, true},
+        {allKeys, 'c', 'c', true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(passes(c.field, c.keyCode, c.character), c.passes)
@@ -127,8 +146,8 @@ TEST_F(TextCtrlTest, ArrowsAtTheEndsOfTheTextMoveToTheNeighbours)
         long caret;
         wxWindow* focus;
     } cases[] = {
-        {WXK_LEFT, 0, previous}, {WXK_UP, 0, previous},  {WXK_RIGHT, 2, next}, {WXK_DOWN, 2, next},
-        {WXK_LEFT, 1, field},    {WXK_RIGHT, 1, field},  {WXK_RIGHT, 0, field}, {WXK_LEFT, 2, field},
+        {WXK_LEFT, 0, previous}, {WXK_UP, 0, previous}, {WXK_RIGHT, 2, next},  {WXK_DOWN, 2, next},
+        {WXK_LEFT, 1, field},    {WXK_RIGHT, 1, field}, {WXK_RIGHT, 0, field}, {WXK_LEFT, 2, field},
     };
     for (const auto& c : cases) {
         Focus(field);
@@ -153,8 +172,8 @@ TEST_F(TextCtrlTest, ArrowsAtTheEndsOfTheTextMoveToTheNeighbours)
 TEST_F(TextCtrlTest, ColoursShowTheState)
 {
     const wxColour textColour = (new wxTextCtrl(panel, wxID_ANY))->GetForegroundColour();
-    const wxColour richBackground = (new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_RICH2))
-                                        ->GetBackgroundColour();
+    const wxColour richBackground =
+        (new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_RICH2))->GetBackgroundColour();
     const std::pair<wxColour, wxColour> normal{zvkGetWhiteColour(), textColour};
     const std::pair<wxColour, wxColour> readOnly{zvkGetButtonFaceColour(), zvkGetBlackColour()};
     const std::pair<wxColour, wxColour> disabled{zvkGetButtonFaceColour(), zvkGetGreyTextColour()};

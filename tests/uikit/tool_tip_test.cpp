@@ -101,5 +101,4 @@ TEST(ToolTip, MouseEventsGoOnToTheParentAtTheSameScreenPoint)
         EXPECT_EQ(seenType, type);
         EXPECT_EQ(frame->ClientToScreen(seen), text->ClientToScreen(wxPoint(4, 3)));
     }
-
 }

@@ -315,10 +315,9 @@ TEST_F(WizardTest, PageMenuButtonOnlyWithMoreThanOneEnabledPage)
 TEST_F(WizardTest, MenusAreFilledBeforeTheyOpen)
 {
     makeDemo();
-    EXPECT_EQ(itemsOf(openMenu(pageMenuId)), (std::vector<Item>{{"Next", true, false},
-                                                                 {"-", true, false},
-                                                                 {"First", true, true},
-                                                                 {"Third", true, false}}));
+    EXPECT_EQ(
+        itemsOf(openMenu(pageMenuId)),
+        (std::vector<Item>{{"Next", true, false}, {"-", true, false}, {"First", true, true}, {"Third", true, false}}));
     first->flags = zvkWizardPageShowDisabledNavigation;
     EXPECT_EQ(itemsOf(openMenu(pageMenuId)).at(1), (Item{"Previous", false, false}));
 
@@ -408,9 +407,7 @@ TEST_F(WizardTest, ModalRunEndsWithTheButtonsCode)
 {
     makeDemo();
     wizard->Hide();
-    wizard->CallAfter([this] {
-        wizard->AddRightButton(zvkIds.WizardOk.GetId(), "OK", wxNullBitmap, 0)->Click();
-    });
+    wizard->CallAfter([this] { wizard->AddRightButton(zvkIds.WizardOk.GetId(), "OK", wxNullBitmap, 0)->Click(); });
     EXPECT_EQ(wizard->ShowModal(), wxID_OK);
 }
 

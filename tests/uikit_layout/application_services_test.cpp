@@ -7,8 +7,8 @@ namespace {
 struct DebugServices : zvkApplicationServices {
     explicit DebugServices(bool debugMode) : debug(debugMode) { zvkSetApplicationServices(this); }
     ~DebugServices() override { zvkSetApplicationServices(nullptr); }
-    void ShowHelp() override {}
-    void SetExitCode(int) override {}
+    void ShowHelp() override { }
+    void SetExitCode(int) override { }
     bool IsDebugMode() const override { return debug; }
     bool debug;
 };

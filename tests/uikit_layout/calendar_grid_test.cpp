@@ -39,11 +39,11 @@ TEST(CalendarGrid, ClicksChooseADayOfTheShownMonthWithinTheBounds)
         {6 * w + 1, h + 1, date(2024, 12, 1)},
         {0, 2 * h, date(2024, 12, 2)},
         {3 * w + w - 1, 3 * h + h - 1, date(2024, 12, 12)},
-        {5 * w, 3 * h, date(2024, 12, 14)},     // 14th, the bound not reached
-        {3 * w, 0, std::nullopt},               // header row
-        {2 * w, h + 3, std::nullopt},           // empty cell before the 1st
-        {2 * w, 6 * h, std::nullopt},           // empty cell after the 31st
-        {5 * w, 4 * h, std::nullopt},           // 21st, past the upper bound
+        {5 * w, 3 * h, date(2024, 12, 14)}, // 14th, the bound not reached
+        {3 * w, 0, std::nullopt},           // header row
+        {2 * w, h + 3, std::nullopt},       // empty cell before the 1st
+        {2 * w, 6 * h, std::nullopt},       // empty cell after the 31st
+        {5 * w, 4 * h, std::nullopt},       // 21st, past the upper bound
         {6 * w, 3 * h, date(2024, 12, 15)},
     };
     for (const auto& c : cases)

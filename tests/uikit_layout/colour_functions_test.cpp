@@ -6,8 +6,8 @@ namespace {
 
 std::string rgb(const wxColour& colour)
 {
-    return std::to_string(colour.Red()) + "," + std::to_string(colour.Green()) + "," + std::to_string(colour.Blue())
-           + (colour.Alpha() == wxALPHA_OPAQUE ? "" : " translucent");
+    return std::to_string(colour.Red()) + "," + std::to_string(colour.Green()) + "," + std::to_string(colour.Blue()) +
+        (colour.Alpha() == wxALPHA_OPAQUE ? "" : " translucent");
 }
 
 const wxColour white(255, 255, 255);
@@ -33,9 +33,9 @@ TEST(ColourFunctions, ShiftStopsOrWrapsAtTheRangeEnds)
     } cases[] = {
         {wxColour(250, 10, 128), 10, false, "255,20,138"},
         {wxColour(250, 10, 128), 10, true, "10,20,138"},
-        {wxColour(245, 244, 0), 10, false, "255,254,10"},  // step < 255 - channel decides
+        {wxColour(245, 244, 0), 10, false, "255,254,10"}, // step < 255 - channel decides
         {wxColour(245, 244, 0), 10, true, "5,254,10"},
-        {wxColour(30, 31, 255), -30, false, "0,1,225"},    // a channel equal to |step| stops
+        {wxColour(30, 31, 255), -30, false, "0,1,225"}, // a channel equal to |step| stops
         {wxColour(30, 31, 255), -30, true, "250,1,225"},
         {wxColour(0, 127, 128), -128, true, "122,249,250"},
         {wxColour(255, 0, 1), 127, true, "132,127,128"},

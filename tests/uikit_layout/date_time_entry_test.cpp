@@ -23,8 +23,8 @@ zvkDateTimeFieldTexts dateFields(const char* day, const char* month, const char*
 TEST(DateTimeEntry, DateFieldsAreCheckedAgainstTheCalendarAndTheBounds)
 {
     const ptime lower(date(1800, 1, 1));
-    const ptime upper(date(2026, 12, 16), boost::posix_time::hours(23) + boost::posix_time::minutes(59) +
-                                              boost::posix_time::seconds(59));
+    const ptime upper(date(2026, 12, 16),
+                      boost::posix_time::hours(23) + boost::posix_time::minutes(59) + boost::posix_time::seconds(59));
     const ptime value(date(2007, 12, 16));
     const struct {
         const char *day, *month, *year;
@@ -57,8 +57,8 @@ TEST(DateTimeEntry, DateFieldsAreCheckedAgainstTheCalendarAndTheBounds)
 TEST(DateTimeEntry, TimeFieldsAddUpAsADuration)
 {
     const ptime lower(date(1800, 1, 1));
-    const ptime upper(date(2026, 12, 16), boost::posix_time::hours(23) + boost::posix_time::minutes(59) +
-                                              boost::posix_time::seconds(59));
+    const ptime upper(date(2026, 12, 16),
+                      boost::posix_time::hours(23) + boost::posix_time::minutes(59) + boost::posix_time::seconds(59));
     const ptime value(date(2020, 5, 10), boost::posix_time::duration_from_string("10:15:42"));
 
     zvkDateTimeFieldTexts time;

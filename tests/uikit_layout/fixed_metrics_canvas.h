@@ -74,7 +74,7 @@ public:
             marks += "[p" + std::to_string(state.pointSize) + "]";
         if (state.colour != zvkMarkupColour())
             marks += "[c" + std::to_string(state.colour.red) + "," + std::to_string(state.colour.green) + "," +
-                     std::to_string(state.colour.blue) + "]";
+                std::to_string(state.colour.blue) + "]";
         return marks;
     }
 

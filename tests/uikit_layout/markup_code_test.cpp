@@ -24,8 +24,8 @@ zvkMarkupFontState blueState()
 
 struct CodeCase {
     std::string text;
-    std::string marks;        // of the state after the group
-    std::size_t stackSize;    // after the group, from one blue entry
+    std::string marks;     // of the state after the group
+    std::size_t stackSize; // after the group, from one blue entry
     bool closed;
     int advance;
 };
@@ -53,8 +53,8 @@ const CodeCase codeCases[] = {
     {"~iU~", "[I][U]", 2, true, 0},
     {"~LS~", "[L][S]", 2, true, 0},
     {"~XYZ!~", "", 2, true, 0},
-    {"~P~B~", "[B]", 2, true, 0},     // the letter after P is passed over, closing tilde and all
-    {"~T(3)~", "", 1, true, 3},       // T saves no state
+    {"~P~B~", "[B]", 2, true, 0}, // the letter after P is passed over, closing tilde and all
+    {"~T(3)~", "", 1, true, 3},   // T saves no state
     {"~T(-2x)~", "", 1, true, -2},
     {"~T(x)~", "", 1, true, 0},
     {"~T(99999999999)~", "", 1, true, 2147483647},
@@ -65,8 +65,8 @@ const CodeCase codeCases[] = {
     {"~B", "", 1, false, 0},            // unclosed: nothing changes
     {"~#", "", 1, false, 0},
     {"~C(1,2,3", "", 1, false, 0},
-    {"~T(5", "", 1, false, 5},          // but its advance counts
-    {"~P", "", 1, false, 0},            // nothing after the letter is read
+    {"~T(5", "", 1, false, 5}, // but its advance counts
+    {"~P", "", 1, false, 0},   // nothing after the letter is read
     {"~C", "", 1, false, 0},
     {"~T", "", 1, false, 0},
 };
@@ -128,7 +128,6 @@ TEST(MarkupStateStack, KeepsTheNewestSixtyFourStates)
     EXPECT_EQ(stack.Peek(63)->pointSize, 37);
     EXPECT_EQ(stack.Peek(64), nullptr);
     EXPECT_EQ(stack.Pop()->pointSize, 100);
-    while (stack.Pop()) {
-    }
+    while (stack.Pop()) { }
     EXPECT_FALSE(stack.Pop());
 }

@@ -117,8 +117,8 @@ TEST(MarkupLayout, TheRectanglesCornerPlacesTheText)
 {
     FixedMetricsCanvas canvas;
     zvkMarkupStateStack stack;
-    const zvkPoint size =
-        zvkLayoutMarkup(canvas, {"a b", zvkMarkupAlignRight, 4, true, 0}, stack, zvkRect(100, 50, 40, 30), true);
+    const zvkPoint size = zvkLayoutMarkup(canvas, {"a b", zvkMarkupAlignRight, 4, true, 0}, stack,
+                                          zvkRect(100, 50, 40, 30), true);
     EXPECT_EQ(size, zvkPoint(40, 12));
     EXPECT_EQ(canvas.Drawing(), "a@125,50 b@135,50");
 }
@@ -161,7 +161,10 @@ TEST(MarkupLayout, TenThousandGroupsLeftOpenKeepTheNewestStates)
 TEST(MarkupLayout, EscapedOutsideTextIsDrawnAsItIs)
 {
     const std::string path = zvkMarkupEscape("C:/a~B~b~");
-    EXPECT_EQ(path, "C:/a\u223C" "B\u223C" "b\u223C");
+    EXPECT_EQ(path,
+              "C:/a\u223C"
+              "B\u223C"
+              "b\u223C");
     EXPECT_EQ(layOut("~B~" + path, 200).drawing, path + "[B]@0,0");
     EXPECT_EQ(zvkMarkupEscape(""), "");
     EXPECT_EQ(zvkMarkupEscape("\xd0\x96~~"), "\xd0\x96\u223C\u223C");

@@ -29,11 +29,21 @@ const PrefixCase prefixCases[] = {
     {{"abc", ""}, "", ""},
     // Two-byte characters that share their first byte.
     {{"a\xC3\xA9", "a\xC3\xA8"}, "\\", "a"},
-    {{"\xC3\xA9" "1", "\xC3\xA9" "2"}, "\\", "\xC3\xA9"},
+    {{"\xC3\xA9"
+      "1",
+      "\xC3\xA9"
+      "2"},
+     "\\",
+     "\xC3\xA9"},
     // Four-byte characters that differ in the last byte.
     {{"x\xF0\x9F\x98\x80", "x\xF0\x9F\x98\x81"}, "", "x"},
     // Stray bytes that start no character are kept as they are.
-    {{"a\x80" "1", "a\x80" "2"}, "", "a\x80"},
+    {{"a\x80"
+      "1",
+      "a\x80"
+      "2"},
+     "",
+     "a\x80"},
 };
 
 TEST(CommonPrefix, IsCutAfterTheLastSeparatorAndNeverInsideACharacter)

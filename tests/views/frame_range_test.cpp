@@ -43,16 +43,16 @@ struct RecordedEvent {
 // A shown frame holding one panel of the given style; it records the range
 // events that reach it.
 struct PanelFixture {
-    explicit PanelFixture(int style)
-        : frame(new wxFrame(nullptr, wxID_ANY, "Range", wxPoint(0, 0), wxSize(420, 160)))
+    explicit PanelFixture(int style) : frame(new wxFrame(nullptr, wxID_ANY, "Range", wxPoint(0, 0), wxSize(420, 160)))
     {
         auto* background = new zvkPanel(frame.get());
         panel = new zvkQZRFrameRangePanel(background, 4321, style);
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(panel, 0, wxEXPAND | wxALL, 5);
         background->SetSizer(column);
-        frame->Bind(zvkEVT_FRAME_RANGE_CHANGED,
-                    [this](wxCommandEvent& event) { events.push_back({event.GetId(), event.GetEventObject()}); });
+        frame->Bind(zvkEVT_FRAME_RANGE_CHANGED, [this](wxCommandEvent& event) {
+            events.push_back({event.GetId(), event.GetEventObject()});
+        });
     }
 
     bool Show()
@@ -110,8 +110,11 @@ TEST(FrameRangePanel, FramesAreShownOneBasedWithinTheRange)
     EXPECT_EQ(panel.GetToFrame(), n - 1);
 
     // Outside the range the nearest end is shown; the panel keeps no order.
-    const std::vector<std::pair<std::uint32_t, std::string>> cases = {
-        {7, "8"}, {49, "50"}, {50, "50"}, {4000000000u, "50"}, {4294967295u, "1"}};
+    const std::vector<std::pair<std::uint32_t, std::string>> cases = {{7, "8"},
+                                                                      {49, "50"},
+                                                                      {50, "50"},
+                                                                      {4000000000u, "50"},
+                                                                      {4294967295u, "1"}};
     for (const auto& [frame, shown] : cases) {
         panel.SetToFrame(frame);
         EXPECT_EQ(textOf(panel.GetToField()), shown) << frame;
@@ -135,8 +138,10 @@ TEST(FrameRangePanel, FramesAreShownOneBasedWithinTheRange)
 // 1, whose + 1 would wrap to 0), leaves the range in force.
 TEST(FrameRangePanel, ImpossibleRangesChangeNothing)
 {
-    const std::vector<std::pair<std::uint32_t, std::uint32_t>> impossible = {
-        {5, 3}, {0, 4294967295u}, {7, 4294967295u}, {1, 0}};
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> impossible = {{5, 3},
+                                                                             {0, 4294967295u},
+                                                                             {7, 4294967295u},
+                                                                             {1, 0}};
     for (const auto& [first, last] : impossible) {
         PanelFixture fixture(0);
         zvkQZRFrameRangePanel& panel = *fixture.panel;
@@ -199,7 +204,8 @@ TEST(FrameRangePanel, StyleGivesCaptionAndGroupBox)
         bool groupBox;
         bool caption;
     };
-    for (const Case& c : {Case{0, false, false}, Case{0x1, true, false}, Case{0x2, false, true}, Case{0x3, true, true}}) {
+    for (const Case& c :
+         {Case{0, false, false}, Case{0x1, true, false}, Case{0x2, false, true}, Case{0x3, true, true}}) {
         PanelFixture fixture(c.style);
         zvkQZRFrameRangePanel& panel = *fixture.panel;
         EXPECT_EQ(panel.GetGroupBox() != nullptr, c.groupBox) << c.style;
@@ -337,9 +343,11 @@ TEST(FrameRangeDialog, ModalHookAnswersWithoutShowing)
 
 TEST(FrameRangeDialog, TextsInEnglishAndRussian)
 {
-    const std::vector<std::pair<const char*, const char*>> english = {
-        {"LblFrameRange", "Effective range of frames"}, {"LblFromFrame", "from:"}, {"LblToFrame", "to:"},
-        {"BtnOk", "OK"}, {"BtnCancel", "Cancel"}};
+    const std::vector<std::pair<const char*, const char*>> english = {{"LblFrameRange", "Effective range of frames"},
+                                                                      {"LblFromFrame", "from:"},
+                                                                      {"LblToFrame", "to:"},
+                                                                      {"BtnOk", "OK"},
+                                                                      {"BtnCancel", "Cancel"}};
     ASSERT_TRUE(zvkSetLanguage(0));
     for (const auto& [key, text] : english) {
         EXPECT_EQ(zvkTranslate("tr_QZRFrameRange", key), text);

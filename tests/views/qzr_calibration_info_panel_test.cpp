@@ -36,8 +36,8 @@ class DebugServices : public zvkApplicationServices {
 public:
     explicit DebugServices(bool debugMode) : debug(debugMode) { zvkSetApplicationServices(this); }
     ~DebugServices() override { zvkSetApplicationServices(nullptr); }
-    void ShowHelp() override {}
-    void SetExitCode(int) override {}
+    void ShowHelp() override { }
+    void SetExitCode(int) override { }
     bool IsDebugMode() const override { return debug; }
     bool debug;
 };
@@ -183,8 +183,8 @@ TEST(CalibrationInfoPanel, TablesShowTheRecordAndMarkRowsOverTheirLimits)
 
     wxListView* images = fixture.panel->GetImageTable();
     ASSERT_EQ(images->GetColumnCount(), 6);
-    const std::vector<std::string> headings = {"File name", "Date and time of capture", "Inner radius irregularity",
-                                               "Area error", "Intensity error", ""};
+    const std::vector<std::string> headings = {"File name",  "Date and time of capture", "Inner radius irregularity",
+                                               "Area error", "Intensity error",          ""};
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(columnOf(images, column).GetText().utf8_string(), headings[column]) << column;
     EXPECT_EQ(columnOf(images, 0).GetAlign(), wxLIST_FORMAT_LEFT);
@@ -218,7 +218,7 @@ TEST(CalibrationInfoPanel, SeriesErrorsOfDaskorModelsOnlyInDebugMode)
         fixture.panel->SetCalibration(series("/data/calibration", c.model));
         wxListView* values = fixture.panel->GetValueTable();
         const std::string where = std::to_string(c.model.deviceType) + "." + std::to_string(c.model.deviceSubtype) +
-                                  (c.debug ? " debug" : "");
+            (c.debug ? " debug" : "");
         EXPECT_EQ(values->GetItemCount(), c.shown ? 11 : 8) << where;
         for (const std::string& label : errorRows)
             EXPECT_EQ(findRow(values, label) >= 0, c.shown) << where << ": " << label;

@@ -43,8 +43,8 @@ zvkQZRImage standardImage()
 // popup and records the menus instead of running them.
 class TestDataWindow : public zvkQZRDataWindow {
 public:
-    using zvkQZRDataWindow::zvkQZRDataWindow;
     using zvkQZRDataWindow::UpdateLayout;
+    using zvkQZRDataWindow::zvkQZRDataWindow;
 
     void SetAttributes(const zvkQZRAttributes& attributes) override { GetImagePanel()->SetAttributes(attributes); }
     void SetNoiseFilter(const zvkQZRNoiseFilterParameters& filter) override { GetImagePanel()->SetNoiseFilter(filter); }
@@ -71,7 +71,7 @@ public:
         GetImagePanel()->SetImage(standardImage(), true);
         return true;
     }
-    void Unload() override {}
+    void Unload() override { }
 
     struct Popup {
         std::vector<std::string> labels; // separators as "-"
@@ -113,8 +113,7 @@ struct Notice {
 
 // A shown frame whose panel holds one data window and records what reaches it.
 struct WindowFixture {
-    explicit WindowFixture(int style = zvkDW_SELECTABLE, const std::string& title = "",
-                           wxSize size = wxSize(324, 260))
+    explicit WindowFixture(int style = zvkDW_SELECTABLE, const std::string& title = "", wxSize size = wxSize(324, 260))
         : frame(new wxFrame(nullptr, wxID_ANY, "Data window", wxPoint(0, 0), wxSize(400, 300)))
     {
         frame->SetClientSize(size + wxSize(20, 20));
@@ -281,7 +280,8 @@ TEST(DataWindow, ColoursShowHighlightAndSelection)
         EXPECT_EQ(pixel(shot, title, c.title), text(c.title));
         const wxPoint number = interior + f.window->GetNumberLabel()->GetPosition() + wxPoint(2, 2);
         EXPECT_EQ(pixel(shot, number, c.number), text(c.number));
-        EXPECT_EQ(pixel(shot, interior + f.window->GetTitleLabel()->GetPosition() + wxPoint(0, 4), *wxBLACK), text(*wxBLACK))
+        EXPECT_EQ(pixel(shot, interior + f.window->GetTitleLabel()->GetPosition() + wxPoint(0, 4), *wxBLACK),
+                  text(*wxBLACK))
             << "label frame";
     }
 
@@ -305,14 +305,16 @@ TEST(DataWindow, ClicksHighlightAndControlClicksToggleTheSelection)
     f.notices.clear();
     f.mouse(wxEVT_LEFT_UP, corner, true);
     f.mouse(wxEVT_LEFT_UP, corner, true);
-    EXPECT_EQ(f.types(), (std::vector<wxEventType>{zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_SELECTED,
-                                                   zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_UNSELECTED}));
+    EXPECT_EQ(f.types(),
+              (std::vector<wxEventType>{zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_SELECTED,
+                                        zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_UNSELECTED}));
 
     f.notices.clear();
     f.mouse(wxEVT_LEFT_DCLICK, corner);
     f.mouse(wxEVT_RIGHT_DCLICK, corner);
-    EXPECT_EQ(f.types(), (std::vector<wxEventType>{zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_CLICKED,
-                                                   zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_DCLICKED}));
+    EXPECT_EQ(f.types(),
+              (std::vector<wxEventType>{zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_CLICKED,
+                                        zvkEVT_DATA_WINDOW_HIGHLIGHTED, zvkEVT_DATA_WINDOW_DCLICKED}));
 }
 
 TEST(DataWindow, PopupListsCopyOwnerSelectionAndSubclassCommands)
@@ -321,8 +323,9 @@ TEST(DataWindow, PopupListsCopyOwnerSelectionAndSubclassCommands)
     f.window->LoadFile("still.bmp");
     f.mouse(wxEVT_RIGHT_UP, wxPoint(5, 6));
     ASSERT_EQ(f.window->popups.size(), 1u);
-    EXPECT_EQ(f.window->popups[0].labels, (std::vector<std::string>{"Copy to clipboard", "-", "Owner command", "-",
-                                                                   "Select", "-", "Subclass command"}));
+    EXPECT_EQ(f.window->popups[0].labels,
+              (std::vector<std::string>{"Copy to clipboard", "-", "Owner command", "-", "Select", "-",
+                                        "Subclass command"}));
     EXPECT_EQ(f.window->popups[0].position, wxPoint(5, 6));
     EXPECT_TRUE(f.window->IsHighlighted());
     EXPECT_EQ(f.types().back(), zvkEVT_POPUP_MENU_CLOSED);
@@ -376,11 +379,12 @@ TEST(DataWindow, EditNotificationsBecomeTheWindowsAndTheReadOutPassesUnchanged)
     zvkQZRImageMouseMoveEvent readOut(panel->GetId());
     readOut.SetEventObject(panel);
     panel->GetEventHandler()->ProcessEvent(readOut);
-    EXPECT_EQ(f.notices, (std::vector<Notice>{{zvkEVT_QZR_IMAGE_SECTORS_CHANGED, 7300, f.window},
-                                              {zvkEVT_QZR_IMAGE_CENTER_CHANGED, 7300, f.window},
-                                              {zvkEVT_QZR_IMAGE_MODIFIED, 7300, f.window},
-                                              {zvkEVT_QZR_IMAGE_EDIT_MODE, 7300, f.window},
-                                              {zvkEVT_QZR_IMAGE_MOUSE_MOVE, panel->GetId(), panel}}));
+    EXPECT_EQ(f.notices,
+              (std::vector<Notice>{{zvkEVT_QZR_IMAGE_SECTORS_CHANGED, 7300, f.window},
+                                   {zvkEVT_QZR_IMAGE_CENTER_CHANGED, 7300, f.window},
+                                   {zvkEVT_QZR_IMAGE_MODIFIED, 7300, f.window},
+                                   {zvkEVT_QZR_IMAGE_EDIT_MODE, 7300, f.window},
+                                   {zvkEVT_QZR_IMAGE_MOUSE_MOVE, panel->GetId(), panel}}));
 }
 
 TEST(DataWindow, SectorEditorCommandAppliesTheEditedSetAndTellsTheParent)
@@ -410,8 +414,9 @@ TEST(DataWindow, SectorEditorCommandAppliesTheEditedSetAndTellsTheParent)
     f.window->GetEventHandler()->ProcessEvent(command);
     EXPECT_EQ(f.window->sectorSetsGiven, (std::vector<std::uint32_t>{4}));
     EXPECT_EQ(f.window->GetImage().GetAttributes().GetSectorSet().GetCount(), 4u);
-    EXPECT_EQ(f.notices, (std::vector<Notice>{{zvkEVT_QZR_IMAGE_SECTORS_CHANGED, 7300, f.window},
-                                              {zvkEVT_QZR_IMAGE_MODIFIED, 7300, f.window}}));
+    EXPECT_EQ(f.notices,
+              (std::vector<Notice>{{zvkEVT_QZR_IMAGE_SECTORS_CHANGED, 7300, f.window},
+                                   {zvkEVT_QZR_IMAGE_MODIFIED, 7300, f.window}}));
 }
 
 TEST(DataWindow, Screenshots)

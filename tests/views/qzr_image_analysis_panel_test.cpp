@@ -139,8 +139,9 @@ TEST(AnalysisPanel, TheCalibrationPageComesAndGoesWithTheImagesCalibration)
     EXPECT_FALSE(f.fileChoiceShown());
 
     f.panel->SetImage(f.still("1R.bmp", true));
-    EXPECT_EQ(f.pageTitles(), (std::vector<std::string>{"QZR Image", "Spectrum", "Parameters", "Information",
-                                                        "Isoline", "Calibration data"}));
+    EXPECT_EQ(f.pageTitles(),
+              (std::vector<std::string>{"QZR Image", "Spectrum", "Parameters", "Information", "Isoline",
+                                        "Calibration data"}));
     EXPECT_EQ(f.panel->GetNotebook()->GetPage(5), f.panel->GetCalibrationPage());
     EXPECT_EQ(f.panel->GetCalibrationInfoPanel()->GetParent(), f.panel->GetCalibrationPage());
     EXPECT_TRUE(f.panel->GetCalibrationInfoPanel()->GetCalibration().IsValid());
@@ -331,8 +332,9 @@ TEST(AnalysisPanel, PagesShowTheImagesValuesFactsAndIsolines)
     EXPECT_EQ(facts[0][0], "Date and time of capture");
     EXPECT_EQ(facts[2], (std::vector<std::string>{"Image size", "(320, 240)"}));
     const zvkQZREllipseSemiaxes& semiaxes = shown.GetAttributes().GetEllipseSemiaxes();
-    EXPECT_EQ(facts[5], (std::vector<std::string>{"Ellipse semiaxes", std::to_string(semiaxes.b) + ", " +
-                                                                          std::to_string(semiaxes.a)}));
+    EXPECT_EQ(facts[5],
+              (std::vector<std::string>{"Ellipse semiaxes",
+                                        std::to_string(semiaxes.b) + ", " + std::to_string(semiaxes.a)}));
 
     zvkPlotWindow* plot = f.panel->GetIsolinePlot();
     ASSERT_EQ(plot->GetCurveCount(), 3u);

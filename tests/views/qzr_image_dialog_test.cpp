@@ -25,8 +25,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +37,8 @@ class DebugServices : public zvkApplicationServices {
 public:
     explicit DebugServices(bool debugMode) : debug(debugMode) { zvkSetApplicationServices(this); }
     ~DebugServices() override { zvkSetApplicationServices(nullptr); }
-    void ShowHelp() override {}
-    void SetExitCode(int) override {}
+    void ShowHelp() override { }
+    void SetExitCode(int) override { }
     bool IsDebugMode() const override { return debug; }
     bool debug;
 };
@@ -240,8 +240,7 @@ TEST(ImageDialog, SpectrumFileDialogRequest)
     EXPECT_EQ(requests[0].filters[0].first, "Text files (*.txt)");
     EXPECT_EQ(requests[0].filters[0].second, "*.txt");
     EXPECT_TRUE(requests[0].path.empty());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stills.folder.path()), {}), 1)
-        << "only the still";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stills.folder.path()), {}), 1) << "only the still";
 
     // An empty image has no spectrum to save: no file dialog.
     zvkQZRImageDialog empty(nullptr, "empty", zvkQZRImage());
@@ -281,8 +280,7 @@ TEST(ImageDialog, ScreenshotsOfEveryPage)
         for (std::size_t page = 0; page < pages.size(); ++page) {
             notebook->SetSelection(page);
             Settle();
-            const std::string name =
-                std::string("image_dialog_") + pages[page] + (language == 0 ? "_en" : "_ru");
+            const std::string name = std::string("image_dialog_") + pages[page] + (language == 0 ? "_en" : "_ru");
             EXPECT_TRUE(SaveShot(&dialog, name).IsOk()) << name;
         }
         dialog.Hide();

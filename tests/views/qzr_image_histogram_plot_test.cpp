@@ -60,7 +60,7 @@ struct HistogramFixture {
         frame->Show();
         EXPECT_TRUE(WaitFor([&] {
             return plot->IsShownOnScreen() && plot->GetClientSize() == wxSize(width, height) &&
-                   plot->GetGeometry().plotHeight > 0;
+                plot->GetGeometry().plotHeight > 0;
         }));
     }
 
@@ -173,7 +173,8 @@ TEST(HistogramPlot, OnePixelMakesABarOfOnePixel)
     const wxColour bar = pixel(shot, fixture.barX(220), fixture.base() - 1);
     EXPECT_TRUE(bar == blue || bar == noiseGrey);
     EXPECT_EQ(pixel(shot, fixture.barX(220), fixture.base() - 2), *wxWHITE);
-    EXPECT_EQ(pixel(shot, fixture.barX(30), fixture.geometry().plotTop + 1), pixel(shot, fixture.barX(30), fixture.base() - 1));
+    EXPECT_EQ(pixel(shot, fixture.barX(30), fixture.geometry().plotTop + 1),
+              pixel(shot, fixture.barX(30), fixture.base() - 1));
 }
 
 TEST(HistogramPlot, EmptyImageShowsGreyAndNoBars)
@@ -243,14 +244,14 @@ TEST(HistogramPlot, TextsInEnglishAndRussian)
     ModalRecorder recorder;
     for (const int language : {0, 1}) {
         ASSERT_TRUE(zvkSetLanguage(language));
-        for (const auto& [dictionary, key] : std::vector<std::pair<std::string, std::string>>{
-                 {"tr_QZRImageAnalysisPanel", "Intensity"},
-                 {"tr_QZRImageAnalysisPanel", "PixelCount"},
-                 {"tr_PlotScaleDialog", "Title"},
-                 {"tr_PlotScaleDialog", "LblMinValue"},
-                 {"tr_PlotScaleDialog", "LblMaxValue"},
-                 {"tr_PlotScaleDialog", "BtnOk"},
-                 {"tr_PlotScaleDialog", "BtnCancel"}}) {
+        for (const auto& [dictionary, key] :
+             std::vector<std::pair<std::string, std::string>>{{"tr_QZRImageAnalysisPanel", "Intensity"},
+                                                              {"tr_QZRImageAnalysisPanel", "PixelCount"},
+                                                              {"tr_PlotScaleDialog", "Title"},
+                                                              {"tr_PlotScaleDialog", "LblMinValue"},
+                                                              {"tr_PlotScaleDialog", "LblMaxValue"},
+                                                              {"tr_PlotScaleDialog", "BtnOk"},
+                                                              {"tr_PlotScaleDialog", "BtnCancel"}}) {
             EXPECT_FALSE(zvkTranslate(dictionary, key).empty()) << language << " " << dictionary << " " << key;
         }
     }

@@ -171,8 +171,8 @@ TEST(ImagePanel, PressWithinTenPixelsDragsTheCentreFartherRotates)
     f.press(stillCentre + wxPoint(6, 8)); // exactly 10 pixels away
     EXPECT_EQ(f.centre(), stillCentre);
     f.release(stillCentre + wxPoint(6, 8));
-    EXPECT_EQ(f.notices, (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED),
-                                              f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
+    EXPECT_EQ(f.notices,
+              (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED), f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
     f.notices.clear();
 
     f.press(stillCentre + wxPoint(6, 7));
@@ -188,8 +188,8 @@ TEST(ImagePanel, PressWithinTenPixelsDragsTheCentreFartherRotates)
     f.panel->GetEventHandler()->ProcessEvent(lost);
     EXPECT_TRUE(f.notices.empty());
     f.release(wxPoint(400, -9));
-    EXPECT_EQ(f.notices, (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_CENTER_CHANGED),
-                                              f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
+    EXPECT_EQ(f.notices,
+              (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_CENTER_CHANGED), f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
     EXPECT_EQ(f.panel->GetToolTip(), nullptr);
     EXPECT_FALSE(f.panel->HasCapture());
 }
@@ -210,8 +210,8 @@ TEST(ImagePanel, RotationTurnsTheSchemeInWholeDegrees)
     f.drag(above);
     EXPECT_TRUE(f.notices.empty());
     f.release(above);
-    EXPECT_EQ(f.notices, (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED),
-                                              f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
+    EXPECT_EQ(f.notices,
+              (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED), f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
 }
 
 TEST(ImagePanel, ShiftHighlightedSectorMovesOnlyItsNearerEdge)
@@ -244,13 +244,14 @@ TEST(ImagePanel, ShiftHighlightedSectorMovesOnlyItsNearerEdge)
         EXPECT_EQ(f.panel->GetImage().GetAttributes().GetAngle(), 0.0);
         if (edgesEditable) {
             const std::string expected = "Start angle: 135° End angle: " + std::to_string(180 + degrees) +
-                                         "° Angular size: " + std::to_string(45 + degrees) + "°";
+                "° Angular size: " + std::to_string(45 + degrees) + "°";
             EXPECT_EQ(toolTipText(f.panel->GetToolTip()), expected);
         }
         f.release(beyond);
         EXPECT_EQ(f.panel->GetHighlightedSector(), -1);
-        EXPECT_EQ(f.notices, (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED),
-                                                  f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
+        EXPECT_EQ(f.notices,
+                  (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED),
+                                       f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
     }
 }
 
@@ -278,8 +279,8 @@ TEST(ImagePanel, ControlDragResizesTheEllipse)
     f.drag(stillCentre + wxPoint(0, 2));
     EXPECT_EQ(f.panel->GetImage().GetAttributes().GetEllipseSemiaxes(), (zvkQZREllipseSemiaxes{10, 30}));
     f.release(stillCentre);
-    EXPECT_EQ(f.notices, (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED),
-                                              f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
+    EXPECT_EQ(f.notices,
+              (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_SECTORS_CHANGED), f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
 }
 
 TEST(ImagePanel, CaptureModePressOnlyReportsTheClick)
@@ -342,7 +343,7 @@ TEST(ImagePanel, ReadOutOfThePixelUnderThePointer)
     EXPECT_FALSE(inside.noPoint);
     EXPECT_EQ(wxPoint(inside.x, inside.y), pixel);
     EXPECT_EQ(wxPoint(inside.centreX, inside.centreY), stillCentre);
-    EXPECT_NEAR(inside.angle, std::atan2(10.0, -59.0) , 1e-12);
+    EXPECT_NEAR(inside.angle, std::atan2(10.0, -59.0), 1e-12);
     EXPECT_EQ(inside.distance, 60.0); // 59.84
     EXPECT_EQ(inside.sector, 3);
     EXPECT_EQ(inside.sectorDescription, "Heart");
@@ -383,8 +384,8 @@ TEST(ImagePanel, RotateAndResetTellOnlyWhatChanged)
     f.panel->SetCenter(100, 50);
     f.panel->Rotate180();
     EXPECT_EQ(f.centre(), wxPoint(219, 189));
-    EXPECT_EQ(f.notices, (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_CENTER_CHANGED),
-                                              f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
+    EXPECT_EQ(f.notices,
+              (std::vector<Notice>{f.notice(zvkEVT_QZR_IMAGE_CENTER_CHANGED), f.notice(zvkEVT_QZR_IMAGE_MODIFIED)}));
 
     f.panel->Rotate180(); // back upright
     f.panel->ResetGeometry();
@@ -396,7 +397,8 @@ TEST(ImagePanel, RotateAndResetTellOnlyWhatChanged)
         std::vector<wxEventType> types;
     };
     const Case cases[] = {
-        {"angle", [](zvkQZRImagePanel& p) { p.SetOrientation(pi / 4); },
+        {"angle",
+         [](zvkQZRImagePanel& p) { p.SetOrientation(pi / 4); },
          {zvkEVT_QZR_IMAGE_SECTORS_CHANGED, zvkEVT_QZR_IMAGE_MODIFIED}},
         {"semi-axes", [](zvkQZRImagePanel& p) { p.SetEllipseSemiaxes(17, 13); }, {zvkEVT_QZR_IMAGE_MODIFIED}},
     };
@@ -510,8 +512,7 @@ TEST(ImagePanel, PointInformationInEnglishAndRussian)
         f.panel->SetEllipseSemiaxes(40, 30);
         f.mouse(wxEVT_RIGHT_DOWN, f.at(170, 179));
         std::string expected = c.text;
-        expected.replace(expected.find('%'), 1,
-                         std::to_string(f.panel->GetImage().GetIntensity(170, 179, false)));
+        expected.replace(expected.find('%'), 1, std::to_string(f.panel->GetImage().GetIntensity(170, 179, false)));
         EXPECT_EQ(toolTipText(f.panel->GetToolTip()), expected);
         ASSERT_TRUE(WaitFor([&] { return f.panel->GetToolTip()->IsShownOnScreen(); }));
         EXPECT_TRUE(SaveShot(f.panel->GetToolTip(), c.shot).IsOk());

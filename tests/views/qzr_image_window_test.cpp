@@ -8,20 +8,20 @@
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_sector_set.h"
 #include "tests/support/gui_test.h"
-#include "tests/support/page_replay.h"
 #include "tests/support/modal_recorder.h"
+#include "tests/support/page_replay.h"
 #include "tests/support/temp_dir.h"
 #include "tools/synthetic_stills/still_file.h"
 #include "tools/synthetic_stills/still_generator.h"
 #include "uikit/advanced_button.h"
+#include "uikit/choice_ctrl.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_escape.h"
 #include "uikit/menu.h"
 #include "uikit/text_extent.h"
 #include "uikit/window_ids.h"
-#include "views/popup_menu.h"
-#include "uikit/choice_ctrl.h"
 #include "views/data_window_owner.h"
+#include "views/popup_menu.h"
 #include "views/qzr_data_window_interior.h"
 #include "views/qzr_image_analysis_panel.h"
 #include "views/qzr_image_dialog.h"
@@ -59,8 +59,8 @@ std::filesystem::path screenshotFolder()
 // Records the popup menus instead of running them.
 class TestImageWindow : public zvkQZRImageWindow {
 public:
-    using zvkQZRImageWindow::zvkQZRImageWindow;
     using zvkQZRImageWindow::GetExtrasSizer;
+    using zvkQZRImageWindow::zvkQZRImageWindow;
 
     std::vector<std::vector<std::string>> popups; // separators as "-"
 
@@ -187,7 +187,9 @@ TEST(ImageWindow, EachSlotReachesTheImageWithOrWithoutTheStrip)
         {"Rotate180", [](zvkQZRDataWindow& w) { w.Rotate180(); },
          [](const zvkQZRAttributes& a) { return a.GetCentre() == zvkPoint(219, 149); }},
         {"SetEllipseSemiaxes", [](zvkQZRDataWindow& w) { w.SetEllipseSemiaxes(60, 50); },
-         [](const zvkQZRAttributes& a) { return a.GetEllipseSemiaxes() == zvkQZREllipseSemiaxes{60, 50}; }},
+         [](const zvkQZRAttributes& a) {
+             return a.GetEllipseSemiaxes() == zvkQZREllipseSemiaxes{60, 50};
+         }},
         {"SetEllipseAngle", [](zvkQZRDataWindow& w) { w.SetEllipseAngle(1.25); },
          [](const zvkQZRAttributes& a) { return a.GetOrientation() == 1.25; }},
         {"ResetEllipse", [](zvkQZRDataWindow& w) { w.ResetEllipse(); },

@@ -109,10 +109,17 @@ TEST(ParametersDialog, DefaultOptionsShowEveryParameterCheckedAndTenIntervals)
     zvkQZRParametersDialog dialog(nullptr, "Set of calculated QZR Parameters", zvkQZRParameterOptions());
     EXPECT_EQ(dialog.GetTitle().utf8_string(), "Set of calculated QZR Parameters");
     EXPECT_EQ(dialog.GetName(), "dialog");
-    const std::vector<std::string> labels = {
-        "Area", "Area normalized", "Average intensity", "Number of fragments", "Form coefficient",
-        "Entropy by isoline", "Spatial fractality", "Mean radius of isoline", "Normalized RMS of isoline radius",
-        "Length of isoline", "Radius of inscribed circle"};
+    const std::vector<std::string> labels = {"Area",
+                                             "Area normalized",
+                                             "Average intensity",
+                                             "Number of fragments",
+                                             "Form coefficient",
+                                             "Entropy by isoline",
+                                             "Spatial fractality",
+                                             "Mean radius of isoline",
+                                             "Normalized RMS of isoline radius",
+                                             "Length of isoline",
+                                             "Radius of inscribed circle"};
     ASSERT_EQ(dialog.GetPanels().size(), labels.size());
     for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
         wxCheckBox* box = checkBoxOf(dialog, i);
@@ -182,8 +189,9 @@ TEST(ParametersDialog, UncheckedEntropyKeepsAndWritesItsIntervalSettings)
 
 TEST(ParametersDialog, IntervalCountIsStoredWithinItsRange)
 {
-    const std::vector<std::pair<const char*, std::int32_t>> cases = {
-        {"1", 2}, {"2", 2}, {"200000", 100000}, {"100000", 100000}, {"0", 2}, {"", 2}, {"-7", 2}};
+    const std::vector<std::pair<const char*, std::int32_t>> cases = {{"1", 2},           {"2", 2}, {"200000", 100000},
+                                                                     {"100000", 100000}, {"0", 2}, {"", 2},
+                                                                     {"-7", 2}};
     for (const auto& [typed, stored] : cases) {
         zvkQZRParametersDialog dialog(nullptr, "Parameters", zvkQZRParameterOptions());
         entropyOf(dialog).GetIntervalCountField()->ChangeValue(typed);
@@ -317,8 +325,10 @@ TEST(ParametersDialog, Screenshots)
         options.SetUsed(3, false);
         options.SetIntervalCount(100000);
         // The analysis panel gives the title.
-        zvkQZRParametersDialog dialog(
-            nullptr, language == 0 ? "Set of calculated QZR Parameters" : "Набор вычисляемых параметров QZR", options);
+        zvkQZRParametersDialog dialog(nullptr,
+                                      language == 0 ? "Set of calculated QZR Parameters"
+                                                    : "Набор вычисляемых параметров QZR",
+                                      options);
         dialog.Show();
         ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
         Settle();

@@ -8,8 +8,8 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
-#include "tools/synthetic_stills/still_generator.h"
 #include "tests/views/video_test_files.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "views/qzr_video_window.h"
 
@@ -114,7 +114,8 @@ TEST(VideoDialog, RealModalLoop)
     TempDir dir;
     const std::string path = glowVideo(dir);
     const std::vector<std::pair<const char*, std::function<void(zvkQZRVideoDialog&)>>> ways = {
-        {"OK", [](zvkQZRVideoDialog& dialog) {
+        {"OK",
+         [](zvkQZRVideoDialog& dialog) {
              wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
              click.SetEventObject(dialog.GetOkButton());
              dialog.GetOkButton()->ProcessWindowEvent(click);

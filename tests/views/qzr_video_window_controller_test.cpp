@@ -230,8 +230,8 @@ TEST(VideoController, ButtonsAndSliderReportToTheOwner)
 
     // Every kind of slider movement is a new position.
     fixture.sent.clear();
-    const wxEventType scrolls[] = {wxEVT_SCROLL_TOP,      wxEVT_SCROLL_BOTTOM,     wxEVT_SCROLL_LINEUP,
-                                   wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,     wxEVT_SCROLL_PAGEDOWN,
+    const wxEventType scrolls[] = {wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,       wxEVT_SCROLL_LINEUP,
+                                   wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,       wxEVT_SCROLL_PAGEDOWN,
                                    wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
     for (const wxEventType type : scrolls) {
         wxScrollEvent scroll(type, fixture.slider()->GetId(), 3);
@@ -262,8 +262,8 @@ TEST(VideoController, EnablingFollowsPlayingAndPosition)
         bool play, previous, next, slider;
     };
     const Case cases[] = {
-        {false, 5, true, true, true, true, true},     {false, 0, true, true, false, true, true},
-        {false, 11, true, true, true, false, true},   {true, 5, true, true, false, false, false},
+        {false, 5, true, true, true, true, true},      {false, 0, true, true, false, true, true},
+        {false, 11, true, true, true, false, true},    {true, 5, true, true, false, false, false},
         {false, 5, false, false, false, false, false}, {true, 5, false, false, false, false, false},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 #include "charts/page.h"
 #include "charts/page_record.h"
 #include "tests/support/gui_test.h"
-#include "tests/support/page_replay.h"
 #include "tests/support/modal_recorder.h"
+#include "tests/support/page_replay.h"
 #include "tests/views/video_test_files.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_text_box.h"
@@ -115,7 +115,7 @@ bool sameBand(const wxImage& a, const wxImage& b, const zvkRect& rect)
     const wxImage first = a.GetSubImage(band);
     const wxImage second = b.GetSubImage(band);
     return first.GetSize() == second.GetSize() &&
-           std::memcmp(first.GetData(), second.GetData(), std::size_t(band.width) * band.height * 3) == 0;
+        std::memcmp(first.GetData(), second.GetData(), std::size_t(band.width) * band.height * 3) == 0;
 }
 
 // The preview frames open now.

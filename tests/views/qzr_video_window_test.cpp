@@ -3,10 +3,10 @@
 #include "foundation/language.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "imaging/gui/qzr_view_scheme_panel.h"
-#include "tools/encoded_videos/encoded_avi.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/views/video_test_files.h"
+#include "tools/encoded_videos/encoded_avi.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/menu.h"
 #include "uikit/numeric_text_ctrl.h"
@@ -64,8 +64,8 @@ struct VideoFixture {
     {
         parent = new wxPanel(frame.get());
         window = new RecordingVideoWindow(parent, style, "glow.avi", 7400, wxPoint(10, 10), size);
-        for (const auto& type : {zvkEVT_VIDEO_PLAY, zvkEVT_VIDEO_STOP, zvkEVT_VIDEO_NEXT_FRAME,
-                                 zvkEVT_VIDEO_PREV_FRAME, zvkEVT_VIDEO_POSITION, zvkEVT_QZR_IMAGE_CENTER_CHANGED})
+        for (const auto& type : {zvkEVT_VIDEO_PLAY, zvkEVT_VIDEO_STOP, zvkEVT_VIDEO_NEXT_FRAME, zvkEVT_VIDEO_PREV_FRAME,
+                                 zvkEVT_VIDEO_POSITION, zvkEVT_QZR_IMAGE_CENTER_CHANGED})
             parent->Bind(type, [this](wxCommandEvent& event) {
                 notices.push_back({event.GetEventType(), event.GetId(), event.GetEventObject()});
             });
@@ -195,8 +195,7 @@ TEST(VideoWindow, PlayingRunsToTheLastFrameAndStartsOverFromThere)
     EXPECT_TRUE(fixture.playStop()->IsEnabled());
 
     ASSERT_TRUE(WaitFor([&] { return !window.IsPlaying(); }));
-    EXPECT_EQ(fixture.notices,
-              (std::vector<Notice>{fixture.from(zvkEVT_VIDEO_PLAY), fixture.from(zvkEVT_VIDEO_STOP)}));
+    EXPECT_EQ(fixture.notices, (std::vector<Notice>{fixture.from(zvkEVT_VIDEO_PLAY), fixture.from(zvkEVT_VIDEO_STOP)}));
     EXPECT_EQ(window.GetCurrentFrame(), 11u);
     EXPECT_EQ(fixture.position()->GetText(), "#12 (12)");
     EXPECT_GT(fixture.glow(19, 8), 100);
@@ -228,8 +227,7 @@ TEST(VideoWindow, AOneFrameVideoHasNoStepsAndStopsAtTheFirstTick)
     window.Play();
     ASSERT_TRUE(WaitFor([&] { return !window.IsPlaying(); }));
     EXPECT_EQ(window.GetCurrentFrame(), 0u);
-    EXPECT_EQ(fixture.notices,
-              (std::vector<Notice>{fixture.from(zvkEVT_VIDEO_PLAY), fixture.from(zvkEVT_VIDEO_STOP)}));
+    EXPECT_EQ(fixture.notices, (std::vector<Notice>{fixture.from(zvkEVT_VIDEO_PLAY), fixture.from(zvkEVT_VIDEO_STOP)}));
     EXPECT_FALSE(fixture.next()->IsEnabled());
     EXPECT_FALSE(fixture.previous()->IsEnabled());
 }
@@ -277,8 +275,7 @@ TEST(VideoWindow, DisablingStopsPlaybackAndAWindowWithoutVideoStaysDisabled)
     ASSERT_TRUE(window.IsPlaying());
     window.Enable(false);
     EXPECT_FALSE(window.IsPlaying());
-    EXPECT_EQ(fixture.notices,
-              (std::vector<Notice>{fixture.from(zvkEVT_VIDEO_PLAY), fixture.from(zvkEVT_VIDEO_STOP)}));
+    EXPECT_EQ(fixture.notices, (std::vector<Notice>{fixture.from(zvkEVT_VIDEO_PLAY), fixture.from(zvkEVT_VIDEO_STOP)}));
     EXPECT_FALSE(fixture.playStop()->IsEnabled());
     EXPECT_FALSE(fixture.slider()->IsEnabled());
     EXPECT_FALSE(window.GetImagePanel()->IsEditable());
@@ -305,8 +302,8 @@ TEST(VideoWindow, WithoutAControllerPositionsAreIgnoredAndStepsStayInTheVideo)
         unsigned frame;
     };
     const Step steps[] = {
-        {zvkEVT_VIDEO_POSITION, 0},  {zvkEVT_VIDEO_NEXT_FRAME, 1}, {zvkEVT_VIDEO_NEXT_FRAME, 2},
-        {zvkEVT_VIDEO_POSITION, 2},  {zvkEVT_VIDEO_PREV_FRAME, 1}, {zvkEVT_VIDEO_PREV_FRAME, 0},
+        {zvkEVT_VIDEO_POSITION, 0},   {zvkEVT_VIDEO_NEXT_FRAME, 1}, {zvkEVT_VIDEO_NEXT_FRAME, 2},
+        {zvkEVT_VIDEO_POSITION, 2},   {zvkEVT_VIDEO_PREV_FRAME, 1}, {zvkEVT_VIDEO_PREV_FRAME, 0},
         {zvkEVT_VIDEO_PREV_FRAME, 0}, // not round to the last frame
     };
     for (const Step& step : steps) {
@@ -513,8 +510,9 @@ TEST(VideoWindow, AnMjpegCaptureIsShownAndPlayedThrough)
     constexpr unsigned count = 12;
     TempDir dir;
     const std::string path = (dir / "mjpeg.avi").string();
-    writeFileBytes(path, encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 320, .height = 240},
-                                   glowFrames(320, 240, count)));
+    writeFileBytes(path,
+                   encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 320, .height = 240},
+                             glowFrames(320, 240, count)));
     zvkQZRAttributes trailer;
     trailer.SetOrientation(trailerOrientation);
     ASSERT_TRUE(trailer.WriteToFile(path));

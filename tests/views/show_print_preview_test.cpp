@@ -120,8 +120,7 @@ TEST(ShowPrintPreview, AnUnusablePreviewGoesWithItsDocumentsAndReportsInTheDicti
         const std::size_t windows = wxTopLevelWindows.size();
         int alive = 0;
         const wxPrintDialogData data = landscape();
-        auto* preview =
-            new UnusablePreview(new CountedDocument(data, alive), new CountedDocument(data, alive), &data);
+        auto* preview = new UnusablePreview(new CountedDocument(data, alive), new CountedDocument(data, alive), &data);
         ModalRecorder recorder(wxID_OK);
         EXPECT_EQ(zvkShowPrintPreview(owner.get(), preview, c.dictionary), nullptr);
         EXPECT_EQ(alive, 0);

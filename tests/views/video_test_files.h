@@ -3,8 +3,8 @@
 // attributes trailer appended, and 24-bit videos written with the AVI test
 // writer.
 #include "imaging/qzr_attributes.h"
-#include "tests/media/avi_test_writer.h"
 #include "tests/imaging/bmp_test_writer.h"
+#include "tests/media/avi_test_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,8 +18,8 @@
 //     geq=lum='if(lt(hypot(X-8-N,Y-8),6),250-25*hypot(X-8-N,Y-8),0)'"
 //     -frames:v 12 -c:v rawvideo -pix_fmt pal8 glow_32x24_pal8.avi
 // (the filter in one argument).
-inline const std::filesystem::path committedVideo =
-    std::filesystem::path(ROSTRIX_SOURCE_DIR) / "tests/views/data/glow_32x24_pal8.avi";
+inline const std::filesystem::path committedVideo = std::filesystem::path(ROSTRIX_SOURCE_DIR) /
+    "tests/views/data/glow_32x24_pal8.avi";
 constexpr unsigned committedFrames = 12;
 
 // The orientation the appended trailer carries.

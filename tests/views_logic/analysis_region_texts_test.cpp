@@ -31,7 +31,8 @@ TEST(AnalysisRegionTexts, WholeImageThenNumberedSectorsWithDescriptions)
               (std::vector<std::string>{"Whole QZR Image", "Sector 1 (Heart)", "Sector 2", "Sector 3 (Liver ~b~)"}));
     ASSERT_TRUE(zvkSetLanguage(1));
     EXPECT_EQ(zvkAnalysisRegionTexts(threeSectors()),
-              (std::vector<std::string>{"Всё QZR-изображение", "Сектор 1 (Heart)", "Сектор 2", "Сектор 3 (Liver ~b~)"}));
+              (std::vector<std::string>{"Всё QZR-изображение", "Сектор 1 (Heart)", "Сектор 2",
+                                        "Сектор 3 (Liver ~b~)"}));
     zvkSetLanguage(0);
     EXPECT_TRUE(recorder.messages().empty());
 }

@@ -11,7 +11,7 @@
 namespace {
 
 const std::vector<std::string> everyKey = {
-    "Area",       "NormalizedArea",   "AverageIntensity",  "FragmentsNumber",      "FormCoefficient", "Entropy",
+    "Area",       "NormalizedArea",  "AverageIntensity",  "FragmentsNumber",      "FormCoefficient", "Entropy",
     "Fractality", "FractalityError", "MeanIsolineRadius", "NormRMSIsolineRadius", "IsolineLength",   "AverageRadius",
 };
 
@@ -49,10 +49,10 @@ std::vector<zvkQZRSectorResult> sectorResults(const std::vector<zvkFrame>& frame
 TEST(AnalysisResultFrame, WholeImageThenOneSubFramePerSector)
 {
     ModalRecorder recorder;
-    const zvkFrame image = results({{"Area", {{"Area", 1200.0}}},
-                                    {"Fractality", {{"Fractality", 1.5}, {"FractalityError", 0.25}}}});
-    const auto sectors = sectorResults({zvkFrame("Frame"), results({{"Entropy", {{"Entropy", 3.5}}}}),
-                                        results({{"Area", {{"Area", 7.0}}}})});
+    const zvkFrame image = results(
+        {{"Area", {{"Area", 1200.0}}}, {"Fractality", {{"Fractality", 1.5}, {"FractalityError", 0.25}}}});
+    const auto sectors = sectorResults(
+        {zvkFrame("Frame"), results({{"Entropy", {{"Entropy", 3.5}}}}), results({{"Area", {{"Area", 7.0}}}})});
     const zvkFrame record = zvkAnalysisResultFrame(image, sectors, 3, zvkQZRParameterOptions());
 
     EXPECT_EQ(slotNames(record), (std::vector<std::string>{"WholeImage", "Sector0", "Sector1", "Sector2"}));
@@ -100,7 +100,8 @@ TEST(AnalysisResultFrame, OnlyParametersInUse)
         someOff.SetUsed(parameter, false);
     const zvkFrame some = zvkAnalysisResultFrame(image, sectors, 1, someOff);
     for (const char* region : {"WholeImage", "Sector0"}) {
-        EXPECT_EQ(slotNames(some.GetFrame(region)), (std::vector<std::string>{"Area", "Fractality", "FractalityError"}));
+        EXPECT_EQ(slotNames(some.GetFrame(region)),
+                  (std::vector<std::string>{"Area", "Fractality", "FractalityError"}));
         EXPECT_EQ(some.GetFrame(region).GetDouble("Fractality", -1), 1.25);
     }
 

@@ -94,13 +94,12 @@ TEST(CalibrationInfoRows, OptionalRowsAndTheDaskorErrors)
     zvkQZRCalibration calibration = series();
     calibration.calibrationTime = ptime(boost::posix_time::not_a_date_time);
     calibration.latestCaptureTime = ptime(boost::posix_time::not_a_date_time);
-    const std::vector<std::string> withErrors = {"Path to QZR-images files", "Radius error", "Area error",
-                                                 "Intensity error", "QZR-images size", "Inner glow radius",
-                                                 "Area", "Threshold intensity"};
+    const std::vector<std::string> withErrors =
+        {"Path to QZR-images files", "Radius error",      "Area error", "Intensity error",
+         "QZR-images size",          "Inner glow radius", "Area",       "Threshold intensity"};
     const std::vector<std::string> modelWithErrors = withModel(withErrors);
-    const std::vector<std::string> modelWithoutErrors = withModel({"Path to QZR-images files", "QZR-images size",
-                                                                   "Inner glow radius", "Area",
-                                                                   "Threshold intensity"});
+    const std::vector<std::string> modelWithoutErrors = withModel(
+        {"Path to QZR-images files", "QZR-images size", "Inner glow radius", "Area", "Threshold intensity"});
     const struct {
         zvkQZRDeviceModel model;
         bool debug;
@@ -125,9 +124,9 @@ TEST(CalibrationInfoRows, OneRowPerImageMarkedWhenAnErrorIsOver)
 {
     const std::vector<zvkCalibrationRow> rows = zvkCalibrationImageRows(series());
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"one.bmp", zvkDateTimeToText(firstCapture),
-                                                       "4.00 % (tolerance 4.00 %)", "15.00 % (tolerance 15.00 %)",
-                                                       "8.00 % (tolerance 8.00 %)"}));
+    EXPECT_EQ(rows[0].cells,
+              (std::vector<std::string>{"one.bmp", zvkDateTimeToText(firstCapture), "4.00 % (tolerance 4.00 %)",
+                                        "15.00 % (tolerance 15.00 %)", "8.00 % (tolerance 8.00 %)"}));
     EXPECT_FALSE(rows[0].overLimit);
     EXPECT_EQ(rows[1].cells.at(0), "two.bmp");
     EXPECT_EQ(rows[1].cells.at(2), "4.01 % (tolerance 4.00 %)");

@@ -32,8 +32,8 @@ TEST(CalibrationPanelLayout, ThePlotAndTheImageTableKeepTheirMinimums)
         {0, 0, 0, 0, 65, 140},
     };
     for (const auto& c : cases) {
-        const zvkCalibrationPanelPlaces places =
-            zvkPlaceCalibrationControls(width, c.clientHeight, line, c.valueRows, c.imageRows);
+        const zvkCalibrationPanelPlaces places = zvkPlaceCalibrationControls(width, c.clientHeight, line, c.valueRows,
+                                                                             c.imageRows);
         EXPECT_EQ(places.valueTable, zvkRect(0, 0, width, c.valueHeight)) << c.clientHeight;
         EXPECT_EQ(places.imageTable, zvkRect(0, c.valueHeight + 5, width, c.imageHeight)) << c.clientHeight;
         EXPECT_EQ(places.plot, zvkRect(0, c.valueHeight + 5 + c.imageHeight + 5, width, c.plotHeight))

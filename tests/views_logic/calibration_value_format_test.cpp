@@ -52,9 +52,9 @@ TEST(CalibrationValueFormat, OnlyAValueAboveItsLimitIsOver)
         double value, limit;
         bool over;
     } cases[] = {
-        {4.0, 4.0, false}, {4.01, 4.0, true},   {15.0, 15.0, false}, {15.01, 15.0, true},
-        {8.0, 8.0, false}, {8.01, 8.0, true},   {0.5, 0.5, false},   {0.51, 0.5, true},
-        {5.0, 5.0, false}, {5.01, 5.0, true},   {3.99, 4.0, false},  {-1.0, 0.0, false},
+        {4.0, 4.0, false}, {4.01, 4.0, true}, {15.0, 15.0, false}, {15.01, 15.0, true},
+        {8.0, 8.0, false}, {8.01, 8.0, true}, {0.5, 0.5, false},   {0.51, 0.5, true},
+        {5.0, 5.0, false}, {5.01, 5.0, true}, {3.99, 4.0, false},  {-1.0, 0.0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zvkIsOverLimit(c.value, c.limit), c.over) << c.value << " against " << c.limit;

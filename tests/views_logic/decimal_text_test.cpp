@@ -23,8 +23,9 @@ std::string printed(double value, int decimals)
 TEST(DecimalText, AsPrintfWritesItInTheCLocale)
 {
     ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
-    const double values[] = {0.0,    -0.0,  0.125,  0.375,   2.675, -0.001, 1.005, 99.995,
-                             1e6,    1e-7,  -12.5,  4.0,     1.0 / 3, 123456789.987654321, DBL_MAX, -DBL_MAX};
+    const double values[] = {0.0,     -0.0,    0.125, 0.375, 2.675, -0.001,  1.005,
+                             99.995,  1e6,     1e-7,  -12.5, 4.0,   1.0 / 3, 123456789.987654321,
+                             DBL_MAX, -DBL_MAX};
     for (double value : values) {
         for (int decimals : {0, 1, 2, 5}) {
             EXPECT_EQ(zvkDecimalText(value, decimals), printed(value, decimals)) << value << " " << decimals;

@@ -57,9 +57,11 @@ TEST(HistogramPlotGeometry, BarUnderAPoint)
     EXPECT_EQ(zvkHistogramBarAt(g, g.plotLeft + 1, 100), 0);
     EXPECT_EQ(zvkHistogramBarAt(g, g.plotLeft + 2 * 77 + 1, 100), 77);
     EXPECT_EQ(zvkHistogramBarAt(g, g.plotLeft + 511, g.plotHeight - 1), 255);
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
-             {g.plotLeft + 10, 0}, {g.plotLeft + 10, -3}, {g.plotLeft + 10, g.plotHeight},
-             {g.plotLeft - 1, 50}, {g.plotLeft + 512, 50}}) {
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{g.plotLeft + 10, 0},
+                                                               {g.plotLeft + 10, -3},
+                                                               {g.plotLeft + 10, g.plotHeight},
+                                                               {g.plotLeft - 1, 50},
+                                                               {g.plotLeft + 512, 50}}) {
         EXPECT_EQ(zvkHistogramBarAt(g, x, y), -1) << x << ", " << y;
     }
     // Without bars nothing is under the pointer.

@@ -58,8 +58,9 @@ TEST(ImageInformationRows, EveryFactOfACapturedImage)
     const boost::posix_time::ptime captured(boost::gregorian::date(2008, 2, 26),
                                             boost::posix_time::time_duration(12, 57, 56));
     const auto rows = zvkImageInformationRows(attributes, captured, 320, 240);
-    EXPECT_EQ(names(rows), (std::vector<std::string>{"Date and time of capture", "QZR-device model", "Image size",
-                                                     "Center position", "Ellipse orientation", "Ellipse semiaxes"}));
+    EXPECT_EQ(names(rows),
+              (std::vector<std::string>{"Date and time of capture", "QZR-device model", "Image size", "Center position",
+                                        "Ellipse orientation", "Ellipse semiaxes"}));
     EXPECT_EQ(values(rows),
               (std::vector<std::string>{zvkDateTimeToText(captured), attributes.GetDeviceModel().GetDisplayName(),
                                         "(320, 240)", "(160, 120)", "91\u00b0", "45, 60"}));

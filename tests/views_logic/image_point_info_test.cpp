@@ -67,7 +67,9 @@ TEST(PointInfo, OptionalLinesOnlyWithTheirValues)
         int a, b, sector;
         bool semiaxesLine, sectorLine;
     };
-    const Case cases[] = {{0, 80, 2, false, true}, {60, -1, 2, false, true}, {-1, -1, -1, false, false},
+    const Case cases[] = {{0, 80, 2, false, true},
+                          {60, -1, 2, false, true},
+                          {-1, -1, -1, false, false},
                           {60, 80, -1, true, false}};
     for (const Case& c : cases) {
         zvkPointInfoValues v = sample();

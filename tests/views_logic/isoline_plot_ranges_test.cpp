@@ -21,8 +21,8 @@ TEST(IsolinePlotRanges, DistancesReachATenthBeyondTheFarthestGlow)
     const Case cases[] = {
         // 200 x 1.1 is a little above 220 in doubles: steps of 23.
         {200, 320, 230, 10},
-        {0, 320, 360, 10},   // no outer radius: 1.1 x the width, rounded up
-        {0, 0, 1, 1},        // an empty image: 0 .. 1, not -1 .. 1
+        {0, 320, 360, 10}, // no outer radius: 1.1 x the width, rounded up
+        {0, 0, 1, 1},      // an empty image: 0 .. 1, not -1 .. 1
         {0.5, 0, 1, 1},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,7 @@ TEST(SectorRows, AnglesInDegreesWithFiveSignificantDigits)
         double degrees;
         const char* text;
     };
-    const Case cases[] = {{0, "0°"},       {360, "360°"},       {45, "45°"},
+    const Case cases[] = {{0, "0°"},       {360, "360°"},        {45, "45°"},
                           {12.5, "12.5°"}, {123.456, "123.46°"}, {0.000012, "1.2e-05°"}};
     for (const char* locale : {"C", "ru_RU.UTF-8"}) {
         if (!systemHasLocale(locale))

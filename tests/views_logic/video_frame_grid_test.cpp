@@ -18,9 +18,8 @@ TEST(VideoFrameGrid, RowsColumnsAndPagesOfARange)
         std::vector<unsigned> framesOnPages;
     };
     const Case cases[] = {
-        {1, 1, 1, {1}},  {3, 1, 3, {3}},   {5, 1, 5, {5}},         {6, 2, 5, {6}},
-        {7, 2, 5, {7}},  {19, 4, 5, {19}}, {20, 4, 5, {20}},       {21, 4, 5, {20, 1}},
-        {41, 4, 5, {20, 20, 1}},
+        {1, 1, 1, {1}},   {3, 1, 3, {3}},   {5, 1, 5, {5}},      {6, 2, 5, {6}},          {7, 2, 5, {7}},
+        {19, 4, 5, {19}}, {20, 4, 5, {20}}, {21, 4, 5, {20, 1}}, {41, 4, 5, {20, 20, 1}},
     };
     for (const Case& c : cases) {
         const zvkVideoFrameGrid grid(c.frames);

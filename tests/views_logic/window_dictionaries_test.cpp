@@ -18,15 +18,12 @@ struct Text {
 // Texts without arguments, then those with, filled in below.
 const Text plainTexts[] = {
     {"tr_QZRVideoWindow", "PopupPrintCurrentFrame", "Print current frame...", "Печать текущего кадра..."},
-    {"tr_QZRVideoWindow", "PopupPrintSelectedFrames", "Print selected frames...",
-     "Печать выбранных кадров..."},
+    {"tr_QZRVideoWindow", "PopupPrintSelectedFrames", "Print selected frames...", "Печать выбранных кадров..."},
     {"tr_QZRVideoWindow", "PopupView", "View...", "Просмотр..."},
     {"tr_QZRVideoWindow", "PopupViewCurrentFrame", "View current frame...", "Просмотр текущего кадра..."},
     {"tr_QZRVideoWindow", "PrintingError", "Printing error", "Ошибка печати"},
-    {"tr_QZRVideoWindow", "PrintingFramesInProgress", "Printing of frames is in progress...",
-     "Идёт печать кадров..."},
-    {"tr_QZRVideoWindow", "TitlePrintFrameRangeDialog", "Frame range for printing",
-     "Диапазон кадров для печати"},
+    {"tr_QZRVideoWindow", "PrintingFramesInProgress", "Printing of frames is in progress...", "Идёт печать кадров..."},
+    {"tr_QZRVideoWindow", "TitlePrintFrameRangeDialog", "Frame range for printing", "Диапазон кадров для печати"},
     {"tr_QZRVideoWindow", "TitlePreviewFrame", "Print preview", "Предварительный просмотр"},
     {"tr_QZRImageWindow", "PopupPrintImage", "Print images...", "Печать изображений..."},
     {"tr_QZRImageWindow", "PopupView", "View...", "Просмотр..."},

@@ -25,8 +25,7 @@ const std::filesystem::path& SpeckedStillFile(const BenchSize& size)
         description.noiseLevel = 40;
         description.noiseSpread = 40;
         const std::filesystem::path path = BenchStillFile(size).parent_path() /
-                                           ("specked-" + std::to_string(size.width) + "x" +
-                                            std::to_string(size.height) + ".bmp");
+            ("specked-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".bmp");
         if (!WriteStillFile(path, GenerateStill(description), StandardAttributes()))
             throw std::runtime_error("cannot write " + path.string());
         found = files.emplace(key, path).first;

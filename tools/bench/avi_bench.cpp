@@ -27,8 +27,7 @@ namespace {
 constexpr int frameCount = 50;
 
 // The capture, written once and removed when the program ends.
-class Capture
-{
+class Capture {
 public:
     Capture() : m_path(std::filesystem::temp_directory_path() / "avi-bench-mjpeg-640x480.avi")
     {
@@ -125,5 +124,6 @@ void RegisterAviStages()
 {
     benchmark::RegisterBenchmark("AviStepping/mjpeg640x480", stepping)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("AviRandomAccess/mjpeg640x480", randomAccess)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("VideoWindowNextFrame/mjpeg640x480", videoWindowNextFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("VideoWindowNextFrame/mjpeg640x480", videoWindowNextFrame)
+        ->Unit(benchmark::kMillisecond);
 }

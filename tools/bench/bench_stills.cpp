@@ -16,8 +16,7 @@ SizeKey keyOf(const BenchSize& size)
     return {size.width, size.height};
 }
 
-class BenchFolder
-{
+class BenchFolder {
 public:
     BenchFolder()
     {

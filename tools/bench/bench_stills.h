@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-struct BenchSize
-{
+struct BenchSize {
     int width;
     int height;
 };

@@ -29,8 +29,8 @@ void addFileSet(zvkFrame& capture, const std::string& captureName, const std::st
     zvkVariant names;
     names.SetStringArray(10, "");
     for (int finger = 0; finger < 10; ++finger) {
-        const std::string name = "..\\Subject of many captures\\" + captureName + "\\" + set + "\\"
-                                 + zvkGetFingerCode(static_cast<unsigned>(finger)) + ".bmp";
+        const std::string name = "..\\Subject of many captures\\" + captureName + "\\" + set + "\\" +
+            zvkGetFingerCode(static_cast<unsigned>(finger)) + ".bmp";
         names.SetArrayString(finger, name);
     }
     capture.SetValue("FileSets>" + set + ">Filenames", names);
@@ -43,8 +43,10 @@ zvkFrame captureFrame(int number)
     zvkFrame capture("Frame");
     capture.SetBool("IsAllowed", number % 7 != 0);
     capture.SetString("CaptureDateTime", "2023-04-" + std::to_string(1 + number % 28) + "T10:15:00");
-    capture.SetString("Remark", "Control capture after the course of treatment; the subject rested for twenty "
-                                "minutes before the capture and reported no complaints. " + name);
+    capture.SetString("Remark",
+                      "Control capture after the course of treatment; the subject rested for twenty "
+                      "minutes before the capture and reported no complaints. " +
+                          name);
     for (const char* set : {"WithoutFilter", "WithFilter"})
         addFileSet(capture, name, set);
     for (const char* program : {"Orvano6", "Sindro3", "Velquist2"}) {
@@ -123,8 +125,7 @@ void loadManyCaptures(benchmark::State& state)
 
 void loadOneBlob(benchmark::State& state)
 {
-    static const std::string path =
-        writeFile("one-blob.yeb", oneBlob(std::filesystem::file_size(manyCapturesFile())));
+    static const std::string path = writeFile("one-blob.yeb", oneBlob(std::filesystem::file_size(manyCapturesFile())));
     load(state, path);
 }
 

@@ -25,8 +25,7 @@ void check(bool ok, const char* what)
 }
 
 // The libraries' objects, freed whatever happens.
-struct Encoding
-{
+struct Encoding {
     AVFormatContext* muxer = nullptr;
     AVCodecContext* encoder = nullptr;
     AVFrame* picture = nullptr;
@@ -63,9 +62,9 @@ struct Encoding
 std::uint32_t fourCC(const std::string& letters)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(letters[0])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(letters[1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(letters[2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(letters[3])) << 24;
+        static_cast<std::uint32_t>(static_cast<unsigned char>(letters[1])) << 8 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(letters[2])) << 16 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(letters[3])) << 24;
 }
 
 std::uint32_t loadU32(const std::string& bytes, std::size_t at)

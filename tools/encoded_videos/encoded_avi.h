@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-struct EncodedAvi
-{
+struct EncodedAvi {
     // An encoder of libavcodec ("mjpeg", "mpeg4", "ffv1", "huffyuv",
     // "utvideo", "png") and the pixel format it is given.
     std::string encoder;
@@ -53,8 +52,7 @@ double psnr(const std::string& a, const std::string& b);
 
 // Where the frame chunks of the first stream lie in the file: the offset of
 // each chunk's data and its size, read from the index.
-struct ChunkPlace
-{
+struct ChunkPlace {
     std::size_t data;
     std::size_t size;
     // The index entry's offset in the file.

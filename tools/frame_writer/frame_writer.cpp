@@ -28,12 +28,23 @@ std::string escapeValue(const std::string& value)
     std::string out;
     for (const char c : value) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
         }
     }
     if (!out.empty() && (out.front() == ' ' || out.back() == ' '))
@@ -129,4 +140,3 @@ std::int32_t countSlots(const zvkFrame& frame)
         count += countSlots(frame.GetFrame(slotPath(i)));
     return count;
 }
-

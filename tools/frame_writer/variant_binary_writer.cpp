@@ -16,19 +16,45 @@ void appendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint64_t value, i
 void appendPayload(std::vector<std::uint8_t>& bytes, int typeIndex, const zvkVariant& value)
 {
     switch (typeIndex) {
-    case 1: case 4: appendLittleEndian(bytes, static_cast<std::uint16_t>(value.ToShort(0)), 2); break;
-    case 2: appendLittleEndian(bytes, static_cast<std::uint32_t>(value.ToInt(0)), 4); break;
-    case 3: appendLittleEndian(bytes, static_cast<std::uint8_t>(value.ToChar(0)), 1); break;
-    case 5: appendLittleEndian(bytes, static_cast<std::uint32_t>(value.GetLong(0)), 4); break;
-    case 6: appendLittleEndian(bytes, std::bit_cast<std::uint32_t>(value.ToFloat(0)), 4); break;
-    case 7: appendLittleEndian(bytes, std::bit_cast<std::uint64_t>(value.GetDouble(0)), 8); break;
-    case 8: appendLittleEndian(bytes, value.ToByte(0), 1); break;
-    case 9: appendLittleEndian(bytes, value.ToUShort(0), 2); break;
-    case 10: appendLittleEndian(bytes, value.ToULong(0), 4); break;
-    case 11: appendLittleEndian(bytes, value.GetUInt(0), 4); break;
-    case 12: appendBinaryString(bytes, zvkNarrowToWide(value.GetString(""))); break;
-    case 14: appendLittleEndian(bytes, 0, 4); break;
-    default: break;
+    case 1:
+    case 4:
+        appendLittleEndian(bytes, static_cast<std::uint16_t>(value.ToShort(0)), 2);
+        break;
+    case 2:
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(value.ToInt(0)), 4);
+        break;
+    case 3:
+        appendLittleEndian(bytes, static_cast<std::uint8_t>(value.ToChar(0)), 1);
+        break;
+    case 5:
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(value.GetLong(0)), 4);
+        break;
+    case 6:
+        appendLittleEndian(bytes, std::bit_cast<std::uint32_t>(value.ToFloat(0)), 4);
+        break;
+    case 7:
+        appendLittleEndian(bytes, std::bit_cast<std::uint64_t>(value.GetDouble(0)), 8);
+        break;
+    case 8:
+        appendLittleEndian(bytes, value.ToByte(0), 1);
+        break;
+    case 9:
+        appendLittleEndian(bytes, value.ToUShort(0), 2);
+        break;
+    case 10:
+        appendLittleEndian(bytes, value.ToULong(0), 4);
+        break;
+    case 11:
+        appendLittleEndian(bytes, value.GetUInt(0), 4);
+        break;
+    case 12:
+        appendBinaryString(bytes, zvkNarrowToWide(value.GetString("")));
+        break;
+    case 14:
+        appendLittleEndian(bytes, 0, 4);
+        break;
+    default:
+        break;
     }
 }
 

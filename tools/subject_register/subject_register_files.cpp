@@ -18,7 +18,7 @@ constexpr int subjectsPerFolder = 100;
 constexpr std::array<const char*, 2> fileSets = {"WithoutFilter", "WithFilter"};
 constexpr std::array<const char*, 12> firstNames = {"Anna",  "Boris", "Clara", "David", "Elena", "Felix",
                                                     "Greta", "Hugo",  "Irene", "Jonas", "Karin", "Lars"};
-constexpr std::array<const char*, 10> lastNames = {"Berg", "Clarke", "Fischer", "Hall",   "Jones",
+constexpr std::array<const char*, 10> lastNames = {"Berg", "Clarke", "Fischer", "Hall",  "Jones",
                                                    "Lund", "Moreau", "Novak",   "Olsen", "Petrov"};
 constexpr std::array<const char*, 4> categories = {"Athletes", "Patients", "Staff", ""};
 

@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-class ByteWriter
-{
+class ByteWriter {
 public:
     void Reserve(std::size_t size) { m_bytes.reserve(size); }
     void U8(std::uint8_t value) { m_bytes.push_back(value); }

@@ -66,7 +66,8 @@ StillCalibration makeStandardCalibration()
     c.path = "/home/qzr/calibration/";
     for (int i = 0; i < 5; ++i) {
         const StillDateTime taken{2008, 2, 20, 10, 15 + 2 * i, 0};
-        c.images.push_back({"cal0" + std::to_string(i + 1) + ".bmp", taken, 0.2 + 0.1 * i, 1.5 + 0.5 * i, 2.0 + 0.75 * i});
+        c.images.push_back(
+            {"cal0" + std::to_string(i + 1) + ".bmp", taken, 0.2 + 0.1 * i, 1.5 + 0.5 * i, 2.0 + 0.75 * i});
     }
     c.comment = "Тестовый объект";
     c.calibrationTime = StillDateTime{2008, 2, 20, 10, 30, 0};

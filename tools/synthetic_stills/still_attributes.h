@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-struct StillDateTime
-{
+struct StillDateTime {
     int year = 2008;
     int month = 1;
     int day = 1;
@@ -20,15 +19,13 @@ struct StillDateTime
     bool operator==(const StillDateTime&) const = default;
 };
 
-struct StillDeviceModel
-{
+struct StillDeviceModel {
     std::uint16_t type = 0;
     std::uint16_t subtype = 0;
     bool operator==(const StillDeviceModel&) const = default;
 };
 
-struct StillCalibrationImage
-{
+struct StillCalibrationImage {
     std::string name;
     std::optional<StillDateTime> captureTime;
     double radiusError = 0.0;
@@ -37,8 +34,7 @@ struct StillCalibrationImage
     bool operator==(const StillCalibrationImage&) const = default;
 };
 
-struct StillCalibration
-{
+struct StillCalibration {
     std::uint32_t radius = 0;
     std::uint32_t minimumNoise = 0;
     std::uint32_t maximumNoise = 255;
@@ -58,11 +54,13 @@ struct StillCalibration
 
 // The trailer's content; a default record has no section and writes no
 // trailer at all.
-struct StillAttributes
-{
+struct StillAttributes {
     std::optional<StillDateTime> captureTime;
     // A centre placed by hand; each coordinate is written as its low 16 bits.
-    struct Point { int x = 0; int y = 0; };
+    struct Point {
+        int x = 0;
+        int y = 0;
+    };
     std::optional<Point> handCentre;
     // Written whole (even an invalid pair) when present.
     std::optional<StillCalibration> calibration;

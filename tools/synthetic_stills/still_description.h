@@ -8,14 +8,12 @@
 
 // An angular range without glow: start <= a < end, wrapping through 0 when
 // start > end.
-struct StillGap
-{
+struct StillGap {
     double start = 0.0;
     double end = 0.0;
 };
 
-struct StillDescription
-{
+struct StillDescription {
     int width = 320;
     int height = 240;
     // The centre is the picture middle ((width - 1) / 2, (height - 1) / 2)

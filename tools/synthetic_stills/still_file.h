@@ -9,8 +9,7 @@
 #include <vector>
 
 // Layout of the 8-bit DIB of a picture.
-struct StillDibLayout
-{
+struct StillDibLayout {
     std::uint32_t stride = 0;      // bytes per row, a multiple of 4
     std::uint32_t pixelOffset = 0; // 40-byte header and 256 colour entries
     std::uint32_t size = 0;        // pixel offset + stride × height

@@ -38,8 +38,8 @@ std::vector<StillStreamer> placeStreamers(const StillDescription& d, const Still
         double angle = phase + k * spacing + (random.Unit() - 0.5) * spacing * 0.25;
         angle = std::fmod(angle + turn, turn);
         const double length = d.streamerLength * (0.7 + 0.6 * random.Unit());
-        streamers.push_back({angle, truth.RingPeakRadius(), truth.RingOuterRadius() + length,
-                             d.streamerWidth / 2.0, d.ringPeakLevel * 0.85});
+        streamers.push_back({angle, truth.RingPeakRadius(), truth.RingOuterRadius() + length, d.streamerWidth / 2.0,
+                             d.ringPeakLevel * 0.85});
     }
     return streamers;
 }

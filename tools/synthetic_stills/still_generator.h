@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-struct StillPicture
-{
+struct StillPicture {
     int width = 0;
     int height = 0;
     // Grey values, top row first, width bytes per row.

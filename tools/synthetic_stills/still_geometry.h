@@ -6,15 +6,13 @@
 #include <optional>
 #include <vector>
 
-struct StillPoint
-{
+struct StillPoint {
     int x = 0;
     int y = 0;
     bool operator==(const StillPoint&) const = default;
 };
 
-struct StillRing
-{
+struct StillRing {
     double innerRadius = 0.0;
     double thickness = 0.0;
     double peakPosition = 0.5;
@@ -30,8 +28,7 @@ int GlowByte(double glow);
 
 // The distances at which the rounded ring glow exceeds level (pixels on a ray
 // with inner <= d <= outer do); none when the peak stays at or below it.
-struct StillBand
-{
+struct StillBand {
     double inner = 0.0;
     double outer = 0.0;
 };

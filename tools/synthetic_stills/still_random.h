@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <random>
 
-class StillRandom
-{
+class StillRandom {
 public:
-    explicit StillRandom(std::uint32_t seed) : m_engine(seed) {}
+    explicit StillRandom(std::uint32_t seed) : m_engine(seed) { }
 
     // An integer in [0, count), count >= 1: one raw output scaled.
     std::uint32_t Below(std::uint32_t count);

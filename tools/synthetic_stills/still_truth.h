@@ -8,8 +8,7 @@
 #include <optional>
 #include <vector>
 
-struct StillStreamer
-{
+struct StillStreamer {
     double angle = 0.0;
     double baseRadius = 0.0;
     double tipRadius = 0.0;
@@ -17,8 +16,7 @@ struct StillStreamer
     double peakLevel = 0.0;
 };
 
-struct StillTruth
-{
+struct StillTruth {
     StillPoint centre;
     double discRadius = 0.0;
     StillRing ring;

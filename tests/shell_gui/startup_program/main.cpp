@@ -17,7 +17,7 @@ void say(const char* text)
 
 class ReportingFrame : public wxFrame {
 public:
-    ReportingFrame() : wxFrame(nullptr, wxID_ANY, "Rostrix") {}
+    ReportingFrame() : wxFrame(nullptr, wxID_ANY, "Rostrix") { }
     void Raise() override
     {
         say("activated");
@@ -31,7 +31,7 @@ public:
 // which would be an unused internal function there.
 class StartupTestApplication : public wxApplication {
 public:
-    StartupTestApplication() : wxApplication(false) {}
+    StartupTestApplication() : wxApplication(false) { }
 
 protected:
     bool OnInitApplication() override
