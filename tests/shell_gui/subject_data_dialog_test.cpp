@@ -267,6 +267,11 @@ TEST_F(SubjectDataDialogTest, CancelAfterACaptureAsksAndRemovesOnlyTheReportedIm
     EXPECT_EQ(folder, storage->MakeExportFolder("Capture1", "Visit", 0));
     EXPECT_EQ(window->GetCaptureTitle(), "QZR-images without filter");
     EXPECT_EQ(requested, (std::vector<std::string>{storage->GetSubjectFilePath()}));
+    // No capture program is installed here, and the user is told so; the
+    // capture below stands in for its work.
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0].rfind("Snapmere is not installed on this computer:", 0), 0u) << texts()[0];
+    requests.clear();
 
     // The capture program saved ten images into the folder; it also names
     // a file elsewhere and one of another capture.
