@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 const std::string viewer = std::string(ROSTRIX_BINARY_DIR) + "/rostrix-help";
@@ -36,6 +38,11 @@ TEST(HelpViewer, OpensABookAndEndsWithoutOne)
                  "<body><p>Manual</p></body></html>\n");
     }
 
+    // A viewer that finds another one running hands over to it and ends: the
+    // viewers of this test keep their single-instance mark apart from those
+    // of tests running beside it.
+    TempDir runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     Program showing({viewer, book});
     EXPECT_FALSE(showing.endsWithin(1500));
 
