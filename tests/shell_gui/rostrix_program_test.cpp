@@ -162,7 +162,9 @@ TEST_F(RostrixProgram, F1OpensOneViewerThatComesForwardAndEndsWithTheProgram)
     pressIn(display.get(), mainWindow->window, WXK_F1);
     EXPECT_TRUE(WaitFor([&] { return isAbove(display.get(), helpWindow->window, mainWindow->window); }, 10000));
     EXPECT_TRUE(isAbove(display.get(), helpWindow->window, cover));
-    EXPECT_EQ(viewersOfTheProgram(), std::vector<pid_t>{viewerPid});
+    // A viewer started while the first was still setting up hands over to it
+    // and ends: in the end the first is the only one.
+    EXPECT_TRUE(WaitFor([&] { return viewersOfTheProgram() == std::vector<pid_t>{viewerPid}; }, 10000));
     XDestroyWindow(display.get(), cover);
 
     rostrix.kill(SIGKILL);
