@@ -7,7 +7,7 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/mstream.h>
+#include <wx/stream.h>
 
 #include <cstdio>
 
@@ -54,6 +54,24 @@ bool pdfBytes(const zvkPageRecord& page, std::string& bytes)
     return finishVectorSurface(surface, page, pointsPerUnit);
 }
 
+// Collects what an image handler writes in a string, which grows by
+// doubling: wx's memory stream grows by what each write needs, and an
+// allocator that moves the block each time copies the page once per row.
+class StringOutputStream : public wxOutputStream {
+public:
+    explicit StringOutputStream(std::string& bytes) : m_bytes(bytes) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_bytes.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+
+private:
+    std::string& m_bytes;
+};
+
 bool writeBytes(const std::string& path, const std::string& bytes)
 {
     return zvkWriteFileAtomically(path, bytes.data(), bytes.size());
@@ -98,11 +116,10 @@ bool writeImage(const zvkPageRecord& page, const std::string& path, wxBitmapType
     const wxImage image = pageImage(page);
     if (!image.IsOk())
         return false;
-    wxMemoryOutputStream stream;
+    std::string bytes;
+    StringOutputStream stream(bytes);
     if (!image.SaveFile(stream, type))
         return false;
-    std::string bytes(stream.GetLength(), '\0');
-    stream.CopyTo(bytes.data(), bytes.size());
     return writeBytes(path, bytes);
 }
 
