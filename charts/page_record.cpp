@@ -59,7 +59,7 @@ bool pdfBytes(const zvkPageRecord& page, std::string& bytes)
 // allocator that moves the block each time copies the page once per row.
 class StringOutputStream : public wxOutputStream {
 public:
-    explicit StringOutputStream(std::string& bytes) : m_bytes(bytes) {}
+    explicit StringOutputStream(std::string& bytes) : m_bytes(bytes) { }
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override

@@ -153,7 +153,7 @@ void zvkQZRSectorMap::Build()
             previous = &crossing;
         }
         if (x < m_width)
-            std::fill(row + x, row + m_width, previous ? cellOfRun(cellAfterEdge, side + previous->edge, x, y)
-                                                       : cellOf(x, y));
+            std::fill(row + x, row + m_width,
+                      previous ? cellOfRun(cellAfterEdge, side + previous->edge, x, y) : cellOf(x, y));
     }
 }
