@@ -48,6 +48,12 @@ bool zvkFileExists(const std::string& path)
     return statNormalized(path, info);
 }
 
+bool zvkIsRegularFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 bool zvkIsDirectory(const std::string& path)
 {
     struct stat info;

@@ -20,6 +20,8 @@ std::string zvkGetFullPath(const std::string& path);
 std::string zvkNormalizePath(const std::string& path);
 
 bool zvkFileExists(const std::string& path);
+// A regular file, or a link to one.
+bool zvkIsRegularFile(const std::string& path);
 bool zvkIsDirectory(const std::string& path);
 // A path counts as read-only when it has no write permission for anyone.
 bool zvkIsWritable(const std::string& path);

@@ -8,19 +8,11 @@
 
 #include <wx/utils.h>
 
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::string_view requestServerOption = "request_server=";
-
-bool isFile(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
 
 } // namespace
 
@@ -70,7 +62,7 @@ bool zvkStartProgram(const std::vector<std::string>& arguments)
     // The system reports a file it cannot run only to the started child, so
     // that the start would look successful.
     const std::string& program = arguments.front();
-    if (!isFile(program) || ::access(program.c_str(), X_OK) != 0)
+    if (!zvkIsRegularFile(program) || ::access(program.c_str(), X_OK) != 0)
         return false;
     zvkPrintMessage("Start program: %s", zvkLaunchText(arguments).c_str());
     std::vector<const char*> texts;
@@ -85,7 +77,8 @@ bool zvkLaunchProgram(wxWindow* parent, const std::string& programName, const st
     if (zvkStartProgram(arguments))
         return true;
     const std::string file = arguments.empty() ? std::string() : arguments.front();
-    zvkTranslatedString text("tr_QZRWizard", isFile(file) ? "MsgProgramNotStarted" : "MsgProgramNotInstalled");
+    zvkTranslatedString text("tr_QZRWizard",
+                             zvkIsRegularFile(file) ? "MsgProgramNotStarted" : "MsgProgramNotInstalled");
     text.SetArg("program", zvkMarkupEscape(programName));
     // A relative file is sought in the current folder: the message says which.
     text.SetArg("path", zvkMarkupEscape(zvkGetFullPath(file)));

@@ -1,10 +1,9 @@
 #include "shell/sibling_programs.h"
 
+#include "foundation/file_system.h"
 #include "foundation/reg_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -12,12 +11,6 @@ namespace {
 constexpr const char* commonKey = "Pelorak\\QZR Software\\Common";
 constexpr const char* componentsKey = "Pelorak\\QZR Software\\Components";
 constexpr int absoluteScope = 3;
-
-bool isFile(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
 
 std::string familyHomeDirectory()
 {
@@ -58,7 +51,7 @@ std::vector<zvkSiblingProgram> zvkFindSiblingPrograms()
         if (!components.GetBool("ProcessSubjects", name))
             continue;
         std::string path = zvkSiblingExecutablePath(home, components.GetString("ExecutableFilename", name));
-        if (isFile(path))
+        if (zvkIsRegularFile(path))
             programs.push_back({name, std::move(path)});
     }
     return programs;

@@ -1,6 +1,7 @@
 #include "shell/subject_data_dialog.h"
 
 #include "foundation/date_time.h"
+#include "foundation/file_system.h"
 #include "foundation/modal_hook.h"
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
@@ -61,12 +62,6 @@ const wxColour imageButtonMask(192, 192, 192);
 std::string dialogText(const std::string& key)
 {
     return zvkTranslate("tr_SubjectDataDialog", key);
-}
-
-bool isExistingFile(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
 // The folder part of a path with its "/", or empty.
@@ -298,7 +293,7 @@ void zvkSubjectDataDialog::SetSubjectFilePath(const std::string& path)
 {
     m_folder = folderOf(path);
     FileNameStep(nameWithoutExtension(path));
-    m_fileNameFree = !isExistingFile(path);
+    m_fileNameFree = !zvkIsRegularFile(path);
     m_browseButton->Enable(m_fileNameFree);
 }
 
@@ -312,7 +307,7 @@ void zvkSubjectDataDialog::FileNameStep(const std::string& name)
     if (!m_fileNameFree)
         return;
     std::string path = m_storage ? m_storage->GetSubjectFilePath() : std::string();
-    if (!isExistingFile(path)) {
+    if (!zvkIsRegularFile(path)) {
         path = m_folder;
         path += name.empty() ? zvkMakeFileName(GetSubjectName(), true) : name;
         path += ".yeb";
