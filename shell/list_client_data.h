@@ -1,6 +1,7 @@
 #pragma once
 // What the rows of the subject lists carry besides their texts.
 #include <wx/clntdata.h>
+#include <wx/listctrl.h>
 
 #include <string>
 
@@ -39,3 +40,11 @@ public:
     // The subjects panel keeps a row's allowed state here.
     bool allowed = true;
 };
+
+// The data of a list row, which the lists keep as the row's item data; null
+// for a row without it.
+template <class Data>
+Data* zvkListRowData(const wxListCtrl* list, long row)
+{
+    return reinterpret_cast<Data*>(list->GetItemData(row));
+}

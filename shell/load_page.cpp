@@ -98,7 +98,7 @@ int sideBySideWidth(wxSizer* row)
 
 zvkYEBFileListClientData* rowData(const wxListCtrl* list, long row)
 {
-    return reinterpret_cast<zvkYEBFileListClientData*>(list->GetItemData(row));
+    return zvkListRowData<zvkYEBFileListClientData>(list, row);
 }
 
 } // namespace

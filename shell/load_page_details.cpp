@@ -166,9 +166,8 @@ void zvkLoadPage::ShowCaptureResults()
     zvkQZRCaptureStorageArray* array = GetStorageArray();
     if (subjectRow < 0 || captureRow < 0 || !array)
         return;
-    const auto* subject = reinterpret_cast<const zvkYEBFileListClientData*>(m_subjectList->GetItemData(subjectRow));
-    const auto* capture = reinterpret_cast<const zvkCaptureStorageClientData*>(
-        m_capturesTab->captureList->GetItemData(captureRow));
+    const auto* subject = zvkListRowData<const zvkYEBFileListClientData>(m_subjectList, subjectRow);
+    const auto* capture = zvkListRowData<const zvkCaptureStorageClientData>(m_capturesTab->captureList, captureRow);
     if (!subject || !capture)
         return;
     const std::shared_ptr<zvkQZRCaptureStorage> storage = array->GetStorage(subject->filePath);

@@ -43,8 +43,7 @@ void zvkLoadPage::SetUpLaunchCommands()
 std::string zvkLoadPage::SelectedSubjectPath() const
 {
     const long row = m_subjectList->GetFirstSelected();
-    const auto* data = row < 0 ? nullptr
-                               : reinterpret_cast<const zvkYEBFileListClientData*>(m_subjectList->GetItemData(row));
+    const auto* data = row < 0 ? nullptr : zvkListRowData<const zvkYEBFileListClientData>(m_subjectList, row);
     return data ? data->filePath : std::string();
 }
 
@@ -79,8 +78,7 @@ void zvkLoadPage::OnShowCaptureImages(wxCommandEvent&)
 {
     wxListView* captures = m_capturesTab->captureList;
     const long row = captures->GetFirstSelected();
-    const auto* entry = row < 0 ? nullptr
-                                : reinterpret_cast<const zvkCaptureStorageClientData*>(captures->GetItemData(row));
+    const auto* entry = row < 0 ? nullptr : zvkListRowData<const zvkCaptureStorageClientData>(captures, row);
     zvkQZRCaptureStorageArray* array = GetStorageArray();
     const std::shared_ptr<zvkQZRCaptureStorage> storage = entry && array ? array->GetStorage(entry->storageName)
                                                                          : nullptr;

@@ -230,7 +230,7 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
 void NotebookPage2::DeleteCaptureRows()
 {
     for (long row = 0; row < captureList->GetItemCount(); ++row)
-        delete reinterpret_cast<zvkCaptureStorageClientData*>(captureList->GetItemData(row));
+        delete zvkListRowData<zvkCaptureStorageClientData>(captureList, row);
     captureList->DeleteAllItems();
 }
 

@@ -127,7 +127,7 @@ void zvkLoadPage::FollowRenamedFile(const std::string& from, const std::string& 
     zvkQZRCaptureStorageArray* array = GetStorageArray();
     bool followed = false;
     for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
-        auto* data = reinterpret_cast<zvkYEBFileListClientData*>(m_subjectList->GetItemData(row));
+        auto* data = zvkListRowData<zvkYEBFileListClientData>(m_subjectList, row);
         if (!data || data->filePath != from)
             continue;
         // The array knows its subjects by path: the subject goes out under

@@ -49,7 +49,7 @@ std::string panelText(const std::string& key)
 
 zvkCaptureStorageClientData* rowData(const wxListCtrl* list, long row)
 {
-    return reinterpret_cast<zvkCaptureStorageClientData*>(list->GetItemData(row));
+    return zvkListRowData<zvkCaptureStorageClientData>(list, row);
 }
 
 // The column of the list under x (inner-window coordinates); -1 past the

@@ -28,7 +28,7 @@ std::string panelText(const std::string& key)
 const zvkCaptureStorageClientData* selectedRowData(const wxListView* list, long& row)
 {
     row = list->GetFirstSelected();
-    return row < 0 ? nullptr : reinterpret_cast<const zvkCaptureStorageClientData*>(list->GetItemData(row));
+    return row < 0 ? nullptr : zvkListRowData<const zvkCaptureStorageClientData>(list, row);
 }
 
 // Destroys the dialog however the edit ends; it stops listening at once.
