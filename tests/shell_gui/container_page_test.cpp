@@ -482,4 +482,7 @@ TEST_P(ContainerPageShot, ShowsTwoTabsOfTenStills)
     SaveShot(window, "container_page_" + language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ContainerPageShot, testing::Values("Eng", "Rus"));
+// One suite per language, and so one process: the labels that a process
+// asked for first keep their language.
+INSTANTIATE_TEST_SUITE_P(English, ContainerPageShot, testing::Values("Eng"));
+INSTANTIATE_TEST_SUITE_P(Russian, ContainerPageShot, testing::Values("Rus"));

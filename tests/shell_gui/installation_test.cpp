@@ -30,6 +30,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long a failed start is waited for: the sanitized program and its
+// viewer start slowly while other tests keep the machine busy.
+constexpr int startDeadline = 120000;
+
 // The exit code of a command run through the shell, its output thrown away.
 int run(const std::vector<std::string>& words)
 {
@@ -161,7 +165,7 @@ TEST(Installation, TheInstalledProgramListsItsSamplesOpensItsBookAndNamesItsWind
             window = findTopLevel(display.get(), program.pid());
             return window.has_value();
         },
-        30000));
+        startDeadline));
 
     std::set<std::string> opened;
     alignas(inotify_event) char events[4096];
@@ -207,7 +211,7 @@ TEST(Installation, TheInstalledProgramListsItsSamplesOpensItsBookAndNamesItsWind
             viewers = processesOf(viewer);
             return !viewers.empty() && !viewers.front().second.empty();
         },
-        15000));
+        startDeadline));
     for (const auto& [pid, arguments] : viewers) {
         EXPECT_EQ(arguments, expectedArguments);
         kill(pid, SIGKILL);
