@@ -6,8 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
+# Line tables are all that the sanitizers' reports need, and lld links the
+# large sanitized programs much faster than the default linker.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DROSTRIX_SANITIZE=ON -DROSTRIX_FUZZ=ON -DROSTRIX_WERROR=ON >/dev/null
+  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DROSTRIX_SANITIZE=ON -DROSTRIX_FUZZ=ON -DROSTRIX_WERROR=ON >/dev/null
 cmake --build build-test
 # About a minute of fuzzing; any crash fails the run.
 tools/fuzz.sh build-test
