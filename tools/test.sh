@@ -7,10 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 # Line tables are all that the sanitizers' reports need, and lld links the
-# large sanitized programs much faster than the default linker.
+# large sanitized programs much faster than the default linker. Linked
+# without position independence, a test program needs no relocation when it
+# starts: that was a third of the time of a small test.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
-  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DROSTRIX_SANITIZE=ON -DROSTRIX_FUZZ=ON -DROSTRIX_WERROR=ON >/dev/null
+  "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -no-pie" -DROSTRIX_SANITIZE=ON -DROSTRIX_FUZZ=ON -DROSTRIX_WERROR=ON >/dev/null
 cmake --build build-test
 # About a minute of fuzzing; any crash fails the run.
 tools/fuzz.sh build-test
