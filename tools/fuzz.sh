@@ -4,9 +4,10 @@
 # UndefinedBehaviorSanitizer and runs each from the seeds its seed program
 # writes. The build folder is one configured with ROSTRIX_FUZZ (tools/test.sh
 # passes its build-test/); without one, build-fuzz/ is configured for them.
-# The targets share a bounded time (ROSTRIX_FUZZ_SECONDS, default 60; at
-# least 10 s each), unless --each gives the seconds for every target: long
-# runs (tools/fuzz.sh --each 3600 fuzzes every target for an hour). Exits
+# The targets run side by side, one per core, and share a bounded time
+# (ROSTRIX_FUZZ_SECONDS, default 60; at least 10 s each), unless --each gives
+# the seconds for every target: long runs (tools/fuzz.sh --each 3600 fuzzes
+# every target for an hour, as many at once as there are cores). Exits
 # non-zero when an input crashes, leaks, hangs or shows undefined behaviour;
 # the input is then left in the build folder (crash-*, leak-*, ...).
 set -euo pipefail
@@ -34,29 +35,33 @@ fi
 cmake --build "$build" --target fuzz_all
 
 mapfile -t targets < <(grep -v '^$' "$build/tests/fuzz/fuzz_targets.txt")
+cores=$(nproc)
 if [ -n "$each_given" ]; then
   each=$each_given
 else
-  each=$(( seconds / ${#targets[@]} ))
+  each=$(( seconds * cores / ${#targets[@]} ))
   [ "$each" -ge 10 ] || each=10
 fi
 
 corpus_root=$(mktemp -d)
 trap 'rm -rf "$corpus_root"' EXIT
 cd "$build"
-failed=0
-for name in "${targets[@]}"; do
-  corpus="$corpus_root/$name"
+
+# Fuzzes one target from its seeds; the fuzzer reports every new input, so
+# that goes to a log of which only the end is shown, and only on a failure.
+fuzz_target() {
+  local name=$1
+  local corpus="$corpus_root/$name"
   mkdir -p "$corpus"
   "tests/fuzz/${name}_fuzz_seeds" "$corpus"
-  # The fuzzer reports every new input; keep that in a log and show its end.
   if ! "tests/fuzz/${name}_fuzz" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       "$corpus" > "${name}_fuzz.log" 2>&1; then
-    tail -n 60 "${name}_fuzz.log"
-    echo "fuzz: ${name}_fuzz failed; the whole log is $build/${name}_fuzz.log" >&2
-    failed=1
-    continue
+    echo "$(tail -n 60 "${name}_fuzz.log")
+fuzz: ${name}_fuzz failed; the whole log is $build/${name}_fuzz.log" >&2
+    return 1
   fi
   echo "fuzz: ${name}_fuzz: $(grep -E '^stat::number_of_executed_units' "${name}_fuzz.log" || true)"
-done
-exit "$failed"
+}
+export -f fuzz_target
+export corpus_root each build
+printf '%s\n' "${targets[@]}" | xargs -P "$cores" -I{} bash -c 'fuzz_target "$1"' _ {}
