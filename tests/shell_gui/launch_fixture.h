@@ -3,6 +3,7 @@
 // programs: each is the argument recorder under its launch file name, and
 // each start leaves the arguments it got in a file of its own.
 #include "foundation/reg_file.h"
+#include "tests/shell_gui/other_programs.h"
 #include "tests/shell_gui/recording_wizard.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -22,32 +21,6 @@ using Names = std::vector<std::string>;
 inline const std::filesystem::path recorder = std::filesystem::path(ROSTRIX_BINARY_DIR) / "test_programs" /
     "shell_argument_recorder";
 inline constexpr int launchPatience = 30000;
-
-// Whether a process that this one started is still there, running or ended
-// but not yet collected.
-inline bool hasChildProcess()
-{
-    const std::string self = std::to_string(getpid());
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::ifstream stat(entry->path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            continue;
-        // "pid (name) state parent ...": the name may hold blanks and ")".
-        const std::size_t nameEnd = line.rfind(')');
-        if (nameEnd == std::string::npos)
-            continue;
-        std::istringstream rest(line.substr(nameEnd + 1));
-        std::string state;
-        std::string parent;
-        rest >> state >> parent;
-        if (parent == self)
-            return true;
-    }
-    return false;
-}
 
 // The installation lives in a home whose name holds blanks and quotes; its
 // Bin/ holds the recorder under the launch file names of the components,
@@ -68,7 +41,8 @@ protected:
     // every program started is waited for, so that none outlives the test.
     void TearDown() override
     {
-        EXPECT_TRUE(WaitFor([] { return !hasChildProcess(); }, launchPatience)) << "a started program is still there";
+        EXPECT_TRUE(WaitFor([] { return childrenOf(getpid()).empty(); }, launchPatience))
+            << "a started program is still there";
         RecordingWizardTest::TearDown();
     }
 

@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +40,37 @@ std::vector<std::pair<pid_t, std::vector<std::string>>> processesOf(const fs::pa
         found.emplace_back(std::stoi(name), arguments);
     }
     return found;
+}
+
+pid_t parentOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return -1;
+    // "pid (name) state parent ...": the name may hold blanks and ")".
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos)
+        return -1;
+    std::istringstream rest(line.substr(nameEnd + 1));
+    char state = 0;
+    pid_t parent = -1;
+    return rest >> state >> parent ? parent : -1;
+}
+
+std::vector<pid_t> childrenOf(pid_t parent)
+{
+    std::vector<pid_t> children;
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = std::stoi(name);
+        if (parentOf(pid) == parent)
+            children.push_back(pid);
+    }
+    return children;
 }
 
 std::optional<XWindowInfo> findTopLevel(Display* display, pid_t pid, int minimumWidth)

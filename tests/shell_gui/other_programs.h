@@ -15,6 +15,11 @@ using Window = unsigned long;
 
 // The argument vectors of the running processes whose program is the file.
 std::vector<std::pair<pid_t, std::vector<std::string>>> processesOf(const std::filesystem::path& program);
+// The process that started the process, as long as it is there (ended but
+// not yet collected counts); -1 when it is not.
+pid_t parentOf(pid_t pid);
+// The processes that the process started and that are still there.
+std::vector<pid_t> childrenOf(pid_t parent);
 
 // A shown top-level X window of a process, and its class hint.
 struct XWindowInfo {

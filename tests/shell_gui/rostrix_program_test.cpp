@@ -18,7 +18,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,17 +128,9 @@ TEST_F(RostrixProgram, F1OpensOneViewerThatComesForwardAndEndsWithTheProgram)
     // Other tests may run viewers at the same time: only this program's count.
     const auto viewersOfTheProgram = [&] {
         std::vector<pid_t> children;
-        for (const auto& [pid, arguments] : processesOf(viewer)) {
-            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-            std::string line;
-            std::getline(stat, line);
-            // The parent's pid follows the state, after the name in brackets.
-            std::istringstream rest(line.substr(line.rfind(')') + 1));
-            char state = 0;
-            pid_t parent = 0;
-            if (rest >> state >> parent && parent == rostrix.pid())
+        for (const auto& [pid, arguments] : processesOf(viewer))
+            if (parentOf(pid) == rostrix.pid())
                 children.push_back(pid);
-        }
         return children;
     };
     pressIn(display.get(), mainWindow->window, WXK_F1);
