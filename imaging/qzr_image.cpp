@@ -82,6 +82,7 @@ void zvkQZRImage::assignFrom(Image&& other)
     m_highlightedSectors = std::forward<Image>(other).m_highlightedSectors;
     m_meanIsoline = other.m_meanIsoline;
     m_noiseIsoline = other.m_noiseIsoline;
+    m_raysWalkedFrom = other.m_raysWalkedFrom;
     Assign(other);
 }
 
@@ -93,6 +94,7 @@ void zvkQZRImage::Release()
     m_attributes.SetCentre(-1, -1, 0);
     m_attributes.ClearCaptureTime();
     m_glowImage.Release();
+    m_raysWalkedFrom.reset();
     m_keptFragments.clear();
     m_labelImage.clear();
     m_brightnessOffset = 0;

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,7 +257,12 @@ private:
     template <class Image>
     void assignFrom(Image&& other);
 
-    void walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount);
+    // Walks the fan's rays over the glow for the noise and mean isolines;
+    // false when no ray can reach the glow, leaving their rays empty.
+    bool walkIsolineRays();
+    // A sector's isoline has the mean isoline's level: each ray of the mean
+    // isoline goes to the sector it lies in.
+    void spreadRaysToSectors(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount);
     // Glow pixels, their stored values and fragment labels, per sector.
     void countSectorGlow(const zvkQZRSectorMap& sectorMap);
     // The centre from the fragments of a cycle that had none.
@@ -285,6 +291,9 @@ private:
     zvkQZRImageHistogram m_noiseHistogram;
     zvkQZRIsoline m_meanIsoline;
     zvkQZRIsoline m_noiseIsoline;
+    // The centre the two isolines' rays were walked from, as long as the
+    // glow they were walked over stands.
+    std::optional<zvkPoint> m_raysWalkedFrom;
     std::vector<zvkQZRSectorResult> m_sectorResults;
     std::vector<std::int32_t> m_highlightedSectors;
     std::int32_t m_highlightedSplinePoint = -1;

@@ -56,6 +56,7 @@ void zvkQZRImage::FromPackedDIB(const void* dib, std::size_t length, bool rotate
     const int height = source.height;
     zvkImageData* record = newGreyRecord(width, height, source.header.xPixelsPerMeter, source.header.yPixelsPerMeter);
     m_glowImage.Create(width, height, 8);
+    m_raysWalkedFrom.reset();
     if (!record || m_glowImage.IsEmpty()) {
         zvkImageData::Free(record);
         Release();

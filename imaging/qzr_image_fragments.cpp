@@ -300,6 +300,7 @@ zvkQZRImageHistogram zvkQZRImage::FragmentSearch::countValues(const Patch& patch
 
 zvkQZRCoordinateSums zvkQZRImage::FindFragments()
 {
+    m_raysWalkedFrom.reset();
     m_keptFragments.clear();
     m_labelImage.clear();
     if (IsEmpty())

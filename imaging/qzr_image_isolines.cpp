@@ -436,6 +436,16 @@ void zvkQZRImage::ComputeIsolines(const void* optionalValues, const zvkQZRParame
         return;
     const auto fanSize = static_cast<std::uint16_t>(4 * GetWidth());
     const zvkPoint centre = m_attributes.GetCentre();
+    // The glow has not changed since the rays were walked from this centre
+    // (the parameters follow the processing that walked them): the rays
+    // stand for isolines of the same levels.
+    zvkQZRIsoline walkedNoise;
+    zvkQZRIsoline walkedMean;
+    const bool walked = m_raysWalkedFrom == centre;
+    if (walked) {
+        walkedNoise = std::move(m_noiseIsoline);
+        walkedMean = std::move(m_meanIsoline);
+    }
     m_noiseIsoline.Init(static_cast<std::uint8_t>(GetNoiseLevel()), 0, fanSize, fanSize, centre.x, centre.y);
     const std::uint8_t level = meanIsolineLevel(m_glowHistogram);
     m_meanIsoline.Init(level, 0, fanSize, fanSize, centre.x, centre.y);
@@ -446,7 +456,11 @@ void zvkQZRImage::ComputeIsolines(const void* optionalValues, const zvkQZRParame
                             fanSize, centre.x, centre.y);
     }
 
-    walkIsolineRays(sectorScheme, sectorCount);
+    const bool taken = walked && m_noiseIsoline.TakeRays(std::move(walkedNoise)) &&
+        m_meanIsoline.TakeRays(std::move(walkedMean));
+    if (!taken)
+        m_raysWalkedFrom = walkIsolineRays() ? std::optional(centre) : std::nullopt;
+    spreadRaysToSectors(sectorScheme, sectorCount);
 
     std::optional<zvkQZRIsoline::OptionalChoice> choice;
     if (optionalValues)
@@ -458,30 +472,29 @@ void zvkQZRImage::ComputeIsolines(const void* optionalValues, const zvkQZRParame
         m_sectorResults[i].isoline.ComputeShape(wanted);
 }
 
-void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount)
+bool zvkQZRImage::walkIsolineRays()
 {
     const int width = GetWidth();
     const int height = GetHeight();
     if (m_glowImage.GetWidth() != width || m_glowImage.GetHeight() != height || m_glowImage.GetBitCount() != 8)
-        return;
+        return false;
     // The glow's bounding rectangle, which lies in the picture.
     const zvkQZRBox area{std::max(m_minRectangle.left, 0), std::max(m_minRectangle.top, 0),
                          std::min(m_minRectangle.right, width - 1), std::min(m_minRectangle.bottom, height - 1)};
     if (area.left > area.right || area.top > area.bottom)
-        return;
+        return false;
     const double rayLength = std::sqrt(static_cast<double>(width) * width + static_cast<double>(height) * height) + 10;
     // No ray reaches a picture that far from the centre; this also keeps
     // the far ends within the integers.
     const zvkPoint centre = m_attributes.GetCentre();
     const double reach = rayLength + 1;
     if (centre.x < -reach || centre.x > width + reach || centre.y < -reach || centre.y > height + reach)
-        return;
+        return false;
 
     const std::uint32_t fanSize = m_meanIsoline.GetFanSize();
     const std::shared_ptr<const zvkQZRRayFan> fan = zvkQZRRayFan::ForSize(fanSize);
     // Level 0 is the noise isoline's, level 1 the mean isoline's.
     RayWalk walk(m_glowImage, centre, area, {m_noiseIsoline.GetLevel(), m_meanIsoline.GetLevel()});
-    const zvkQZRSectorLookup sectors(sectorScheme);
     RayCount count;
     for (std::uint32_t k = 0; k < fanSize; ++k) {
         const int farX = centre.x + static_cast<int>(zvkRound64(rayLength * fan->Sin(k)));
@@ -490,13 +503,24 @@ void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size
             continue;
         if (walk.Count(0, count))
             count.Store(m_noiseIsoline, static_cast<std::int32_t>(k));
-        if (!walk.Count(1, count))
+        if (walk.Count(1, count))
+            count.Store(m_meanIsoline, static_cast<std::int32_t>(k));
+    }
+    return true;
+}
+
+void zvkQZRImage::spreadRaysToSectors(const zvkQZRSectorSet& sectorScheme, std::size_t sectorCount)
+{
+    if (sectorCount == 0)
+        return;
+    const std::uint32_t fanSize = m_meanIsoline.GetFanSize();
+    const zvkQZRSectorLookup sectors(sectorScheme);
+    const std::vector<double>& outerDistances = m_meanIsoline.GetOuterDistances();
+    for (std::uint32_t k = 0; k < m_meanIsoline.GetEntryCount(); ++k) {
+        // Rays without glow at the mean level leave the sectors' entries
+        // as they are.
+        if (outerDistances[k] < 0)
             continue;
-        count.Store(m_meanIsoline, static_cast<std::int32_t>(k));
-        if (sectorCount == 0)
-            continue;
-        // A sector's isoline has the mean isoline's level: the ray counts
-        // the same pixels for it.
         // The ray's angle lies in [0, 2π) already.
         const std::int32_t s = sectors.Find(zvkQZRRayFan::Angle(k, fanSize));
         if (s < 0 || static_cast<std::size_t>(s) >= sectorCount)
@@ -504,6 +528,6 @@ void zvkQZRImage::walkIsolineRays(const zvkQZRSectorSet& sectorScheme, std::size
         zvkQZRIsoline& sectorIsoline = m_sectorResults[static_cast<std::size_t>(s)].isoline;
         const std::int32_t entry = sectorIsoline.GetEntry(k);
         if (entry >= 0)
-            count.Store(sectorIsoline, entry);
+            sectorIsoline.CopyRay(static_cast<std::uint32_t>(entry), m_meanIsoline, k);
     }
 }

@@ -5,6 +5,8 @@
 #include "imaging/qzr_ray_fan.h"
 #include "imaging/qzr_sector.h"
 
+#include <algorithm>
+
 void zvkQZRIsoline::Clear()
 {
     // Emptied, not freed: the next Init of the same size allocates nothing.
@@ -48,6 +50,19 @@ void zvkQZRIsoline::Init(std::uint8_t level, std::uint16_t firstRay, std::uint16
     m_fanSize = fanSize;
 }
 
+bool zvkQZRIsoline::TakeRays(zvkQZRIsoline&& walked)
+{
+    if (walked.m_level != m_level || walked.m_firstRay != m_firstRay || walked.m_endRay != m_endRay ||
+        walked.m_fanSize != m_fanSize || walked.GetEntryCount() != GetEntryCount())
+        return false;
+    m_innerDistances.swap(walked.m_innerDistances);
+    m_outerDistances.swap(walked.m_outerDistances);
+    m_innerPoints.swap(walked.m_innerPoints);
+    m_outerPoints.swap(walked.m_outerPoints);
+    m_maximalDistance = walked.m_maximalDistance;
+    return true;
+}
+
 std::int32_t zvkQZRIsoline::GetEntry(std::uint32_t ray) const
 {
     std::int64_t entry = -1;
@@ -71,6 +86,15 @@ void zvkQZRIsoline::StoreRay(std::uint32_t entry, int innerDistance, const zvkPo
     m_outerPoints[entry] = outerPoint;
     if (outerDistance > m_maximalDistance)
         m_maximalDistance = outerDistance;
+}
+
+void zvkQZRIsoline::CopyRay(std::uint32_t entry, const zvkQZRIsoline& source, std::uint32_t sourceEntry)
+{
+    m_innerDistances[entry] = source.m_innerDistances[sourceEntry];
+    m_innerPoints[entry] = source.m_innerPoints[sourceEntry];
+    m_outerDistances[entry] = source.m_outerDistances[sourceEntry];
+    m_outerPoints[entry] = source.m_outerPoints[sourceEntry];
+    m_maximalDistance = std::max(m_maximalDistance, m_outerDistances[entry]);
 }
 
 double zvkQZRIsoline::GetOuterRadius(int i) const

@@ -25,6 +25,12 @@ public:
     void Init(std::uint8_t level, std::uint16_t firstRay, std::uint16_t endRay, std::uint16_t fanSize, int centreX,
               int centreY);
 
+    // Takes over the rays an earlier walk stored in an isoline of the same
+    // level and rays from the same centre, as if this one, just initialised,
+    // had been walked again. False, taking nothing, for another level or
+    // other rays.
+    bool TakeRays(zvkQZRIsoline&& walked);
+
     std::uint32_t GetEntryCount() const { return static_cast<std::uint32_t>(m_innerDistances.size()); }
     // The entry of ray k of the fan; -1 when the record does not cover it.
     std::int32_t GetEntry(std::uint32_t ray) const;
@@ -32,6 +38,9 @@ public:
     // maximal distance to the outer distance.
     void StoreRay(std::uint32_t entry, int innerDistance, const zvkPoint& innerPoint, int outerDistance,
                   const zvkPoint& outerPoint);
+    // Stores an entry of another isoline in an entry of this one, as
+    // StoreRay.
+    void CopyRay(std::uint32_t entry, const zvkQZRIsoline& source, std::uint32_t sourceEntry);
 
     // 0.0 for an entry that does not exist.
     double GetOuterRadius(int i) const;

@@ -614,3 +614,44 @@ TEST(QZRSectorParameters, FractalityOfACurveWithoutLengthIsZero)
 }
 
 } // namespace
+
+// The parameters keep the rays the processing walked only while the glow
+// they were walked over stands: after another picture at the same centre and
+// levels they are those of an image that had the other picture from the start.
+TEST(QZRSectorParameters, FollowAnotherPictureAtTheSameCentre)
+{
+    StillDescription gapped = StandardStill(320, 240);
+    gapped.gaps = {{0.5, 1.5}};
+    const std::vector<std::uint8_t> standardDib = PackedDib(GenerateStill(StandardStill(320, 240)));
+    const std::vector<std::uint8_t> gappedDib = PackedDib(GenerateStill(gapped));
+    zvkQZRNoiseFilterParameters fixedLevel;
+    fixedLevel.useRelativeNoiseLevel = false;
+    fixedLevel.absoluteNoiseLevel = 40;
+    const auto analysed = [&](const std::vector<std::uint8_t>& dib) {
+        zvkQZRImage image;
+        image.SetCenteringMethod({zvkQZRCenteringMethodSpecifiedPoint, 150, 110});
+        image.SetNoiseFilter(fixedLevel);
+        image.FromPackedDIB(dib.data(), dib.size(), false);
+        computeParameters(image, divided(40));
+        return image;
+    };
+    zvkQZRImage changed = analysed(standardDib);
+    const std::uint8_t noiseLevel = changed.GetNoiseIsoline().GetLevel();
+    const std::uint8_t meanLevel = changed.GetMeanIsoline().GetLevel();
+    const std::uint32_t glowBefore = changed.GetGlowPixelCount();
+    changed.FromPackedDIB(gappedDib.data(), gappedDib.size(), false);
+    computeParameters(changed, divided(40));
+    const zvkQZRImage fresh = analysed(gappedDib);
+
+    ASSERT_EQ(changed.GetNoiseIsoline().GetLevel(), noiseLevel);
+    ASSERT_EQ(changed.GetMeanIsoline().GetLevel(), meanLevel);
+    ASSERT_NE(changed.GetGlowPixelCount(), glowBefore);
+    ASSERT_EQ(changed.GetAttributes().GetCentre(), fresh.GetAttributes().GetCentre());
+    EXPECT_EQ(changed.GetMeanIsoline().GetOuterDistances(), fresh.GetMeanIsoline().GetOuterDistances());
+    EXPECT_EQ(writeTextFrameFile(changed.GetResultFrame()), writeTextFrameFile(fresh.GetResultFrame()));
+    ASSERT_EQ(changed.GetSectorResults().size(), 40u);
+    for (std::size_t i = 0; i < 40; ++i)
+        EXPECT_EQ(writeTextFrameFile(changed.GetSectorResults()[i].resultFrame),
+                  writeTextFrameFile(fresh.GetSectorResults()[i].resultFrame))
+            << "sector " << i;
+}
