@@ -131,13 +131,22 @@ void findFragmentsSpecked(benchmark::State& state, const BenchSize& size)
     findFragments(state, loadedStill(SpeckedStillFile(size)));
 }
 
+// As in the pass, every computation walks the rays: an image keeps the rays
+// it walked for as long as the glow and the centre stand, so the centre
+// moves a pixel and back between computations.
 void isolines(benchmark::State& state, const BenchSize& size)
 {
     zvkQZRImage image = loadedStill(size);
     const zvkQZRParameterOptions options;
     const zvkQZRSectorSet noSectors;
-    for (auto _ : state)
+    const zvkPoint centre = image.GetAttributes().GetCentre();
+    const zvkPoint centres[2] = {{centre.x + 1, centre.y}, centre};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        image.GetAttributes().SetCentre(centres[next], false);
+        next = 1 - next;
         image.ComputeIsolines(nullptr, options, noSectors);
+    }
 }
 
 void contours(benchmark::State& state, const BenchSize& size)
