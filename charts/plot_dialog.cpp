@@ -33,9 +33,7 @@ namespace {
 constexpr const char* dictionary = "tr_PlotDialog";
 constexpr int markerCount = 9;
 constexpr int markerBitmapSide = 16;
-// Flat frame, toggle, and 0x10, which the button passes on to its window,
-// where it changes nothing (the family's program passes it).
-constexpr unsigned markerButtonStyle = zvkButtonFlatFrame | zvkButtonToggle | 0x10;
+constexpr unsigned markerButtonStyle = zvkButtonFlatFrame | zvkButtonToggle;
 
 std::string text(const char* key)
 {

@@ -35,6 +35,44 @@ unsigned zvkNumberParser::DigitValue(char c, int /*base*/)
     return static_cast<unsigned>(c - 'A' + 10);
 }
 
+std::optional<std::int64_t> zvkNumberParser::scanDigits(std::string_view text, std::size_t first, int base,
+                                                        std::int64_t limit, unsigned overflowFlag, bool acceptPartial)
+{
+    const bool downwards = limit < 0;
+    std::int64_t number = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsDigit(c, base)) {
+            m_stopPosition = i;
+            break;
+        }
+        // After an overflow the scan goes on only to find the stop position.
+        if (m_flags & overflowFlag)
+            continue;
+        const std::int64_t digit = DigitValue(c, base);
+        const std::int64_t next = number * base + (downwards ? -digit : digit);
+        if (downwards ? next < limit : next > limit) {
+            m_flags |= overflowFlag;
+            continue;
+        }
+        number = next;
+        ++digits;
+    }
+
+    // A lone sign stops at its own position.
+    if (digits == 0 && !m_stopPosition)
+        m_stopPosition = text.size() - 1;
+    if ((m_flags & overflowFlag) && !m_stopPosition)
+        number = limit;
+    const bool complete = digits > 0 && !m_stopPosition;
+    if (complete)
+        m_flags |= Complete;
+    if (!complete && !(acceptPartial && digits > 0 && m_stopPosition))
+        return std::nullopt;
+    return number;
+}
+
 bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start, bool acceptPartial,
                                     int base)
 {
@@ -46,44 +84,13 @@ bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value,
         m_flags |= Empty;
         return false;
     }
-
-    constexpr std::uint32_t maximum = std::numeric_limits<std::uint32_t>::max();
-    const std::uint32_t limit = maximum / static_cast<std::uint32_t>(base);
-    std::uint32_t number = 0;
-    std::size_t digits = 0;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!IsDigit(c, base)) {
-            m_stopPosition = i;
-            break;
-        }
-        // After an overflow the scan goes on only to find the stop position.
-        if (m_flags & Overflow)
-            continue;
-        const std::uint32_t digit = DigitValue(c, base);
-        if (number > limit) {
-            m_flags |= Overflow;
-            continue;
-        }
-        number *= static_cast<std::uint32_t>(base);
-        if (number > maximum - digit) {
-            m_flags |= Overflow;
-            continue;
-        }
-        number += digit;
-        ++digits;
-    }
-
-    if ((m_flags & Overflow) && !m_stopPosition)
-        number = maximum;
-    const bool complete = digits > 0 && !m_stopPosition;
-    if (complete)
-        m_flags |= Complete;
-    if (value != nullptr && (complete || (acceptPartial && digits > 0 && m_stopPosition))) {
-        *value = number;
+    const auto number = scanDigits(text, start, base, std::numeric_limits<std::uint32_t>::max(), Overflow,
+                                   acceptPartial);
+    if (number && value != nullptr) {
+        *value = static_cast<std::uint32_t>(*number);
         m_flags |= ValueStored;
     }
-    return complete;
+    return (m_flags & Complete) != 0;
 }
 
 bool zvkNumberParser::ParseSigned(std::string_view text, std::int32_t* value, std::size_t start, bool acceptPartial,
@@ -97,48 +104,16 @@ bool zvkNumberParser::ParseSigned(std::string_view text, std::int32_t* value, st
         m_flags |= Empty;
         return false;
     }
-
     const bool negative = text[start] == '-';
-    std::size_t first = start;
-    if (negative || text[start] == '+')
-        ++first;
-    // Negative numbers are built downwards, so that the smallest value, which
-    // has no positive counterpart, can be reached.
-    const std::int64_t limit = negative ? std::numeric_limits<std::int32_t>::min()
-                                        : std::numeric_limits<std::int32_t>::max();
-    const unsigned overflow = negative ? OverflowBelow : Overflow;
-    std::int64_t number = 0;
-    std::size_t digits = 0;
-    for (std::size_t i = first; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!IsDigit(c, base)) {
-            m_stopPosition = i;
-            break;
-        }
-        if (m_flags & overflow)
-            continue;
-        const std::int64_t digit = DigitValue(c, base);
-        const std::int64_t next = number * base + (negative ? -digit : digit);
-        if (negative ? next < limit : next > limit) {
-            m_flags |= overflow;
-            continue;
-        }
-        number = next;
-        ++digits;
-    }
-
-    if (digits == 0 && !m_stopPosition)
-        m_stopPosition = text.size() - 1;
-    if ((m_flags & overflow) && !m_stopPosition)
-        number = limit;
-    const bool complete = digits > 0 && !m_stopPosition;
-    if (complete)
-        m_flags |= Complete;
-    if (value != nullptr && (complete || (acceptPartial && digits > 0 && m_stopPosition))) {
-        *value = static_cast<std::int32_t>(number);
+    const std::size_t first = negative || text[start] == '+' ? start + 1 : start;
+    const auto number = negative
+        ? scanDigits(text, first, base, std::numeric_limits<std::int32_t>::min(), OverflowBelow, acceptPartial)
+        : scanDigits(text, first, base, std::numeric_limits<std::int32_t>::max(), Overflow, acceptPartial);
+    if (number && value != nullptr) {
+        *value = static_cast<std::int32_t>(*number);
         m_flags |= ValueStored;
     }
-    return complete;
+    return (m_flags & Complete) != 0;
 }
 
 bool zvkParseUnsigned(std::string_view text, std::uint32_t& value, int base)

@@ -36,6 +36,14 @@ public:
     unsigned GetFlags() const { return m_flags; }
 
 private:
+    // Reads the digits from first on towards limit: downwards when limit is
+    // negative, so that the smallest value, which has no positive
+    // counterpart, can be reached. Sets the stop position and the flags but
+    // ValueStored; the value to store (limit after an overflow that fills the
+    // rest), or none.
+    std::optional<std::int64_t> scanDigits(std::string_view text, std::size_t first, int base, std::int64_t limit,
+                                           unsigned overflowFlag, bool acceptPartial);
+
     std::optional<std::size_t> m_stopPosition;
     unsigned m_flags = 0;
 };

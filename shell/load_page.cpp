@@ -72,10 +72,9 @@ enum SortImage { SortUp = 0, SortDown = 1, Unsorted = 2 };
 // The style of the page's picture buttons: hover look, no focus.
 constexpr unsigned imageButtonStyle = zvkAdvancedButtonHoverMode | zvkAdvancedButtonNoFocus;
 // The logo buttons' style while they are made: the picture left of the label,
-// hover look, no focus, and 0x40, which the button ignores (the family's
-// program passes it).
+// hover look, no focus.
 constexpr unsigned logoButtonStyle = zvkAdvancedButtonBitmapLeft | zvkAdvancedButtonHoverMode |
-    zvkAdvancedButtonNoFocus | 0x40;
+    zvkAdvancedButtonNoFocus;
 const wxColour logoColour(228, 151, 113);
 
 std::string loadPageText(const std::string& key)

@@ -41,9 +41,8 @@ const wxColour settingsButtonColour(236, 233, 216);
 // list-view toggles; the page shows the sectors toggle again.
 constexpr unsigned viewSchemeStyle = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode |
     zvkViewSchemeHideListView;
-// Items with the sector editor, no border, no divider; 0x10 and 0x01 change
-// nothing in the container (the family's program passes them).
-constexpr int containerStyle = zvkCS_ITEM_SECTOR_EDITOR | 0x10 | 0x01;
+// Items with the sector editor, no border, no divider.
+constexpr int containerStyle = zvkCS_ITEM_SECTOR_EDITOR;
 
 } // namespace
 

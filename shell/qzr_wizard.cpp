@@ -21,8 +21,7 @@
 
 namespace {
 
-// Resizable frame, system menu, minimise, maximise and close boxes.
-constexpr long mainWindowStyle = 0x1E40;
+constexpr long mainWindowStyle = wxRESIZE_BORDER | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX;
 
 } // namespace
 

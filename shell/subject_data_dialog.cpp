@@ -51,8 +51,7 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// Close box only.
-constexpr long dialogStyle = 0x1000;
+constexpr long dialogStyle = wxCLOSE_BOX;
 constexpr int labelWidth = 90;
 constexpr int border = 5;
 // The birth date starts this many years back from today.

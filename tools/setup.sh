@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev lld
   libwxgtk3.2-dev libboost-date-time-dev libsqlite3-dev libcairo2-dev
   libgtk-3-dev libx11-dev libavcodec-dev libavformat-dev libswscale-dev
   libavutil-dev libgtest-dev libbenchmark-dev xvfb xauth locales

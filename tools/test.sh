@@ -2,10 +2,12 @@
 # Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-test/ (one clang build for the tests and the fuzz targets,
 # warnings as errors), fuzzes the readers of outside files (tools/fuzz.sh),
-# then runs every test; exits non-zero on any failure.
+# then runs every test; exits non-zero on any failure or on a source that is
+# not formatted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
+tools/format.sh --check
 # Line tables are all that the sanitizers' reports need, and lld links the
 # large sanitized programs much faster than the default linker. Linked
 # without position independence, a test program needs no relocation when it

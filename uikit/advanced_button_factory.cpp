@@ -4,8 +4,7 @@
 #include "uikit/buttons.h"
 #include "uikit/fonts.h"
 
-// Hover mode; 0x40 has no meaning to the button.
-unsigned zvkDefaultButtonStyle = 0x50;
+unsigned zvkDefaultButtonStyle = zvkAdvancedButtonHoverMode;
 
 zvkAdvancedButton* zvkCreateAdvancedButton(wxWindow* parent, int id, const std::string& label, const wxBitmap& bitmap,
                                            unsigned style, const wxPoint& position, bool fitWidth)

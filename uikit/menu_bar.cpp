@@ -15,8 +15,7 @@ wxDEFINE_EVENT(zvkEVT_MENU_OPENING, wxCommandEvent);
 
 namespace {
 
-// Hover look, toggle button, no tab stop.
-constexpr unsigned menuButtonStyle = 0x1D0;
+constexpr unsigned menuButtonStyle = zvkAdvancedButtonHoverMode | zvkAdvancedButtonToggle | zvkAdvancedButtonNoFocus;
 
 // An estimate of the menu's width: its widest label with room for the
 // check mark and the accelerator.

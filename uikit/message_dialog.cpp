@@ -27,8 +27,6 @@
 namespace {
 
 constexpr const char* dictionary = "tr_MessageDialog";
-// Left and top aligned text.
-constexpr unsigned messageTextFlags = 0x11;
 
 std::string captionOrProgramName(const std::string& caption)
 {
@@ -95,7 +93,7 @@ zvkMessageDialog::zvkMessageDialog(wxWindow* parent, const std::string& message,
         picture->SetBitmap(icon);
         iconAndText->Add(picture, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     }
-    m_textColumn->Add(new zvkStaticText(this, wxID_ANY, message, messageTextFlags));
+    m_textColumn->Add(new zvkStaticText(this, wxID_ANY, message));
     iconAndText->Add(m_textColumn, 0, wxALIGN_CENTER_VERTICAL);
 
     m_mainColumn->Add(iconAndText, 0, wxALL, border);

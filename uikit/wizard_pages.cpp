@@ -20,8 +20,8 @@
 
 namespace {
 
-// Bitmap left of the label, hover look, toggle, pressed face.
-constexpr unsigned pageButtonStyle = 0x4D8;
+constexpr unsigned pageButtonStyle = zvkAdvancedButtonBitmapLeft | zvkAdvancedButtonHoverMode |
+    zvkAdvancedButtonToggle | zvkAdvancedButtonPressedFace;
 
 // A button may be retired from inside its own click (Next destroys the bar
 // it sits in): it leaves the bar and its id at once and is deleted when the

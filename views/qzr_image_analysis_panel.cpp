@@ -38,7 +38,7 @@ constexpr const char* dictionary = "tr_QZRImageAnalysisPanel";
 constexpr int border = 5;
 // None of the data window's option bits: no sector editing, no selection,
 // and the view-scheme strip under the image.
-constexpr int imageWindowStyle = 0x24;
+constexpr int imageWindowStyle = 0;
 constexpr unsigned headlineFlags = 0; // left, top
 constexpr unsigned statusFlags = zvkMarkupAlignCentre | zvkMarkupAlignMiddle;
 constexpr int pixelsAxisWidth = 50;

@@ -80,6 +80,9 @@ private:
     // After the image changed: recolour, and place the centre on screen.
     void applyImage(bool redraw);
     void placeCentreOnScreen();
+    // Changes the image's geometry by the given member of the image, shows
+    // the result and tells the parent what changed.
+    void changeGeometry(void (zvkQZRImage::*change)());
     // Draws the back buffer anew and paints it at once.
     void redraw();
     // Paints the back buffer at once, as it is.

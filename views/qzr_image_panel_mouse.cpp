@@ -88,27 +88,20 @@ void zvkQZRImagePanel::notifyParent(wxEventType type)
 
 void zvkQZRImagePanel::Rotate180()
 {
-    const zvkPoint centre = m_image.GetAttributes().GetCentre();
-    const double angle = m_image.GetAttributes().GetAngle();
-    m_image.Rotate180();
-    placeCentreOnScreen();
-    redraw();
-    const bool centreChanged = !(m_image.GetAttributes().GetCentre() == centre);
-    const bool angleChanged = m_image.GetAttributes().GetAngle() != angle;
-    if (centreChanged)
-        notifyParent(zvkEVT_QZR_IMAGE_CENTER_CHANGED);
-    if (angleChanged)
-        notifyParent(zvkEVT_QZR_IMAGE_SECTORS_CHANGED);
-    if (centreChanged || angleChanged)
-        notifyParent(zvkEVT_QZR_IMAGE_MODIFIED);
+    changeGeometry(&zvkQZRImage::Rotate180);
 }
 
 void zvkQZRImagePanel::ResetGeometry()
 {
+    changeGeometry(&zvkQZRImage::ResetGeometry);
+}
+
+void zvkQZRImagePanel::changeGeometry(void (zvkQZRImage::*change)())
+{
     const zvkQZREllipseSemiaxes semiaxes = m_image.GetAttributes().GetEllipseSemiaxes();
     const zvkPoint centre = m_image.GetAttributes().GetCentre();
     const double angle = m_image.GetAttributes().GetAngle();
-    m_image.ResetGeometry();
+    (m_image.*change)();
     placeCentreOnScreen();
     redraw();
     const bool semiaxesChanged = !(m_image.GetAttributes().GetEllipseSemiaxes() == semiaxes);

@@ -26,9 +26,8 @@
 namespace {
 
 constexpr const char* dictionary = "tr_QZRVideoWindow";
-constexpr unsigned centred = 0x04;
-// The progress lines' flags; the bit means nothing to the markup (left, top).
-constexpr unsigned progressLineFlags = 0x01;
+constexpr unsigned centred = zvkMarkupAlignCentre;
+constexpr unsigned progressLineFlags = 0; // left, top
 
 int captionHeight()
 {

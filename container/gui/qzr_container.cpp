@@ -23,9 +23,7 @@ const char* const referenceTitle = "Etalon item";
 constexpr int minimumPaneSize = 150;
 // Items are made out of sight and placed by the grid.
 const wxPoint outOfSight(10000, 10000);
-// Every item: no view-scheme strip (0x1000); the bits 0x24 mean nothing to
-// the item windows.
-constexpr int itemBaseStyle = 0x1024;
+constexpr int itemBaseStyle = zvkDW_NO_VIEW_SCHEME_PANEL;
 
 long windowStyleFor(int style)
 {

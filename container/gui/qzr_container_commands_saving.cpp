@@ -22,8 +22,7 @@
 namespace {
 
 const char* const dictionary = "tr_QZRContainer";
-// The progress lines' flags; the bit means nothing to the markup (left, top).
-constexpr unsigned progressLineFlags = 0x01;
+constexpr unsigned progressLineFlags = 0; // left, top
 
 // A file or folder that is missing stays so.
 void makeWritable(const std::string& path)

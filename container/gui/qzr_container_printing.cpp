@@ -24,10 +24,9 @@ namespace {
 const char* const dictionary = "tr_QZRContainer";
 // The printing layer's own texts of the preview and its error.
 const char* const printingDictionary = "tr_Printing";
-constexpr unsigned headingFlags = 0x04;
-constexpr unsigned captionFlags = 0x02;
-// The progress lines' flags; the bit means nothing to the markup (left, top).
-constexpr unsigned progressLineFlags = 0x01;
+constexpr unsigned headingFlags = zvkMarkupAlignCentre;
+constexpr unsigned captionFlags = zvkMarkupAlignRight;
+constexpr unsigned progressLineFlags = 0; // left, top
 constexpr int headingPointSize = 14;
 
 // The item's title (its path without the extension), less the common folder

@@ -1,11 +1,8 @@
-// The layering of the source tree (README, Layout): a folder includes only
-// its own headers and those of the folders below it. tests/ may include
-// anything; tools/ anything but tests/, so that nothing made from tools/
-// (the sample subjects) depends on test code.
+// Includes against the layering of the source tree (tests/layout/layers.h).
+#include "tests/layout/layers.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,46 +11,10 @@
 
 namespace {
 
-struct Layer {
-    std::string_view folder;
-    int rank;
-};
-
-// Lower ranks lie below; folders of one rank do not include each other.
-constexpr std::array<Layer, 15> layers{{
-    {"platform", 0},
-    {"foundation", 1},
-    {"imaging", 2},
-    {"media", 3},
-    {"uikit", 4},
-    {"foundation/gui", 5},
-    {"imaging/gui", 5},
-    {"charts", 6},
-    {"views", 7},
-    {"container", 8},
-    {"container/gui", 9},
-    {"shell", 10},
-    {"shell/program", 11},
-    {"tools", 12},
-    {"tests", 13},
-}};
-
-// The layer of a path relative to the source folder: the longest folder
-// that holds it.
-std::optional<Layer> layerOf(std::string_view path)
-{
-    std::optional<Layer> found;
-    for (const Layer& layer : layers) {
-        const bool inside = path.starts_with(layer.folder) && path.size() > layer.folder.size() &&
-            path[layer.folder.size()] == '/';
-        if (inside && (!found || layer.folder.size() > found->folder.size()))
-            found = layer;
-    }
-    return found;
-}
-
-// The header of a quoted include line ("#include "folder/name.h""), if any.
-std::optional<std::string> quotedInclude(std::string_view line)
+// The header that an include line names, if it is one of the source tree's
+// own: quoted, or between angle brackets with a layer's folder in front
+// ("#include <views/name.h>").
+std::optional<std::string> projectInclude(std::string_view line)
 {
     const auto skipSpaces = [&line] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
     skipSpaces();
@@ -65,34 +26,31 @@ std::optional<std::string> quotedInclude(std::string_view line)
         return std::nullopt;
     line.remove_prefix(7);
     skipSpaces();
-    if (!line.starts_with("\""))
+    const bool quoted = line.starts_with("\"");
+    if (!quoted && !line.starts_with("<"))
         return std::nullopt;
     line.remove_prefix(1);
-    const std::size_t end = line.find('"');
+    const std::size_t end = line.find(quoted ? '"' : '>');
     if (end == std::string_view::npos)
         return std::nullopt;
-    return std::string(line.substr(0, end));
+    const std::string_view header = line.substr(0, end);
+    if (!quoted && !layerOf(header))
+        return std::nullopt;
+    return std::string(header);
 }
 
-bool mayInclude(std::string_view file, std::string_view header)
+TEST(IncludeLayering, ReadsTheSourceTreesIncludeLines)
 {
-    const std::optional<Layer> from = layerOf(file);
-    const std::optional<Layer> to = layerOf(header);
-    if (!from || !to)
-        return false;
-    if (from->folder == "tests" || from->folder == to->folder)
-        return true;
-    return to->folder != "tests" && to->rank < from->rank;
-}
-
-TEST(IncludeLayering, ReadsQuotedIncludeLines)
-{
-    EXPECT_EQ(quotedInclude("#include \"views/a.h\""), "views/a.h");
-    EXPECT_EQ(quotedInclude("  #  include  \"views/a.h\" // why"), "views/a.h");
-    EXPECT_EQ(quotedInclude("#include <wx/wx.h>"), std::nullopt);
-    EXPECT_EQ(quotedInclude("// #include \"views/a.h\""), std::nullopt);
-    EXPECT_EQ(quotedInclude("#include \"views/a.h"), std::nullopt);
-    EXPECT_EQ(quotedInclude("#define X \"views/a.h\""), std::nullopt);
+    EXPECT_EQ(projectInclude("#include \"views/a.h\""), "views/a.h");
+    EXPECT_EQ(projectInclude("  #  include  \"views/a.h\" // why"), "views/a.h");
+    EXPECT_EQ(projectInclude("#include <views/a.h>"), "views/a.h");
+    EXPECT_EQ(projectInclude("#include <container/gui/a.h>"), "container/gui/a.h");
+    EXPECT_EQ(projectInclude("#include <wx/wx.h>"), std::nullopt);
+    EXPECT_EQ(projectInclude("#include <string>"), std::nullopt);
+    EXPECT_EQ(projectInclude("// #include \"views/a.h\""), std::nullopt);
+    EXPECT_EQ(projectInclude("#include \"views/a.h"), std::nullopt);
+    EXPECT_EQ(projectInclude("#include <views/a.h"), std::nullopt);
+    EXPECT_EQ(projectInclude("#define X \"views/a.h\""), std::nullopt);
 }
 
 TEST(IncludeLayering, FollowsTheLayerOrder)
@@ -130,7 +88,7 @@ TEST(IncludeLayering, FollowsTheLayerOrder)
         {"shell/load_page.cpp", "unknown/header.h", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mayInclude(c.file, c.header), c.allowed) << c.file << " -> " << c.header;
+        EXPECT_EQ(mayUse(c.file, c.header), c.allowed) << c.file << " -> " << c.header;
 }
 
 TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
@@ -153,10 +111,10 @@ TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
         std::ifstream in(it->path());
         std::string line;
         while (std::getline(in, line)) {
-            const std::optional<std::string> header = quotedInclude(line);
+            const std::optional<std::string> header = projectInclude(line);
             // A header beside the source is named without a folder.
             if (header && header->find('/') != std::string::npos) {
-                EXPECT_TRUE(mayInclude(relative, *header)) << relative << " includes " << *header;
+                EXPECT_TRUE(mayUse(relative, *header)) << relative << " includes " << *header;
             }
         }
         ++checked;

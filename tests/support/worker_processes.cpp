@@ -1,6 +1,7 @@
 #include "tests/support/worker_processes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -72,7 +73,10 @@ CpuLoad::CpuLoad()
     for (unsigned i = 0; i < processors; ++i) {
         const pid_t spinner = fork();
         if (spinner == 0) {
-            for (volatile unsigned long n = 0;; n = n + 1) { }
+            // An atomic add is a side effect: the loop may not be optimised away.
+            std::atomic<unsigned long> count{0};
+            for (;;)
+                count.fetch_add(1, std::memory_order_relaxed);
         }
         if (spinner > 0)
             m_spinners.push_back(spinner);
