@@ -70,7 +70,8 @@ zvkPlotScaleDialog::zvkPlotScaleDialog(wxWindow* parent)
     main->Add(buttonRow, 0, wxEXPAND | wxALL, b);
     SetSizer(main);
     Fit();
-    SetSize(dialogWidth, GetSize().y);
+    // Never narrower than its fields with their labels and spin buttons.
+    SetSize(std::max(dialogWidth, GetSize().x), GetSize().y);
     Centre(wxBOTH);
 
     Bind(wxEVT_BUTTON, &zvkPlotScaleDialog::OnOk, this, wxID_OK);

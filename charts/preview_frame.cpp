@@ -15,6 +15,8 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* settingsDir = "print_preview_frame";
@@ -69,10 +71,13 @@ void zvkPreviewControlBar::CreateButtons()
         }
 
     const std::string saveLabel = zvkTranslate("tr_Printing", "Save");
+    auto* save = new wxButton(this, zvkID_PREVIEW_SAVE, zvkToWxString(saveLabel));
     wxSize saveSize = zvkGetButtonSize(saveLabel, zvkGetDefaultFont());
+    // The theme's font and padding may need more than the default font.
+    saveSize.x = std::max(saveSize.x, save->GetBestSize().x);
     if (last)
         saveSize.y = last->GetSize().y;
-    auto* save = new wxButton(this, zvkID_PREVIEW_SAVE, zvkToWxString(saveLabel), wxDefaultPosition, saveSize);
+    save->SetInitialSize(saveSize);
     sizer->Add(save, 0, wxALIGN_CENTER | wxALL, gap);
     if (m_zoomControl) {
         m_zoomControl->SetToolTip(text("Scale"));

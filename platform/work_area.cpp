@@ -17,6 +17,14 @@ std::optional<WorkAreaRect>& testArea()
     return area;
 }
 
+DisplayScaleQuery displayScaleQuery = nullptr;
+
+int displayScale()
+{
+    const int scale = displayScaleQuery ? displayScaleQuery() : 1;
+    return scale > 1 ? scale : 1;
+}
+
 // The items of a CARDINAL property of the root window; empty when it is missing.
 std::vector<long> rootCardinals(Display* display, const char* name)
 {
@@ -81,13 +89,20 @@ WorkAreaRect getWorkAreaRect()
         return noDisplayArea;
     const WorkAreaRect area = queryDisplay(display);
     XCloseDisplay(display);
-    return area;
+    // X11 counts device pixels; window sizes and positions are logical ones.
+    const int scale = displayScale();
+    return {area.x / scale, area.y / scale, area.width / scale, area.height / scale};
 }
 
 WorkAreaSize getWorkAreaSize()
 {
     const WorkAreaRect area = getWorkAreaRect();
     return {area.width, area.height};
+}
+
+void setDisplayScaleQuery(DisplayScaleQuery query)
+{
+    displayScaleQuery = query;
 }
 
 void setWorkAreaSizeForTesting(int width, int height)

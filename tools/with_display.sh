@@ -2,7 +2,8 @@
 # Runs a command on the current display, or on a private X server of its own
 # when there is none. Many of these run side by side, so the server picks its
 # own free display number (-displayfd) instead of a guessed one, and only
-# clients holding this run's cookie may connect.
+# clients holding this run's cookie may connect. ROSTRIX_TEST_SCREEN sets
+# the private screen's size and depth (default 1024x768x24).
 set -uo pipefail
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
@@ -30,7 +31,7 @@ xauth -q -f "$dir/server" add :0 . "$cookie"
 # Nothing the tests check draws through OpenGL, so the server leaves out GLX,
 # whose start-up loads the software renderer.
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1024x768x24 +extension XTEST -extension GLX \
+Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 "${ROSTRIX_TEST_SCREEN:-1024x768x24}" +extension XTEST -extension GLX \
   3>"$dir/display" 2>"$dir/log" &
 server=$!
 if ! read -r number <"$dir/display" || ! [[ "$number" =~ ^[0-9]+$ ]]; then

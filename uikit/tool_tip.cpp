@@ -29,6 +29,13 @@ zvkToolTip::zvkToolTip(wxWindow* parent, const std::string& text)
               wxBORDER_NONE | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR, "frame"),
       m_text(new zvkStaticText(this, wxID_ANY, "", 0x11, wxSize(0, 0), true, false))
 {
+    // Kept out of the window manager's stacking, as GTK's own tooltips are:
+    // a window manager puts an unfocused new window beneath the active one,
+    // whatever it asks for.
+    GtkWindow* window = GTK_WINDOW(GetHandle());
+    gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_TOOLTIP);
+    gtk_widget_realize(GTK_WIDGET(window));
+    gdk_window_set_override_redirect(gtk_widget_get_window(GTK_WIDGET(window)), true);
     m_text->SetForegroundColour(*wxBLACK, true);
     m_text->SetBorder(true, wxPen(*wxBLACK, 2));
     m_text->SetBackgroundColour(wxColour(255, 255, 225), true);

@@ -2,6 +2,24 @@
 
 #include "platform/work_area.h"
 
+#include <gtk/gtk.h>
+
+namespace {
+
+// GTK's own scale of the display; 1 before GTK has opened one.
+int toolkitDisplayScale()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display)
+        return 1;
+    return gdk_window_get_scale_factor(gdk_screen_get_root_window(gdk_display_get_default_screen(display)));
+}
+
+// Every program that sizes windows by the work area links this file.
+[[maybe_unused]] const bool scaleQueryInstalled = (setDisplayScaleQuery(toolkitDisplayScale), true);
+
+} // namespace
+
 wxSize zvkGetWorkAreaSize()
 {
     const WorkAreaSize size = getWorkAreaSize();

@@ -143,6 +143,8 @@ void zvkQZRImageAnalysisPanel::buildImagePage(zvkPanel* page)
     size.SetArg("Height", 0);
     m_sizeLabel = makeLabel(page, size.GetText(), headlineFlags);
     m_statusLabel = makeLabel(page, "", statusFlags);
+    // Room for the point's line and its sector's line.
+    m_statusLabel->SetMinSize(wxSize(-1, 2 * m_statusLabel->GetCharHeight()));
 
     auto* headline = new wxStaticBoxSizer(box, wxVERTICAL);
     headline->Add(m_areaLabel, 0, wxEXPAND | wxALL, border);

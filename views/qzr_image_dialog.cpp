@@ -5,6 +5,7 @@
 #include "imaging/qzr_image.h"
 #include "uikit/application_services.h"
 #include "uikit/buttons.h"
+#include "uikit/dialog_placement.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"
 #include "uikit/window_ids.h"
@@ -14,7 +15,10 @@
 #include "views/viewer_dialog_style.h"
 
 #include <wx/button.h>
+#include <wx/notebook.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,21 +58,45 @@ zvkQZRImageDialog::zvkQZRImageDialog(wxWindow* parent, const std::string& title,
         m_saveSpectrumButton->Hide();
     }
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_analysisPanel, 1, wxEXPAND)->SetMinSize(panelMinimum);
+    column->Add(m_analysisPanel, 1, wxEXPAND);
     column->Add(buttonRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, border);
     SetSizer(column);
 
     m_analysisPanel->SetImage(image);
-    column->SetSizeHints(this);
     SetSize(initialSize);
-    SetMinSize(GetSize());
-    CentreOnScreen();
+    fitToContents();
+    // A window manager places a new window by its own rules until it shows.
+    zvkCentreOnParentWhenShown(*this);
+    // The notebook measures its tabs only once it is on the screen.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] { fitToContents(); });
+    });
     zvkBindViewerKeys(*this);
 }
 
 void zvkQZRImageDialog::SetFiles(const std::vector<std::string>& names)
 {
     m_analysisPanel->SetFiles(names);
+    fitToContents();
+}
+
+void zvkQZRImageDialog::fitToContents()
+{
+    const wxSize wanted = GetSize();
+    // The pages' sizes as their contents need them now, not as first asked.
+    wxNotebook* notebook = m_analysisPanel->GetNotebook();
+    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
+        notebook->GetPage(page)->InvalidateBestSize();
+    const wxSize contents = m_analysisPanel->GetSizer()->CalcMin();
+    GetSizer()->SetItemMinSize(m_analysisPanel,
+                               wxSize(std::max(panelMinimum.x, contents.x), std::max(panelMinimum.y, contents.y)));
+    GetSizer()->SetSizeHints(this);
+    const wxSize size(std::max(wanted.x, GetMinSize().x), std::max(wanted.y, GetMinSize().y));
+    SetMinSize(size);
+    SetSize(size);
+    Layout();
 }
 
 int zvkQZRImageDialog::ShowModal()

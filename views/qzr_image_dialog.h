@@ -32,6 +32,9 @@ private:
     // The corrected histogram of the image on view into a text file the
     // user chooses; a file that cannot be written is reported.
     void SaveSpectrum();
+    // At least the fixed first size and as large as the notebook's pages and
+    // the file choice need: a file choice or larger text may need more.
+    void fitToContents();
 
     void OnSaveSpectrum(wxCommandEvent& event);
     void OnCalibrationChanged(wxCommandEvent& event);

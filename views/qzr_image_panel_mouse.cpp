@@ -372,7 +372,9 @@ void zvkQZRImagePanel::OnLeave(wxMouseEvent& event)
         return;
     if (m_toolTip && !m_leftGesture && !m_pointInfo)
         destroyToolTip();
+    // No point, so that every read-out of the pointer blanks.
     zvkQZRImageMouseMoveEvent cleared(GetId());
+    cleared.noPoint = true;
     cleared.SetEventObject(this);
     GetEventHandler()->ProcessEvent(cleared);
     event.SetShiftDown(false);

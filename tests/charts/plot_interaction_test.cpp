@@ -4,6 +4,7 @@
 #include "charts/plot_scale_dialog.h"
 #include "charts/plot_window.h"
 #include "charts/points_array.h"
+#include "foundation/language.h"
 #include "tests/support/gui_test.h"
 #include "uikit/numeric_text_ctrl.h"
 
@@ -11,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/spinbutt.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -413,4 +415,23 @@ TEST(PlotInteraction, EditCurveStyleCopiesTheDialogsChoices)
     EXPECT_EQ(curve->markerKind, 5);
     EXPECT_FALSE(curve->markersShown);
     EXPECT_FALSE(fixture.plot->EditCurveStyle(nullptr, "x"));
+}
+
+// The fields keep their spin buttons whole in either language: the dialog
+// grows beyond its 300 pixels where they need more.
+TEST(PlotInteraction, ScaleDialogShowsItsFieldsWhole)
+{
+    InteractionFixture fixture;
+    for (const int language : {0, 1}) {
+        ASSERT_TRUE(zvkSetLanguage(language));
+        zvkPlotScaleDialog dialog(fixture.frame.get());
+        dialog.Show();
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
+        Settle();
+        const wxRect client(dialog.GetClientSize());
+        for (zvkDoubleTextCtrl* field : {dialog.GetMinField(), dialog.GetMaxField()})
+            EXPECT_TRUE(client.Contains(field->GetSpinButton(wxID_ANY)->GetRect())) << language;
+        SaveShot(&dialog, std::string("plot_scale_dialog_") + (language == 0 ? "en" : "ru"));
+    }
+    zvkSetLanguage(0);
 }

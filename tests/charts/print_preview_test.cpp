@@ -4,6 +4,7 @@
 #include "charts/print_preview.h"
 #include "charts/print_settings.h"
 #include "charts/printer.h"
+#include "foundation/language.h"
 #include "foundation/reg_file.h"
 #include "tests/charts/print_test_support.h"
 #include "tests/support/gui_test.h"
@@ -16,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -88,6 +90,29 @@ TEST(PrintPreview, FrameShowsThePagesUnderTheProgramsBarAndRemembersItself)
     // The next document starts from the closed preview's paper.
     EXPECT_EQ(zvkPrintSettings::GetPrintData().GetOrientation(), wxLANDSCAPE);
     EXPECT_EQ(zvkPrintSettings::GetPrintDialogData().GetPrintData().GetOrientation(), wxLANDSCAPE);
+}
+
+// The theme may draw a button's label wider than the default font measures
+// it: Save keeps its whole label in either language.
+TEST(PrintPreview, SaveShowsItsWholeLabel)
+{
+    ScopedTemporaryFolder temporary;
+    for (const int language : {0, 1}) {
+        ASSERT_TRUE(zvkSetLanguage(language));
+        zvkDocument* document = MakeDocument(1, true).release();
+        wxPrintDialogData data;
+        ASSERT_TRUE(document->ShowPreview(&data, nullptr));
+        wxWeakRef<wxFrame> frame(document->GetPreviewFrame());
+        ASSERT_TRUE(frame);
+        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
+        wxWindow* save = static_cast<wxPreviewFrame*>(frame.get())->GetControlBar()->FindWindow(zvkID_PREVIEW_SAVE);
+        ASSERT_NE(save, nullptr);
+        EXPECT_GE(save->GetSize().x, save->GetBestSize().x) << save->GetLabel();
+        SaveShot(frame, std::string("print_preview_bar_") + (language == 0 ? "en" : "ru"));
+        frame->Close(true);
+        ASSERT_TRUE(WaitFor([&] { return !frame; }));
+    }
+    zvkSetLanguage(0);
 }
 
 TEST(Printer, CancelledPrintDialogPrintsNothing)

@@ -4,6 +4,7 @@
 #include "uikit/static_text.h"
 #include "uikit/work_area.h"
 
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/frame.h>
@@ -71,6 +72,24 @@ TEST(ToolTip, ShowingItLeavesTheFocusWhereItIs)
     ASSERT_TRUE(WaitFor([&] { return tip->IsShownOnScreen(); }));
     Settle();
     EXPECT_EQ(wxWindow::FindFocus(), field);
+}
+
+// A window manager stacks a new window that does not take the focus beneath
+// the active one, whatever it asks for; the tooltip is not its to stack, as
+// GTK's own tooltips are not, and lies above the windows it was shown over.
+TEST(ToolTip, StaysOutOfTheWindowManagersStacking)
+{
+    ScopedWindow<wxFrame> frame(new wxFrame(nullptr, wxID_ANY, "Owner", wxPoint(50, 50), wxSize(300, 200)));
+    frame->Show();
+    ScopedWindow<zvkToolTip> tip(new zvkToolTip(nullptr, "Tip"));
+    tip->MoveNear(100, 100, 0, 0);
+    tip->Show();
+    ASSERT_TRUE(WaitFor([&] { return tip->IsShownOnScreen(); }));
+    GdkWindow* window = gtk_widget_get_window(tip->GetHandle());
+    XWindowAttributes attributes;
+    ASSERT_NE(XGetWindowAttributes(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &attributes), 0);
+    EXPECT_TRUE(attributes.override_redirect);
+    EXPECT_EQ(gdk_window_get_type_hint(window), GDK_WINDOW_TYPE_HINT_TOOLTIP);
 }
 
 TEST(ToolTip, MouseEventsGoOnToTheParentAtTheSameScreenPoint)

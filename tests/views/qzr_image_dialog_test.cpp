@@ -149,6 +149,34 @@ TEST(ImageDialog, ChoosingAnotherFileRetitlesTheDialog)
     EXPECT_EQ(dialog.GetTitle().utf8_string(), second);
 }
 
+// With the file choice under the notebook, the pointer read-out beside the
+// image still has room for its two lines from the start, above the choice.
+TEST(ImageDialog, TheFileChoiceLeavesThePointerReadOutWhole)
+{
+    Stills stills;
+    const std::string first = stills.write("1R.bmp");
+    const std::string second = stills.write("2R.bmp");
+    zvkQZRImage image;
+    ASSERT_TRUE(image.LoadFromFile(first));
+    for (const int language : {0, 1}) {
+        ASSERT_TRUE(zvkSetLanguage(language));
+        zvkQZRImageDialog dialog(nullptr, first, image);
+        dialog.SetFiles({first, second});
+        dialog.Show();
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
+        Settle();
+        zvkQZRImageAnalysisPanel* panel = dialog.GetAnalysisPanel();
+        ASSERT_TRUE(panel->GetFileChoice()->IsShownOnScreen());
+        const wxRect readOut = panel->GetStatusLabel()->GetScreenRect();
+        EXPECT_TRUE(panel->GetStatusLabel()->GetParent()->GetScreenRect().Contains(readOut)) << language;
+        EXPECT_LT(readOut.GetBottom(), panel->GetFileChoice()->GetScreenRect().GetTop()) << language;
+        EXPECT_GE(readOut.height, 2 * panel->GetStatusLabel()->GetCharHeight()) << language;
+        SaveShot(&dialog, std::string("image_dialog_file_choice_") + (language == 0 ? "en" : "ru"));
+        dialog.Hide();
+    }
+    zvkSetLanguage(0);
+}
+
 // OK is the default button with the focus; OK and Escape end the loop with
 // 5100, the close box with 5101.
 TEST(ImageDialog, RealModalLoop)

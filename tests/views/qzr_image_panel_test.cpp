@@ -355,7 +355,7 @@ TEST(ImagePanel, ReadOutOfThePixelUnderThePointer)
     EXPECT_TRUE(f.readouts[2].noPoint); // during the rotation
 
     const zvkQZRImageMouseMoveEvent& cleared = f.readouts[3];
-    EXPECT_FALSE(cleared.noPoint);
+    EXPECT_TRUE(cleared.noPoint); // so that the read-outs blank
     EXPECT_EQ(cleared.x, 0);
     EXPECT_EQ(cleared.centreX, 0);
     EXPECT_EQ(cleared.distance, 0.0);

@@ -25,6 +25,7 @@
 #include <wx/slider.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -422,6 +423,8 @@ TEST(VideoWindow, ViewersGetTheSettingsAndTheFrameOnView)
     filter.absoluteNoiseLevel = 77;
     window.SetNoiseFilter(filter);
     window.ShowFrame(4);
+    // Away from the screen's middle, where its viewers still fit around it.
+    fixture.frame->Move(400, 250);
 
     const auto runWhileOpen = [&](int id, const std::function<void(wxDialog*)>& check) {
         bool seen = false;
@@ -455,6 +458,12 @@ TEST(VideoWindow, ViewersGetTheSettingsAndTheFrameOnView)
     runWhileOpen(zvkIds.VideoViewCurrentFrame.GetId(), [&](wxDialog* open) {
         auto* dialog = dynamic_cast<zvkQZRImageDialog*>(open);
         ASSERT_NE(dialog, nullptr);
+        Settle();
+        const wxRect parent = dialog->GetParent()->GetScreenRect();
+        const wxRect placed = dialog->GetScreenRect();
+        EXPECT_LE(std::abs(placed.x + placed.width / 2 - (parent.x + parent.width / 2)), 1) << "centred on its parent";
+        EXPECT_LE(std::abs(placed.y + placed.height / 2 - (parent.y + parent.height / 2)), 1)
+            << "centred on its parent";
         const zvkQZRImage& shown = dialog->GetAnalysisPanel()->GetImage();
         EXPECT_EQ(shown.GetWidth(), 32);
         EXPECT_EQ(shown.GetNoiseLevel(), 77u);
