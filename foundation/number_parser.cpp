@@ -36,7 +36,8 @@ unsigned zvkNumberParser::DigitValue(char c, int /*base*/)
 }
 
 std::optional<std::int64_t> zvkNumberParser::scanDigits(std::string_view text, std::size_t first, int base,
-                                                        std::int64_t limit, unsigned overflowFlag, bool acceptPartial)
+                                                        std::int64_t limit, unsigned overflowFlag, bool acceptPartial,
+                                                        bool keepProduct)
 {
     const bool downwards = limit < 0;
     std::int64_t number = 0;
@@ -51,9 +52,12 @@ std::optional<std::int64_t> zvkNumberParser::scanDigits(std::string_view text, s
         if (m_flags & overflowFlag)
             continue;
         const std::int64_t digit = DigitValue(c, base);
-        const std::int64_t next = number * base + (downwards ? -digit : digit);
+        const std::int64_t product = number * base;
+        const std::int64_t next = product + (downwards ? -digit : digit);
         if (downwards ? next < limit : next > limit) {
             m_flags |= overflowFlag;
+            if (keepProduct && product <= limit)
+                number = product;
             continue;
         }
         number = next;
@@ -85,7 +89,7 @@ bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value,
         return false;
     }
     const auto number = scanDigits(text, start, base, std::numeric_limits<std::uint32_t>::max(), Overflow,
-                                   acceptPartial);
+                                   acceptPartial, true);
     if (number && value != nullptr) {
         *value = static_cast<std::uint32_t>(*number);
         m_flags |= ValueStored;
@@ -107,8 +111,8 @@ bool zvkNumberParser::ParseSigned(std::string_view text, std::int32_t* value, st
     const bool negative = text[start] == '-';
     const std::size_t first = negative || text[start] == '+' ? start + 1 : start;
     const auto number = negative
-        ? scanDigits(text, first, base, std::numeric_limits<std::int32_t>::min(), OverflowBelow, acceptPartial)
-        : scanDigits(text, first, base, std::numeric_limits<std::int32_t>::max(), Overflow, acceptPartial);
+        ? scanDigits(text, first, base, std::numeric_limits<std::int32_t>::min(), OverflowBelow, acceptPartial, false)
+        : scanDigits(text, first, base, std::numeric_limits<std::int32_t>::max(), Overflow, acceptPartial, false);
     if (number && value != nullptr) {
         *value = static_cast<std::int32_t>(*number);
         m_flags |= ValueStored;

@@ -40,9 +40,11 @@ private:
     // negative, so that the smallest value, which has no positive
     // counterpart, can be reached. Sets the stop position and the flags but
     // ValueStored; the value to store (limit after an overflow that fills the
-    // rest), or none.
+    // rest), or none. With keepProduct a digit that overflows leaves the
+    // number multiplied by the base when that product still fits, as an
+    // unsigned number is read.
     std::optional<std::int64_t> scanDigits(std::string_view text, std::size_t first, int base, std::int64_t limit,
-                                           unsigned overflowFlag, bool acceptPartial);
+                                           unsigned overflowFlag, bool acceptPartial, bool keepProduct);
 
     std::optional<std::size_t> m_stopPosition;
     unsigned m_flags = 0;
