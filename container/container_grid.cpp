@@ -173,6 +173,10 @@ void zvkContainerGrid::setGrid(const Grid& grid)
 {
     m_grid = grid;
     m_itemRows = grid.columns > 0 ? (m_itemCount + grid.columns - 1) / grid.columns : 0;
+    // A first index kept from the previous grid may lie off the new columns
+    // or leave the last page part empty, and the scroll bar could then no
+    // longer reach the items above it.
+    m_first = reachableFirst(m_first);
 }
 
 void zvkContainerGrid::LayoutForCells(int cells, zvkGridPreference preference)
@@ -254,18 +258,22 @@ int zvkContainerGrid::GetVisibleItemCount() const
     return std::max(std::min(m_grid.cells(), m_itemCount - m_first), 0);
 }
 
-void zvkContainerGrid::ScrollTo(int index)
+int zvkContainerGrid::reachableFirst(int index) const
 {
     const int columns = m_grid.columns;
-    int first = 0;
-    if (columns > 0) {
-        first = std::min(std::max(index, 0), m_itemCount - 1);
-        first = std::max(first, 0) / columns * columns;
-        const int missing = m_grid.cells() - (m_itemCount - first);
-        if (missing >= columns)
-            first -= missing / columns * columns;
-    }
-    m_first = std::max(first, 0);
+    if (columns <= 0)
+        return 0;
+    int first = std::min(std::max(index, 0), m_itemCount - 1);
+    first = std::max(first, 0) / columns * columns;
+    const int missing = m_grid.cells() - (m_itemCount - first);
+    if (missing >= columns)
+        first -= missing / columns * columns;
+    return std::max(first, 0);
+}
+
+void zvkContainerGrid::ScrollTo(int index)
+{
+    m_first = reachableFirst(index);
     if (m_highlighted >= 0 && !IsItemVisible(m_highlighted) && m_itemCount > 0)
         m_highlighted = m_first;
 }

@@ -116,6 +116,9 @@ private:
     bool isListed(const Grid& grid) const;
     std::int64_t imageArea(const Grid& grid) const;
     void setGrid(const Grid& grid);
+    // The first visible index for a scroll to that index: a multiple of the
+    // columns within the items, with the last page full.
+    int reachableFirst(int index) const;
     // After scrolling to the highlighted item (or staying), whether the
     // visible items fill at least one row.
     bool scrollAndCheckFill();

@@ -8,4 +8,9 @@ public:
     zvkScrollBar(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = wxSB_HORIZONTAL,
                  const wxValidator& validator = wxDefaultValidator, const wxString& name = wxScrollBarNameStr);
+
+protected:
+    // Never shorter than the toolkit can draw the bar: less makes it complain
+    // while it lays the bar out. A bar longer than its window is clipped.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
 };

@@ -6,6 +6,7 @@
 #include "foundation/file_system.h"
 #include "uikit/scroll_bar.h"
 #include "uikit/window_housekeeping.h"
+#include "views/qzr_image_panel.h"
 #include "views/qzr_image_panel_events.h"
 #include "views/qzr_image_window.h"
 #include "views/qzr_video_window.h"
@@ -113,7 +114,19 @@ zvkQZRDataWindow* zvkQZRContainer::createItem(wxWindowID id, const std::string& 
     else
         item = new zvkQZRImageWindow(m_itemArea, itemStyle(), title, id, outOfSight, size);
     item->SetOwnerContainer(this);
+    // The picture keeps its clicks for editing; the gallery still takes the
+    // keyboard, as it does for a click anywhere else in it, and the wheel,
+    // which the picture has no use for.
+    zvkQZRImagePanel* picture = item->GetImagePanel();
+    picture->Bind(wxEVT_LEFT_DOWN, &zvkQZRContainer::OnItemPicturePress, this);
+    picture->Bind(wxEVT_MOUSEWHEEL, &zvkQZRContainer::OnMouseWheel, this);
     return item;
+}
+
+void zvkQZRContainer::OnItemPicturePress(wxMouseEvent& event)
+{
+    m_itemArea->SetFocus();
+    event.Skip();
 }
 
 void zvkQZRContainer::rebuildReferenceItem()

@@ -198,6 +198,8 @@ private:
     void OnListBox(wxCommandEvent& event);
     void OnSectorsChanged(wxCommandEvent& event);
     void OnLeftUp(wxMouseEvent& event);
+    void OnItemPicturePress(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnSashMoved(wxSplitterEvent& event);
@@ -232,6 +234,8 @@ private:
 
     zvkGridReferenceWindow m_reference;
     zvkContainerGrid m_grid;
+    // What the wheel turned short of a whole notch.
+    int m_wheelRotation = 0;
 
     wxDECLARE_EVENT_TABLE();
 

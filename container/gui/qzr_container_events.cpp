@@ -39,6 +39,7 @@ wxBEGIN_EVENT_TABLE(zvkQZRContainer, zvkPanel)
     EVT_COMMAND(wxID_ANY, zvkEVT_QZR_IMAGE_MODIFIED, zvkQZRContainer::OnItemNotice)
     EVT_COMMAND(wxID_ANY, zvkEVT_QZR_IMAGE_EDIT_MODE, zvkQZRContainer::OnItemNotice)
     EVT_LEFT_UP(zvkQZRContainer::OnLeftUp)
+    EVT_MOUSEWHEEL(zvkQZRContainer::OnMouseWheel)
     EVT_COMMAND_SCROLL(zvkIds.ContainerScrollBar.GetId(), zvkQZRContainer::OnScroll)
     EVT_SIZE(zvkQZRContainer::OnSize)
     EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, zvkQZRContainer::OnSashMoved)
@@ -190,4 +191,26 @@ void zvkQZRContainer::OnLeftUp(wxMouseEvent& event)
 {
     m_itemArea->SetFocus();
     event.Skip();
+}
+
+// The wheel anywhere over the gallery scrolls it by a row a notch, while
+// its scroll bar scrolls.
+void zvkQZRContainer::OnMouseWheel(wxMouseEvent& event)
+{
+    const int notch = event.GetWheelDelta();
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || notch <= 0 || !m_scrollBar->IsEnabled() ||
+        m_grid.GetColumns() <= 0) {
+        event.Skip();
+        return;
+    }
+    // Fine wheels turn by parts of a notch.
+    m_wheelRotation += event.GetWheelRotation();
+    const int rows = m_wheelRotation / notch;
+    m_wheelRotation -= rows * notch;
+    if (rows == 0)
+        return;
+    updateGridArea();
+    m_grid.ScrollToRow(std::max(m_grid.GetFirstVisible() / m_grid.GetColumns() - rows, 0));
+    takeGridHighlight();
+    Arrange();
 }

@@ -209,6 +209,8 @@ bool zvkQZRContainer::LoadFiles()
         Clear(false);
         return false;
     }
+    // The loaded gallery opens at its first item.
+    ScrollTo(0);
     Arrange();
     return true;
 }

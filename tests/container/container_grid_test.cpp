@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class FakeReference : public zvkGridReferenceItem {
@@ -295,6 +297,65 @@ TEST(ContainerGrid, ResizeKeepsColumnsWhileRowsDoNotShrinkElseFitsAgain)
     grid.FollowResize();
     EXPECT_FALSE(grid.DoesReferenceFit());
     EXPECT_EQ(grid.GetColumns(), 1);
+}
+
+TEST(ContainerGrid, EveryLayoutChangeKeepsEveryItemWithinReach)
+{
+    // A first index left from the grid before would show the items after it
+    // with no way back to those above.
+    using Step = void (*)(zvkContainerGrid&);
+    const Step enlargeFifth = [](zvkContainerGrid& grid) {
+        grid.SetHighlighted(4);
+        grid.SetMaximalEnlargement();
+    };
+    const Step enlargeEighth = [](zvkContainerGrid& grid) {
+        grid.SetHighlighted(7);
+        grid.SetMaximalEnlargement();
+    };
+    const Step zoomInAndScrollDown = [](zvkContainerGrid& grid) {
+        grid.ZoomIn();
+        grid.ScrollTo(9);
+    };
+    const Step tenCellsAtTheEnd = [](zvkContainerGrid& grid) {
+        grid.LayoutForCells(10, zvkGridPreference::Larger);
+        grid.ScrollTo(22);
+    };
+    const Step fit = [](zvkContainerGrid& grid) { grid.FitToWindow(); };
+    const Step zoomOut = [](zvkContainerGrid& grid) { grid.ZoomOut(); };
+    const Step taller = [](zvkContainerGrid& grid) {
+        grid.SetArea(1000, 600, scrollBar);
+        grid.FollowResize();
+    };
+    struct Case {
+        const char* name;
+        int items;
+        Step before;
+        Step apply;
+        int first;
+    };
+    for (const Case& test : {Case{"fit after enlarging item 5", 10, enlargeFifth, fit, 0},
+                             Case{"fit after enlarging item 8", 10, enlargeEighth, fit, 0},
+                             Case{"zoom out after enlarging item 5", 10, enlargeFifth, zoomOut, 3},
+                             Case{"fit after zooming in and scrolling", 10, zoomInAndScrollDown, fit, 0},
+                             Case{"taller at the end", 23, tenCellsAtTheEnd, taller, 5}}) {
+        GridFixture fixture(1000, 300, test.items);
+        zvkContainerGrid& grid = fixture.grid;
+        grid.AddPreferredLayout(10, 5);
+        grid.FitToWindow();
+        test.before(grid);
+        ASSERT_NE(grid.GetFirstVisible(), 0) << test.name;
+        const int highlighted = grid.GetHighlighted();
+
+        test.apply(grid);
+        EXPECT_EQ(grid.GetFirstVisible(), test.first) << test.name;
+        const zvkGridScrollBar bar = grid.GetScrollBar();
+        // The scroll bar reaches the top and the last item, whole pages at a time.
+        EXPECT_LE(bar.position + bar.page, std::max(bar.range, bar.page)) << test.name;
+        EXPECT_TRUE(bar.shown || grid.GetFirstVisible() == 0) << test.name;
+        EXPECT_TRUE(grid.IsItemVisible(test.items - 1) || bar.shown) << test.name;
+        if (highlighted >= 0)
+            EXPECT_TRUE(grid.IsItemVisible(highlighted)) << test.name << ": the highlighted item stays in view";
+    }
 }
 
 TEST(ContainerGrid, SashKeepsItsShareOfTheWidth)

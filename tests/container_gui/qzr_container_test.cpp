@@ -6,9 +6,11 @@
 
 #include "container/gui/container_gallery_panel.h"
 #include "container/gui/container_status_line.h"
+#include "foundation/language.h"
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
 #include "tests/container_gui/item_area_focus.h"
+#include "tests/container_gui/wheel_turn.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/support/file_bytes.h"
@@ -25,19 +27,23 @@
 #include "views/data_window_events.h"
 #include "views/popup_menu.h"
 #include "views/qzr_data_window.h"
+#include "views/qzr_image_panel.h"
 #include "views/qzr_image_panel_events.h"
 #include "views/qzr_video_window.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -222,6 +228,12 @@ TEST(QZRContainer, OnlyTheFilesUpToTheLimitLoadWithoutAMessage)
 
     ModalRecorder modal;
     Gallery gallery;
+    std::vector<int> loadedInView;
+    gallery.frame->Bind(zvkEVT_CONTAINER_LOADED, [&gallery, &loadedInView](wxCommandEvent& event) {
+        if (gallery.container->GetGrid().IsItemVisible(event.GetInt()))
+            loadedInView.push_back(event.GetInt());
+        event.Skip();
+    });
     ASSERT_TRUE(gallery.container->SetFiles(paths));
     ASSERT_EQ(gallery.container->GetItemCount(), 100);
     EXPECT_EQ(gallery.container->GetPaths().size(), 100u);
@@ -229,11 +241,16 @@ TEST(QZRContainer, OnlyTheFilesUpToTheLimitLoadWithoutAMessage)
     EXPECT_EQ(gallery.container->GetItem(99)->GetFilePath(), (dir / "s099.bmp").string());
     for (const zvkModalRequest& request : modal.requests)
         EXPECT_NE(request.kind, zvkMessageBoxKind) << request.text;
-    // The view followed the loading down to the last rows; the items it
-    // left behind are hidden, those in view are shown in their cells.
+    // The view followed the loading down to the last rows, each item in
+    // view as it came, and the loaded gallery opens at its top; the items
+    // out of view are hidden, those in view are shown in their cells.
+    std::vector<int> everyItem(100);
+    std::iota(everyItem.begin(), everyItem.end(), 0);
+    EXPECT_EQ(loadedInView, everyItem);
     const zvkContainerGrid& grid = gallery.container->GetGrid();
-    EXPECT_TRUE(grid.IsItemVisible(99));
-    EXPECT_FALSE(grid.IsItemVisible(0));
+    EXPECT_EQ(grid.GetFirstVisible(), 0);
+    EXPECT_FALSE(grid.IsItemVisible(99));
+    EXPECT_EQ(gallery.container->GetScrollBar()->GetThumbPosition(), 0);
     for (int i = 0; i < 100; ++i) {
         const zvkQZRDataWindow* item = gallery.container->GetItem(i);
         ASSERT_EQ(item->IsShown(), grid.IsItemVisible(i)) << i;
@@ -425,6 +442,83 @@ TEST(QZRContainer, DoubleClickEnlargesAndFitsAgain)
     container.GetItem(7)->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(container.GetGrid().GetColumns(), 5);
     EXPECT_EQ(container.GetGrid().GetRows(), 2);
+    // Fitted again, the whole gallery is in view: nothing is left above.
+    EXPECT_EQ(container.GetGrid().GetFirstVisible(), 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(container.GetItem(i)->IsShown()) << i;
+    EXPECT_FALSE(container.GetGalleryPanel()->GetRowSizer()->IsShown(container.GetScrollBar()));
+}
+
+// Pictures to look at: the fifth image enlarged by a double click, then
+// the gallery fitted again by another, in both languages.
+TEST(QZRContainer, EnlargedAndFittedAgainInEnglishAndRussian)
+{
+    TempDir dir;
+    const std::vector<std::string> paths = writeStills(dir, fingerNames);
+    ModalRecorder modal;
+    for (const int language : {0, 1}) {
+        ASSERT_TRUE(zvkSetLanguage(language));
+        Gallery gallery;
+        zvkQZRContainer& container = *gallery.container;
+        ASSERT_TRUE(container.SetFiles(paths));
+        zvkQZRDataWindow* fifth = container.GetItem(4);
+        wxCommandEvent click(zvkEVT_DATA_WINDOW_CLICKED, fifth->GetId());
+        click.SetEventObject(fifth);
+        fifth->GetEventHandler()->ProcessEvent(click);
+        ASSERT_EQ(container.GetGrid().GetFirstVisible(), 4);
+        const std::string suffix = language == 0 ? "eng" : "rus";
+        SaveShot(gallery.frame.get(), "container_enlarged_" + suffix);
+        fifth->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(container.GetGrid().GetFirstVisible(), 0);
+        SaveShot(gallery.frame.get(), "container_fitted_again_" + suffix);
+    }
+    zvkSetLanguage(0);
+}
+
+TEST(QZRContainer, ClickedPicturesLeaveTheKeysToTheGalleryAndTheWheelScrollsIt)
+{
+    TempDir dir;
+    const std::vector<std::string> paths = writeStills(dir, fingerNames);
+    ModalRecorder modal;
+    Gallery gallery;
+    zvkQZRContainer& container = *gallery.container;
+    // A button beside the gallery holds the keyboard, as a dialog's button can.
+    auto* button = new wxButton(gallery.frame.get(), wxID_ANY, "Close");
+    gallery.frame->GetSizer()->Add(button);
+    gallery.frame->Layout();
+    ASSERT_TRUE(container.SetFiles(paths));
+    Settle();
+    const auto keysReachTheGallery = [&container] {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_HOME;
+        return container.HandleKey(key);
+    };
+    const auto focusTheButton = [button] {
+        button->SetFocus();
+        return WaitFor([button] { return wxWindow::FindFocus() == button; });
+    };
+    wxUIActionSimulator simulator;
+
+    // A click on a picture, away from its centre.
+    ASSERT_TRUE(focusTheButton());
+    ASSERT_FALSE(keysReachTheGallery());
+    const zvkQZRImagePanel* picture = container.GetItem(2)->GetImagePanel();
+    MovePointer(simulator, picture->GetScreenPosition() + wxPoint(3, 3));
+    PressLeft(simulator);
+    ReleaseLeft(simulator);
+    EXPECT_TRUE(keysReachTheGallery());
+
+    // Zoomed in, the wheel over a picture scrolls by rows, both ways.
+    container.ZoomIn();
+    const int columns = container.GetGrid().GetColumns();
+    ASSERT_LT(columns * container.GetGrid().GetRows(), 10);
+    ASSERT_EQ(container.GetGrid().GetFirstVisible(), 0);
+    MovePointer(simulator, container.GetItem(0)->GetImagePanel()->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    TurnWheel(-1);
+    EXPECT_TRUE(WaitFor([&container, columns] { return container.GetGrid().GetFirstVisible() == columns; }));
+    EXPECT_EQ(container.GetScrollBar()->GetThumbPosition(), 1);
+    TurnWheel(1);
+    EXPECT_TRUE(WaitFor([&container] { return container.GetGrid().GetFirstVisible() == 0; }));
 }
 
 TEST(QZRContainer, KeysMoveTheHighlightUnlessAPopupIsOpen)
