@@ -47,9 +47,17 @@ zvkCetegoryCtrl::~zvkCetegoryCtrl()
 
 void zvkCetegoryCtrl::OnEdit(wxCommandEvent&)
 {
-    zvkCetegoryEditDialog dialog(zvkGetDialogParent(this), this);
-    dialog.ShowModal();
-    dialog.Hide();
+    const bool shown = GetSelection() != wxNOT_FOUND;
+    const wxString category = GetStringSelection();
+    {
+        zvkCetegoryEditDialog dialog(zvkGetDialogParent(this), this);
+        dialog.ShowModal();
+        dialog.Hide();
+    }
+    // The editor's end refills the list; the subject's category stays shown
+    // while the list still has it.
+    if (shown)
+        SetSelection(FindString(category, false));
 }
 
 void zvkCetegoryCtrl::OnEditButtonDestroyed(wxWindowDestroyEvent& event)

@@ -20,8 +20,8 @@ public:
     zvkAdvancedButton* GetEditButton() const { return m_editButton; }
 
 private:
-    // Runs the editor modally; its end replaces the items, so none stays
-    // selected.
+    // Runs the editor modally; its end replaces the items, and the category
+    // shown before stays selected when it is still there (in any case).
     void OnEdit(wxCommandEvent& event);
     void OnEditButtonDestroyed(wxWindowDestroyEvent& event);
     // A window must not die with another's handler pushed on it.

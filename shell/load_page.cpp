@@ -33,12 +33,13 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
     EVT_BUTTON(zvkIds.RemoveSubjects.GetId(), zvkLoadPage::OnRemove)
@@ -46,7 +47,7 @@ wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
     EVT_BUTTON(zvkIds.FindSubjects.GetId(), zvkLoadPage::OnFind)
     EVT_BUTTON(wxID_OPEN, zvkLoadPage::OnOpenFile)
     EVT_BUTTON(zvkIds.OpenFolder.GetId(), zvkLoadPage::OnOpenFolder)
-    EVT_BUTTON(zvkIds.FolderImageButton.GetId(), zvkLoadPage::OnChooseFolder)
+    EVT_BUTTON(zvkIds.FolderImageButton.GetId(), zvkLoadPage::OnCreateFolder)
     EVT_LIST_ITEM_ACTIVATED(zvkIds.SubjectList.GetId(), zvkLoadPage::OnSubjectActivated)
     EVT_LIST_ITEM_SELECTED(zvkIds.SubjectList.GetId(), zvkLoadPage::OnSubjectSelected)
     EVT_LIST_COL_CLICK(zvkIds.SubjectList.GetId(), zvkLoadPage::OnColumnClick)
@@ -56,15 +57,6 @@ wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-// Whether a folder on the way to path is hidden (its name starts with a dot).
-bool passesHiddenFolder(const std::string& path)
-{
-    for (const std::filesystem::path& part : std::filesystem::path(path))
-        if (const std::string name = part.string(); name.size() > 1 && name[0] == '.' && name != "..")
-            return true;
-    return false;
-}
 
 // The header pictures of the subject list, by their index in its image list.
 enum SortImage { SortUp = 0, SortDown = 1, Unsorted = 2 };
@@ -142,9 +134,23 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
                                         0, "treeCtrl");
     // The tree scrolls: it gives up height and width before anything else.
     m_folderTree->SetMinSize(wxSize(100, 100));
-    if (passesHiddenFolder(sampleFolder))
-        ShowFolderInTree(sampleFolder);
+    ShowFolderInTree(sampleFolder);
     m_folderTree->Bind(wxEVT_DIRCTRL_FILEACTIVATED, &zvkLoadPage::OnTreeFileActivated, this);
+    m_folderTree->GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_ACTIVATED, &zvkLoadPage::OnTreeItemActivated, this);
+    // The deeper the folder, the further right its name: the view follows
+    // the selection and the tree's width, once the tree has placed its items.
+    wxTreeCtrl* treeItems = m_folderTree->GetTreeCtrl();
+    const auto followSelection = [this](wxEvent& event) {
+        event.Skip();
+        m_treeViewPending = true;
+    };
+    treeItems->Bind(wxEVT_TREE_SEL_CHANGED, followSelection);
+    treeItems->Bind(wxEVT_SIZE, followSelection);
+    treeItems->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (std::exchange(m_treeViewPending, false))
+            KeepTreeSelectionInView();
+    });
     // Before the tree's own renaming, which would ask nothing.
     m_folderTree->GetTreeCtrl()->Bind(wxEVT_TREE_END_LABEL_EDIT, &zvkLoadPage::OnTreeLabelEdited, this);
 
@@ -244,11 +250,17 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     topRow->Add(listColumn, 3, wxEXPAND);
 
     // The tabs would otherwise claim the whole width and squeeze the group;
-    // they need at least what their widest tab needs.
+    // they need at least what their widest tab needs, and the height of
+    // their tallest, so that in a small window the rows of every tab show
+    // while the tree and the list scroll.
     int widestTab = 300;
-    for (size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
-        widestTab = std::max(widestTab, sideBySideWidth(m_notebook->GetPage(tab)->GetSizer()));
-    m_notebook->SetMinSize(wxSize(widestTab, -1));
+    int tallestTab = 0;
+    for (size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab) {
+        wxSizer* tabSizer = m_notebook->GetPage(tab)->GetSizer();
+        widestTab = std::max(widestTab, sideBySideWidth(tabSizer));
+        tallestTab = std::max(tallestTab, tabSizer->CalcMin().y);
+    }
+    m_notebook->SetMinSize(m_notebook->CalcSizeFromPage(wxSize(widestTab, tallestTab)));
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     bottomRow->Add(programGroup, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -288,8 +300,9 @@ void zvkLoadPage::BuildInformationTab(wxWindow* tab)
     wxStaticBoxSizer* group = zvkCreateGroupSizer(tab, loadPageText("LblAdditionalInfo"), wxVERTICAL);
     group->AddStretchSpacer();
     for (const char* key : {"LblAddress", "LblTelHome", "LblTelMobile", "LblTelWork", "LblEmail", "LblProfession"}) {
-        auto* field = new zvkTextCtrl(tab, wxID_ANY);
+        auto* field = new zvkTextCtrl(tab, wxID_ANY, zvkTextCtrl::ReadOnly);
         field->SetLabel(loadPageText(key), 100, wxRIGHT);
+        zvkSayWrittenByCaptureProgram(field);
         group->Add(field->GetSizer(), 0, wxEXPAND | wxALL, 5);
         group->AddStretchSpacer();
         m_informationFields.push_back(field);
@@ -298,7 +311,8 @@ void zvkLoadPage::BuildInformationTab(wxWindow* tab)
     auto* diseases = new wxBoxSizer(wxVERTICAL);
     for (const char* key : {"LblAllergy", "LblRelativesDisease", "LblCarriedDisease"}) {
         diseases->Add(new zvkStaticText(tab, wxID_ANY, loadPageText(key)), 0, wxEXPAND | wxALL, 5);
-        auto* field = new zvkTextCtrl(tab, wxID_ANY, zvkTextCtrl::MultiLine);
+        auto* field = new zvkTextCtrl(tab, wxID_ANY, zvkTextCtrl::MultiLine | zvkTextCtrl::ReadOnly);
+        zvkSayWrittenByCaptureProgram(field);
         diseases->Add(field->GetSizer(), 1, wxEXPAND | wxALL, 5);
         m_informationFields.push_back(field);
     }
@@ -318,15 +332,6 @@ void zvkLoadPage::FillProgramChoice()
     const int selection = m_settings.GetInt("qzr_program_selection");
     const bool listed = selection >= 0 && selection < static_cast<int>(m_programChoice->GetCount());
     m_programChoice->SetSelection(listed ? selection : wxNOT_FOUND);
-}
-
-void zvkLoadPage::ShowFolderInTree(const std::string& folder)
-{
-    // The data folder lies under ~/.local/share unless the machine names
-    // another; a tree that hides dot folders could never open the samples.
-    if (passesHiddenFolder(folder) && !m_folderTree->GetShowHidden())
-        m_folderTree->ShowHidden(true);
-    m_folderTree->SetPath(zvkToWxString(folder));
 }
 
 void zvkLoadPage::SetStorageArray(zvkQZRCaptureStorageArray* array)

@@ -116,13 +116,21 @@ private:
     // Selects the folder in the tree, showing hidden folders when the way to
     // it passes one.
     void ShowFolderInTree(const std::string& folder);
+    // Selects the folder or file in the tree, its folder read afresh first:
+    // the tree reads a folder once and would not find what was made since.
+    void SelectInTree(const std::string& path);
+    // Scrolls the tree sideways so that the selected item's label shows
+    // from its first letter, however deep it lies (with the items placed).
+    void KeepTreeSelectionInView();
     // The rows and storages of a renamed subject file take its new path.
     void FollowRenamedFile(const std::string& from, const std::string& to);
 
     void OnOpenFile(wxCommandEvent& event);
     void OnOpenFolder(wxCommandEvent& event);
-    void OnChooseFolder(wxCommandEvent& event);
+    // Asks for a name and makes a new folder inside the tree's folder.
+    void OnCreateFolder(wxCommandEvent& event);
     void OnTreeFileActivated(wxTreeEvent& event);
+    void OnTreeItemActivated(wxTreeEvent& event);
     void OnTreeLabelEdited(wxTreeEvent& event);
     void OnSubjectActivated(wxListEvent& event);
 
@@ -163,6 +171,9 @@ private:
     std::vector<std::string> m_executablePaths;
     wxImageList* m_sortImages = nullptr;
     bool m_clickGuard = false;
+    // Set when the tree's selection or width changed: its view follows
+    // once the tree has placed its items.
+    bool m_treeViewPending = false;
     // Set while the sort puts the selection back on its subject.
     bool m_quietSelection = false;
     // Set by the row-selected handler, so that a selection made in code runs

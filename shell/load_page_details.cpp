@@ -49,8 +49,6 @@ void zvkLoadPage::ShowSelectedSubject()
         return;
 
     NotebookPage1& personal = *m_personalDataTab;
-    personal.birthDateCtrl->Enable(true);
-
     const zvkHumanPersonalData data(storage);
     const zvkFrame& document = storage->GetDocument();
     personal.nameField->SetValue(zvkToWxString(data.GetName()));
@@ -98,8 +96,7 @@ void zvkLoadPage::ClearSubjectDetails()
 {
     m_capturesTab->DeleteCaptureRows();
     m_capturesTab->processedDataList->Clear();
-    m_personalDataTab->nameField->SetValue("");
-    m_personalDataTab->remarkField->SetValue("");
+    m_personalDataTab->ClearSubject();
     for (zvkTextCtrl* field : m_informationFields)
         field->SetValue("");
     ShowPhoto("");

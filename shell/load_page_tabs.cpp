@@ -15,6 +15,7 @@
 #include "uikit/fitting_panel.h"
 #include "uikit/fonts.h"
 #include "uikit/markup_layout.h"
+#include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
 #include "uikit/text_ctrl.h"
 #include "uikit/window_ids.h"
@@ -46,11 +47,18 @@ std::string subjectDataText(const std::string& key)
 
 } // namespace
 
-void zvkDisableSubjectFileWriting(wxWindow* button)
+void zvkSayWrittenByCaptureProgram(wxWindow* window)
 {
     const wxString reason = zvkToWxString(loadPageText("ToolTipWrittenByCaptureProgram"));
-    const wxString ownText = button->GetToolTipText();
-    button->SetToolTip(ownText.empty() ? reason : ownText + "\n" + reason);
+    const wxString ownText = window->GetToolTipText();
+    window->SetToolTip(ownText.empty() ? reason : ownText + "\n" + reason);
+    for (wxWindow* part : window->GetChildren())
+        zvkSayWrittenByCaptureProgram(part);
+}
+
+void zvkDisableSubjectFileWriting(wxWindow* button)
+{
+    zvkSayWrittenByCaptureProgram(button);
     button->Enable(false);
 }
 
@@ -68,8 +76,9 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     SetBackgroundColour(background);
     zvkUseCompactStyle(this);
 
-    nameField = new zvkTextCtrl(this, wxID_ANY);
+    nameField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::ReadOnly);
     nameField->SetLabel(subjectDataText("LblSubjectName"), labelWidth, wxLEFT);
+    zvkSayWrittenByCaptureProgram(nameField);
 
     categoryCtrl = new zvkCetegoryCtrl(this, labelWidth);
 
@@ -78,11 +87,12 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     sexChoice->Append(zvkToWxString(subjectDataText("Female")));
     sexChoice->SetLabel(subjectDataText("LblSubjectSex"), labelWidth, wxLEFT);
     sexChoice->SetSelection(0);
+    zvkDisableSubjectFileWriting(sexChoice);
 
     birthDateCtrl = new zvkDateTimeCtrl(this, wxID_ANY, zvkDT_DATE);
     birthDateCtrl->SetLabel(subjectDataText("LblSubjectBirthDay"));
     birthDateCtrl->SetValue(zvkBirthDayFromAge(zvkToday(), birthDateYearsBack));
-    birthDateCtrl->Enable(false);
+    zvkDisableSubjectFileWriting(birthDateCtrl);
 
     // The two share a row while it is wide enough; in a narrow window the
     // birth date goes below the sex rather than squeezing the choice away,
@@ -93,9 +103,10 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     sexAndBirthDate->AddSpacer(10);
     sexAndBirthDate->Add(birthDateCtrl->GetSizer(), 0, wxEXPAND);
 
-    remarkField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::MultiLine);
+    remarkField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::MultiLine | zvkTextCtrl::ReadOnly);
     remarkField->SetLabel(loadPageText("LblRemark"), labelWidth, wxLEFT);
     remarkField->SetMinSize(wxSize(-1, 2 * nameField->GetBestSize().y));
+    zvkSayWrittenByCaptureProgram(remarkField);
 
     wxStaticBoxSizer* personalGroup = zvkCreateGroupSizer(this, loadPageText("LblPersonalData"), wxVERTICAL);
     personalGroup->Add(nameField->GetSizer(), 0, wxEXPAND | wxALL, 5);
@@ -160,6 +171,17 @@ void NotebookPage1::AddCategory(const std::string& category)
 {
     if (FindCategory(category) == wxNOT_FOUND)
         categoryCtrl->Append(zvkToWxString(category));
+}
+
+void NotebookPage1::ClearSubject()
+{
+    nameField->SetValue("");
+    categoryCtrl->SetSelection(wxNOT_FOUND);
+    sexChoice->SetSelection(wxNOT_FOUND);
+    // The control keeps a date; its fields show none.
+    for (const zvkDateTimeCtrl::Field field : {zvkDateTimeCtrl::Day, zvkDateTimeCtrl::Month, zvkDateTimeCtrl::Year})
+        birthDateCtrl->GetField(field)->ChangeValue("");
+    remarkField->SetValue("");
 }
 
 void NotebookPage1::OnSize(wxSizeEvent& event)

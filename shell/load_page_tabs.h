@@ -1,7 +1,7 @@
 #pragma once
 // The load page's tabs of the selected subject: personal data with the
 // photo, and the captures with the sibling programs that have results for
-// the selected one. They only display; the load page fills them.
+// the selected one. They only display, read-only; the load page fills them.
 #include <wx/image.h>
 #include <wx/panel.h>
 
@@ -20,9 +20,14 @@ class zvkFittingPanel;
 class zvkStaticText;
 class zvkTextCtrl;
 
-// Disables a button that would write subject files, which the capture
+// Disables a control that would write subject files, which the capture
 // program writes; its tooltip (after its own text, if any) says so.
 void zvkDisableSubjectFileWriting(wxWindow* button);
+
+// The tooltip of the window, and of each of its parts, says after its own
+// text (if any) that the capture program writes subject files: the fields
+// that show the subject are read-only.
+void zvkSayWrittenByCaptureProgram(wxWindow* window);
 
 // A static box with a black bold label, as the tabs' groups have.
 wxStaticBoxSizer* zvkCreateGroupSizer(wxWindow* parent, const std::string& label, int orientation);
@@ -38,6 +43,8 @@ public:
     int FindCategory(const std::string& category) const;
     // Appends the category unless it is there in any case.
     void AddCategory(const std::string& category);
+    // Shows no subject: no name, category, sex, birth date, remark.
+    void ClearSubject();
 
     zvkTextCtrl* nameField = nullptr;
     zvkCetegoryCtrl* categoryCtrl = nullptr;

@@ -24,6 +24,9 @@ namespace {
 
 constexpr const char* dictionary = "tr_AboutDialog";
 constexpr unsigned centredLines = 0x04;
+// The dialog has no frame of the window manager: its own frame, in the logo's
+// colour, parts its white panel from whatever white lies behind it.
+constexpr int frameWidth = 2;
 
 // Name in bold 16 points, the rest in 12 points, one line each.
 std::string informationText()
@@ -85,7 +88,10 @@ zvkAboutDialog::zvkAboutDialog(wxWindow* parent, const wxBitmap& logo, const wxC
     auto* dialogSizer = new wxBoxSizer(wxHORIZONTAL);
     dialogSizer->Add(m_logoPanel, 0, wxEXPAND, 0);
     dialogSizer->Add(m_textPanel, 0, wxEXPAND, 0);
-    SetSizer(dialogSizer);
+    SetBackgroundColour(logoBackground);
+    auto* framed = new wxBoxSizer(wxVERTICAL);
+    framed->Add(dialogSizer, 1, wxEXPAND | wxALL, frameWidth);
+    SetSizer(framed);
     Fit();
 
     m_languageSection = new zvkLanguageSwitchingSection(m_textPanel);

@@ -2,6 +2,7 @@
 
 #include "foundation/file_system.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -35,4 +36,20 @@ bool zvkMakeDirectoryPath(const std::string& path)
             return false;
     }
     return true;
+}
+
+bool zvkIsSingleName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\|") == std::string::npos;
+}
+
+zvkNewFolderResult zvkMakeNewFolder(const std::string& parent, const std::string& name)
+{
+    if (!zvkIsSingleName(name))
+        return zvkNewFolderResult::IllegalName;
+    const std::filesystem::path path = std::filesystem::path(parent) / name;
+    // mkdir itself tells a taken name, so a file made meanwhile is no victim.
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return zvkNewFolderResult::Made;
+    return errno == EEXIST ? zvkNewFolderResult::NameTaken : zvkNewFolderResult::Failed;
 }

@@ -188,11 +188,12 @@ TEST_F(CategoryCtrlTest, TheEditorAddsChangesAndDeletesAndItsCloseBoxKeepsTheEdi
         SaveShot(&dialog, "category_edit_dialog");
         dialog.Close();
     });
+    // The category shown before is gone from the list: nothing is shown.
     EXPECT_EQ(textsOf(*ctrl), (Texts{"Beta", "", ""}));
     EXPECT_EQ(ctrl->GetSelection(), wxNOT_FOUND);
 }
 
-TEST_F(CategoryCtrlTest, CloseKeepsTheEditsAndACategoryCannotMarkUpTheQuestion)
+TEST_F(CategoryCtrlTest, CloseKeepsTheEditsAndTheShownCategoryAndACategoryCannotMarkUpTheQuestion)
 {
     load("a~b~c");
     load("Keep");
@@ -207,7 +208,7 @@ TEST_F(CategoryCtrlTest, CloseKeepsTheEditsAndACategoryCannotMarkUpTheQuestion)
         click(dialog, wxID_OK);
     });
     EXPECT_EQ(textsOf(*ctrl), (Texts{"Keep"}));
-    EXPECT_EQ(ctrl->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(ctrl->GetSelection(), 0);
 }
 
 TEST_F(CategoryCtrlTest, TheEditButtonGoesWithTheControl)

@@ -1,5 +1,7 @@
 // Pictures of the main window's load page after File > and after Folder >>,
-// in English and Russian, at the window's least size and a larger one.
+// with the personal-data and information tabs, in English and Russian, at
+// the window's least size and a larger one; the subjects lie deep down, as
+// the sample subjects do.
 #include "foundation/modal_hook.h"
 #include "shell/load_page.h"
 #include "shell/rostrix_wizard.h"
@@ -9,12 +11,15 @@
 #include "uikit/advanced_button.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_dialog.h"
+#include "uikit/text_ctrl.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
 #include <gtest/gtest.h>
 #include <wx/dirctrl.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
 
 #include <filesystem>
 #include <string>
@@ -50,6 +55,26 @@ std::vector<std::string> writeSubjects(const fs::path& folder)
     return paths;
 }
 
+// The selected item's label shows in the tree from its first letter.
+void expectTreeSelectionInView(zvkLoadPage* page)
+{
+    wxTreeCtrl* tree = page->GetFolderTree()->GetTreeCtrl();
+    wxRect label;
+    ASSERT_TRUE(tree->GetBoundingRect(tree->GetSelection(), label, true));
+    EXPECT_GE(label.x, 0);
+    EXPECT_LE(label.x + 10, tree->GetClientSize().x) << label.x;
+}
+
+// Each field of the tab lies whole inside it.
+void expectFieldsWithin(wxWindow* tab, const std::vector<zvkTextCtrl*>& fields)
+{
+    const wxRect room(tab->GetClientSize());
+    for (const zvkTextCtrl* field : fields) {
+        const wxRect rect(tab->ScreenToClient(field->GetScreenPosition()), field->GetSize());
+        EXPECT_TRUE(room.Contains(rect)) << rect.y << "+" << rect.height << " in " << room.height;
+    }
+}
+
 void click(zvkLoadPage* page, int id)
 {
     auto* button = dynamic_cast<zvkAdvancedButton*>(page->FindWindow(id));
@@ -63,7 +88,8 @@ TEST(LoadPageCommandsScreens, AfterFileOpenAndAfterFolderOpen)
 {
     PrivateFolders folders;
     TempDir subjects;
-    const std::vector<std::string> paths = writeSubjects(subjects.path());
+    const std::vector<std::string> paths = writeSubjects(subjects / "home" / "practitioner" / "Documents" / "Rostrix" /
+                                                         "DemoData" / "Eng");
     for (const char* language : {"eng", "rus"}) {
         auto application = makeTestApplication();
         ASSERT_TRUE(application->Start({"/opt/tamzo/rostrix", std::string("lang=") + language}));
@@ -93,6 +119,13 @@ TEST(LoadPageCommandsScreens, AfterFileOpenAndAfterFolderOpen)
             ASSERT_EQ(page->GetSubjectList()->GetItemCount(), 5);
             Settle();
             SaveShot(window.get(), "load_page_folder_open_" + suffix);
+            expectTreeSelectionInView(page);
+
+            page->GetNotebook()->SetSelection(2);
+            Settle();
+            SaveShot(window.get(), "load_page_information_" + suffix);
+            expectFieldsWithin(page->GetNotebook()->GetPage(2), page->GetInformationFields());
+            page->GetNotebook()->SetSelection(0);
 
             click(page, zvkIds.ClearSubjects.GetId());
             ASSERT_EQ(page->GetSubjectList()->GetItemCount(), 0);

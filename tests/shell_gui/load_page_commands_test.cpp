@@ -1,5 +1,5 @@
 // The load page's commands on real folders of generated subject files: File >,
-// Folder >>, the double-clicks, the folder chooser, the search's Browse, the
+// Folder >>, the double-clicks, making a folder, the search's Browse, the
 // disabled writing buttons and the renaming in the folder tree.
 #include "container/gui/folder_dialog.h"
 #include "shell/find_yeb_dialog.h"
@@ -13,6 +13,7 @@
 #include "uikit/progress_dialog.h"
 #include "uikit/static_text.h"
 #include "uikit/text_ctrl.h"
+#include "uikit/text_entry.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
@@ -78,6 +79,18 @@ protected:
     {
         page->GetFolderTree()->ExpandPath(zvkToWxString(path.string()));
         page->GetFolderTree()->SelectPath(zvkToWxString(path.string()));
+    }
+
+    // The labels the tree shows under the item, in their order.
+    std::vector<std::string> labelsUnder(const wxTreeItemId& item) const
+    {
+        wxTreeCtrl* tree = page->GetFolderTree()->GetTreeCtrl();
+        std::vector<std::string> labels;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+             child = tree->GetNextChild(item, cookie))
+            labels.push_back(zvkToStdString(tree->GetItemText(child)));
+        return labels;
     }
 
     ModalScript script;
@@ -263,6 +276,24 @@ TEST_F(LoadPageCommandsTest, DoubleClicks)
                                         "File read error: " + files[2] + "!"}));
     EXPECT_EQ(list().GetItemCount(), 2);
 
+    // On a folder: the tree opens or closes it, and opens it with what it
+    // holds now, not with what it held when it was read.
+    selectInTree(folder / "tree");
+    fs::create_directory(folder / "tree" / "later");
+    const auto doubleClickFolder = [&] {
+        const wxTreeItemId item = tree->GetSelection();
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+        // As the tree itself does on a double-click.
+        if (!tree->GetEventHandler()->ProcessEvent(event))
+            tree->Toggle(item);
+    };
+    doubleClickFolder();
+    EXPECT_FALSE(tree->IsExpanded(tree->GetSelection()));
+    doubleClickFolder();
+    EXPECT_TRUE(tree->IsExpanded(tree->GetSelection()));
+    EXPECT_EQ(labelsUnder(tree->GetSelection()), (std::vector<std::string>{"later", "a.yeb", "b.yeb", "c.yeb"}));
+    EXPECT_EQ(list().GetItemCount(), 2);
+
     // On a row of the list: its subject is shown on the personal-data tab.
     page->GetNotebook()->SetSelection(2);
     wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, list().GetId());
@@ -275,25 +306,66 @@ TEST_F(LoadPageCommandsTest, DoubleClicks)
     EXPECT_EQ(page->GetNotebook()->GetSelection(), 0);
 }
 
-TEST_F(LoadPageCommandsTest, TheFolderButtonShowsAndSelectsTheChosenFolder)
+TEST_F(LoadPageCommandsTest, TheFolderButtonMakesANewFolderInTheTreesFolderAndSelectsIt)
 {
-    const fs::path chosen = folder / ".hidden" / "chosen";
-    writeFolder(chosen, {"x.yeb"});
-    const std::string before = page->GetSelectedTreeFolder();
-    struct Case {
+    const fs::path root = folder / "clinic";
+    writeFolder(root, {"a.yeb", "old/b.yeb"});
+    selectInTree(root / "a.yeb");
+    // Made after the tree read its folder.
+    fs::create_directory(root / "later");
+
+    // Each answer of the name entry in turn; a refused name is offered again.
+    const struct {
         int button;
-        std::string folder;
+        std::string name;
+        std::string refusal;
+    } answers[] = {
+        {wxID_OK, "", "Illegal directory name."},        {wxID_OK, "x/y", "Illegal directory name."},
+        {wxID_OK, "..", "Illegal directory name."},      {wxID_OK, "a.yeb", "File name exists already."},
+        {wxID_OK, "later", "File name exists already."}, {wxID_OK, "Visits 2024", ""},
     };
-    for (const Case& c : {Case{wxID_CANCEL, ""}, Case{wxID_OK, chosen.string()}}) {
-        script.requests.clear();
-        script.answer = [&c](const zvkModalRequest&) { return zvkModalAnswer{c.button, c.folder}; };
-        click(zvkIds.FolderImageButton.GetId());
-        ASSERT_EQ(kinds(), std::vector<std::string>{zvkFolderDialogKind});
-        EXPECT_EQ(script.requests[0].caption, "Select a folder");
-        EXPECT_EQ(script.requests[0].text, before);
-        EXPECT_EQ(page->GetSelectedTreeFolder(), c.button == wxID_OK ? c.folder : before);
+    std::size_t next = 0;
+    script.answer = [&](const zvkModalRequest& request) {
+        if (request.kind != zvkTextEntryKind)
+            return zvkModalAnswer{zvkID_OK, {}};
+        const auto& answer = answers[std::min(next++, std::size(answers) - 1)];
+        return zvkModalAnswer{answer.button, answer.name};
+    };
+    click(zvkIds.FolderImageButton.GetId());
+
+    std::vector<zvkModalRequest> expected;
+    std::string offered;
+    for (const auto& answer : answers) {
+        expected.push_back({zvkTextEntryKind, "Create folder", offered});
+        if (!answer.refusal.empty())
+            expected.push_back({"message box", "", answer.refusal});
+        offered = answer.name;
     }
-    EXPECT_EQ(zvkToStdString(page->GetFolderTree()->GetPath()), chosen.string());
+    ASSERT_EQ(script.requests.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(script.requests[i].kind, expected[i].kind);
+        EXPECT_EQ(script.requests[i].text, expected[i].text);
+        if (expected[i].kind == zvkTextEntryKind)
+            EXPECT_EQ(script.requests[i].caption, expected[i].caption);
+    }
+    const fs::path made = root / "Visits 2024";
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_FALSE(fs::exists(root / "x"));
+    // The new folder itself is selected, and the folder made elsewhere is
+    // found too: the tree read their folder again.
+    EXPECT_EQ(zvkToStdString(page->GetFolderTree()->GetPath()), made.string());
+    EXPECT_EQ(page->GetSelectedTreeFolder(), made.string());
+    page->GetFolderTree()->SelectPath(zvkToWxString((root / "later").string()));
+    EXPECT_EQ(zvkToStdString(page->GetFolderTree()->GetPath()), (root / "later").string());
+
+    // The next one goes inside the selected folder; Cancel makes nothing.
+    script.requests.clear();
+    script.answer = [](const zvkModalRequest&) { return zvkModalAnswer{wxID_CANCEL, "unused"}; };
+    click(zvkIds.FolderImageButton.GetId());
+    EXPECT_EQ(kinds(), std::vector<std::string>{zvkTextEntryKind});
+    EXPECT_FALSE(fs::exists(root / "later" / "unused"));
+    EXPECT_EQ(zvkToStdString(page->GetFolderTree()->GetPath()), (root / "later").string());
 }
 
 TEST_F(LoadPageCommandsTest, BrowseInTheSearchChoosesTheFolderSearched)
@@ -383,6 +455,12 @@ TEST_F(TreeRenameTest, ALoadedFileIsRenamedOnlyAfterYesAndItsRowFollows)
     const std::string renamed = (root / "z.yeb").string();
     EXPECT_FALSE(fs::exists(files[0]));
     EXPECT_TRUE(fs::exists(renamed));
+    // The folder read again, the file takes its place in the tree, selected.
+    wxTreeCtrl* tree = page->GetFolderTree()->GetTreeCtrl();
+    EXPECT_TRUE(WaitFor([&] {
+        return zvkToStdString(page->GetFolderTree()->GetPath()) == renamed &&
+            labelsUnder(tree->GetItemParent(tree->GetSelection())) == std::vector<std::string>{"b.yeb", "z.yeb"};
+    }));
     // Sorted by path again, the subject still selected and current.
     EXPECT_EQ(column(1), (std::vector<std::string>{files[1], renamed}));
     EXPECT_EQ(selectedPath(), renamed);
@@ -419,10 +497,15 @@ TEST_F(TreeRenameTest, FoldersAndNamesThatAreRefused)
         EXPECT_TRUE(fs::exists(c.path));
     }
 
-    // A folder without loaded subjects is renamed after Yes; its files are
-    // then found under the new name.
+    // A folder without loaded subjects is renamed after Yes and stays
+    // selected in its new place; its files are then found under the new name.
     EXPECT_TRUE(rename(root / "free", "open"));
     EXPECT_TRUE(fs::exists(root / "open" / "b.yeb"));
+    wxTreeCtrl* tree = page->GetFolderTree()->GetTreeCtrl();
+    EXPECT_TRUE(WaitFor([&] {
+        return zvkToStdString(page->GetFolderTree()->GetPath()) == (root / "open").string() &&
+            labelsUnder(tree->GetItemParent(tree->GetSelection())) == std::vector<std::string>{"held", "open", "c.yeb"};
+    }));
     selectInTree(root / "open" / "b.yeb");
     EXPECT_EQ(zvkToStdString(page->GetFolderTree()->GetPath()), (root / "open" / "b.yeb").string());
     EXPECT_EQ(column(1), std::vector<std::string>{files[0]});

@@ -9,6 +9,7 @@
 #include "uikit/date_time_ctrl.h"
 #include "uikit/fitting_panel.h"
 #include "uikit/message_dialog.h"
+#include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
 #include "uikit/text_ctrl.h"
 #include "uikit/window_ids.h"
@@ -78,6 +79,22 @@ void collectClickableButtons(wxWindow* window, std::vector<zvkAdvancedButton*>& 
             buttons.push_back(button);
         collectClickableButtons(child, buttons);
     }
+}
+
+// The tabs show nothing of any subject: no name, category, sex, birth date,
+// remark, information or capture.
+void expectNoSubjectShown(const zvkLoadPage& page)
+{
+    const NotebookPage1& tab = *page.GetPersonalDataTab();
+    EXPECT_TRUE(tab.nameField->GetValue().empty());
+    EXPECT_EQ(tab.categoryCtrl->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(tab.sexChoice->GetSelection(), wxNOT_FOUND);
+    for (const auto field : {zvkDateTimeCtrl::Day, zvkDateTimeCtrl::Month, zvkDateTimeCtrl::Year})
+        EXPECT_TRUE(tab.birthDateCtrl->GetField(field)->wxTextCtrl::GetValue().empty()) << field;
+    EXPECT_TRUE(tab.remarkField->GetValue().empty());
+    for (const zvkTextCtrl* field : page.GetInformationFields())
+        EXPECT_TRUE(field->GetValue().empty());
+    EXPECT_EQ(page.GetCapturesTab()->captureList->GetItemCount(), 0);
 }
 
 void clickButton(wxWindow* page, int id)
@@ -230,8 +247,7 @@ TEST_F(LoadPageTest, RemovingSelectsTheRowAtThatPlaceOrTheNewLast)
     EXPECT_EQ(list().GetItemCount(), 0);
     EXPECT_TRUE(array.GetStorageNames().empty());
     EXPECT_EQ(page->GetStatusLine()->GetText(), "Loaded YEB-files number: 0");
-    EXPECT_TRUE(page->GetPersonalDataTab()->nameField->GetValue().empty());
-    EXPECT_EQ(page->GetCapturesTab()->captureList->GetItemCount(), 0);
+    expectNoSubjectShown(*page);
 }
 
 TEST_F(LoadPageTest, ClearAsksOnlyForAFilledListAndNoKeepsEverything)
@@ -241,7 +257,7 @@ TEST_F(LoadPageTest, ClearAsksOnlyForAFilledListAndNoKeepsEverything)
     EXPECT_TRUE(boxes.requests.empty());
 
     load("a.yeb");
-    load("b.yeb");
+    load("b.yeb", {"Boris", 1, "Clinic", "notes", {1}});
     page->SelectSubjectRow(1);
     boxes.answer = [](const zvkModalRequest&) { return zvkModalAnswer{zvkID_NO, {}}; };
     clickButton(page, zvkIds.ClearSubjects.GetId());
@@ -256,6 +272,7 @@ TEST_F(LoadPageTest, ClearAsksOnlyForAFilledListAndNoKeepsEverything)
     EXPECT_TRUE(array.GetStorageNames().empty());
     EXPECT_EQ(page->GetRememberedRow(), -1);
     EXPECT_EQ(page->GetStatusLine()->GetText(), "Loaded YEB-files number: 0");
+    expectNoSubjectShown(*page);
 }
 
 TEST_F(LoadPageTest, SelectingARowInCodeShowsItsSubjectOnce)
@@ -337,7 +354,6 @@ TEST_F(LoadPageTest, PersonalDataShowSexCategoryAndTheInformationFields)
     EXPECT_EQ(tab.sexChoice->GetSelection(), 1);
     EXPECT_EQ(tab.categoryCtrl->GetStringSelection(), "Group A");
     EXPECT_EQ(tab.remarkField->GetValue(), "Some notes");
-    EXPECT_TRUE(tab.birthDateCtrl->IsEnabled());
     ASSERT_EQ(page->GetInformationFields().size(), 9u);
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_EQ(page->GetInformationFields()[i]->GetValue().utf8_string(), std::string(slots[i]) + " text");
@@ -346,6 +362,34 @@ TEST_F(LoadPageTest, PersonalDataShowSexCategoryAndTheInformationFields)
     EXPECT_EQ(tab.sexChoice->GetSelection(), 0);
     EXPECT_EQ(tab.nameField->GetValue(), "plain.yeb");
     EXPECT_TRUE(page->GetInformationFields()[0]->GetValue().empty());
+}
+
+// The capture program writes subject files: what the tabs show cannot be
+// typed over, and each field says why; the category list stays editable.
+TEST_F(LoadPageTest, TheSubjectIsShownReadOnlyAndEachFieldSaysWhy)
+{
+    load("anna.yeb", {"Anna", 1, "Clinic", "notes", {}});
+    page->SelectSubjectRow(0);
+    NotebookPage1& tab = *page->GetPersonalDataTab();
+    const std::string reason = "YEB-files are written by the capture program.";
+
+    std::vector<zvkTextCtrl*> texts{tab.nameField, tab.remarkField};
+    texts.insert(texts.end(), page->GetInformationFields().begin(), page->GetInformationFields().end());
+    for (zvkTextCtrl* field : texts) {
+        EXPECT_FALSE(field->IsEditable());
+        EXPECT_TRUE(field->IsEnabled());
+        EXPECT_EQ(field->GetToolTipText().utf8_string(), reason);
+    }
+    EXPECT_FALSE(tab.sexChoice->IsEnabled());
+    EXPECT_EQ(tab.sexChoice->GetToolTipText().utf8_string(), reason);
+    EXPECT_FALSE(tab.birthDateCtrl->IsEnabled());
+    for (const auto field : {zvkDateTimeCtrl::Day, zvkDateTimeCtrl::Month, zvkDateTimeCtrl::Year}) {
+        EXPECT_FALSE(tab.birthDateCtrl->GetField(field)->IsEnabled());
+        const std::string tip = tab.birthDateCtrl->GetField(field)->GetToolTipText().utf8_string();
+        EXPECT_EQ(tip.substr(tip.size() - reason.size()), reason) << tip;
+    }
+    EXPECT_TRUE(tab.categoryCtrl->IsEnabled());
+    EXPECT_TRUE(tab.categoryCtrl->GetEditButton()->IsEnabled());
 }
 
 TEST_F(LoadPageTest, CapturesListTheCurrentOneSelectedWithItsProcessingPrograms)

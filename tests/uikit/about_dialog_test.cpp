@@ -202,15 +202,32 @@ TEST_F(AboutDialogTest, OpensWholeAndCentredOnItsParent)
     dialog.reset();
 }
 
-TEST_F(AboutDialogTest, Screenshot)
+// Without the window manager's frame, its own frame in the logo's colour
+// runs round it, the white panel inside.
+TEST_F(AboutDialogTest, ScreenshotsShowTheFrameRoundTheStripAndThePanel)
 {
-    open();
-    const wxImage shot = SaveShot(dialog.get(), "about_dialog");
-    ASSERT_TRUE(shot.IsOk());
-    // The logo strip at the left, white at the right.
-    EXPECT_EQ(wxColour(shot.GetRed(2, 2), shot.GetGreen(2, 2), shot.GetBlue(2, 2)), wxColour(13, 0, 76));
-    const int right = shot.GetWidth() - 3;
-    EXPECT_EQ(wxColour(shot.GetRed(right, 2), shot.GetGreen(right, 2), shot.GetBlue(right, 2)), *wxWHITE);
+    for (const int language : {0, 1}) {
+        zvkInitProgram(language);
+        open();
+        const wxImage shot = SaveShot(dialog.get(), language == 0 ? "about_dialog" : "about_dialog_rus");
+        ASSERT_TRUE(shot.IsOk());
+        const auto colourAt = [&shot](int x, int y) {
+            return wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
+        };
+        const wxColour logo(13, 0, 76);
+        const int right = shot.GetWidth() - 1;
+        const int bottom = shot.GetHeight() - 1;
+        // The logo strip at the left, white at the right.
+        EXPECT_EQ(colourAt(3, 3), logo);
+        EXPECT_EQ(colourAt(right - 3, 3), *wxWHITE);
+        EXPECT_EQ(colourAt(right - 3, bottom - 3), *wxWHITE);
+        for (const wxPoint& edge : {wxPoint(right, 3), wxPoint(right - 1, bottom / 2), wxPoint(right - 3, 0),
+                                    wxPoint(right - 3, bottom), wxPoint(right / 2, bottom - 1)})
+            EXPECT_EQ(colourAt(edge.x, edge.y), logo) << edge.x << "," << edge.y;
+        dialog.reset();
+        zvkShutdownProgram();
+    }
+    zvkInitProgram(0);
 }
 
 } // namespace

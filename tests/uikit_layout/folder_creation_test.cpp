@@ -48,3 +48,37 @@ TEST(MakeDirectoryPath, FalseWhenAComponentIsAFile)
     EXPECT_FALSE(zvkDirectoryExists((temp / "file").string()));
     EXPECT_FALSE(zvkDirectoryExists((temp / "missing").string()));
 }
+
+TEST(MakeNewFolder, MakesOneFolderUnderAFreeSingleNameAndTellsWhyNot)
+{
+    TempDir temp;
+    writeFileBytes(temp / "file", "x");
+    fs::create_directory(temp / "folder");
+    const struct {
+        std::string parent;
+        std::string name;
+        zvkNewFolderResult result;
+    } cases[] = {
+        {temp.path().string(), "Visits (2024)", zvkNewFolderResult::Made},
+        {temp.path().string() + "/", "Ирина", zvkNewFolderResult::Made},
+        {temp.path().string(), "", zvkNewFolderResult::IllegalName},
+        {temp.path().string(), ".", zvkNewFolderResult::IllegalName},
+        {temp.path().string(), "..", zvkNewFolderResult::IllegalName},
+        {temp.path().string(), "a/b", zvkNewFolderResult::IllegalName},
+        {temp.path().string(), "a\\b", zvkNewFolderResult::IllegalName},
+        {temp.path().string(), "a|b", zvkNewFolderResult::IllegalName},
+        {temp.path().string(), "file", zvkNewFolderResult::NameTaken},
+        {temp.path().string(), "folder", zvkNewFolderResult::NameTaken},
+        {(temp / "missing").string(), "new", zvkNewFolderResult::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parent + " + " + c.name);
+        EXPECT_EQ(zvkMakeNewFolder(c.parent, c.name), c.result);
+        EXPECT_EQ(zvkIsSingleName(c.name), c.result != zvkNewFolderResult::IllegalName);
+        if (c.result == zvkNewFolderResult::Made)
+            EXPECT_TRUE(fs::is_directory(fs::path(c.parent) / c.name));
+    }
+    EXPECT_TRUE(fs::is_regular_file(temp / "file"));
+    EXPECT_FALSE(fs::exists(temp / "a"));
+    EXPECT_FALSE(fs::exists(temp / "missing"));
+}
