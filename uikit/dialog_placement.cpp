@@ -2,12 +2,17 @@
 
 #include <wx/dialog.h>
 
-void zvkCentreOnParentWhenShown(wxDialog& dialog)
+void zvkPlaceWhenShown(wxDialog& dialog, const std::function<void(wxDialog&)>& place)
 {
-    dialog.CentreOnParent();
-    dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
+    place(dialog);
+    dialog.Bind(wxEVT_SHOW, [&dialog, place](wxShowEvent& event) {
         event.Skip();
         if (event.IsShown())
-            dialog.CallAfter([&dialog] { dialog.CentreOnParent(); });
+            dialog.CallAfter([&dialog, place] { place(dialog); });
     });
+}
+
+void zvkCentreOnParentWhenShown(wxDialog& dialog)
+{
+    zvkPlaceWhenShown(dialog, [](wxDialog& shown) { shown.CentreOnParent(); });
 }

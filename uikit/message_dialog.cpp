@@ -7,6 +7,7 @@
 #include "foundation/trim.h"
 #include "uikit/buttons.h"
 #include "uikit/colour_functions.h"
+#include "uikit/dialog_placement.h"
 #include "uikit/fitting_geometry.h"
 #include "uikit/fonts.h"
 #include "uikit/headband.h"
@@ -100,10 +101,12 @@ zvkMessageDialog::zvkMessageDialog(wxWindow* parent, const std::string& message,
     m_mainColumn->Add(m_buttonRow, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, border);
     SetSizer(m_mainColumn);
     fitToContent();
-    if (canCentreOn(GetParent()))
-        CentreOnParent(wxBOTH);
-    else
-        CentreOnScreen(wxBOTH);
+    zvkPlaceWhenShown(*this, [](wxDialog& dialog) {
+        if (canCentreOn(dialog.GetParent()))
+            dialog.CentreOnParent(wxBOTH);
+        else
+            dialog.CentreOnScreen(wxBOTH);
+    });
 
     zvkHeadband::CloseCurrent();
 }
