@@ -456,9 +456,9 @@ TEST_F(CaptureViewerTest, ScreenshotsOfTheProgramChoiceAndTheCaptureViewer)
         page->GetProgramChoice()->SetSelection(0);
         Settle();
         EXPECT_TRUE(SaveShot(window, std::string("load_page_programs_") + language).IsOk());
-        // The viewer takes the main window's size up to its own: as the
-        // window opens, and as large as the screen.
-        for (const wxSize& size : {window->GetSize(), wxGetClientDisplayRect().GetSize()}) {
+        // The viewer takes the main window's size up to its own: the size
+        // the main window is built with, and the whole screen.
+        for (const wxSize& size : {wxSize(750, 550), wxGetClientDisplayRect().GetSize()}) {
             window->SetSize(size);
             Settle();
             bool shown = false;
