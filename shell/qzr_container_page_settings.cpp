@@ -14,6 +14,8 @@
 
 #include <wx/sizer.h>
 
+#include <type_traits>
+
 namespace {
 
 const wxColour rowColour(217, 217, 217);
@@ -23,15 +25,14 @@ const wxColour settingsButtonColour(236, 233, 216);
 constexpr unsigned viewSchemeStyle = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode |
     zvkViewSchemeHideListView;
 
-// Runs a settings dialog that edits one record; the record on OK.
-template <class Dialog, class Record>
-std::optional<Record> askRecord(wxWindow* window, const Record& current)
+// Shows the dialog, filled by the caller, and destroys it; what read takes
+// from it on OK.
+template <class Dialog, class Read>
+auto runDialog(Dialog* dialog, Read read) -> std::optional<std::decay_t<decltype(read(*dialog))>>
 {
-    auto* dialog = new Dialog(zvkGetDialogParent(window));
-    dialog->SetParameters(current);
-    std::optional<Record> chosen;
+    std::optional<std::decay_t<decltype(read(*dialog))>> chosen;
     if (dialog->ShowModal() == wxID_OK)
-        chosen = dialog->GetParameters();
+        chosen = read(*dialog);
     dialog->Hide();
     dialog->Destroy();
     return chosen;
@@ -108,25 +109,24 @@ void zvkQZRContainerSettingsRow::ApplySectorSet(const std::vector<zvkQZRContaine
 std::optional<zvkQZRNoiseFilterParameters>
 zvkQZRContainerSettingsRow::AskNoiseFilter(const zvkQZRNoiseFilterParameters& current)
 {
-    return askRecord<zvkQZRNoiseFilterDialog>(this, current);
+    auto* dialog = new zvkQZRNoiseFilterDialog(zvkGetDialogParent(this));
+    dialog->SetParameters(current);
+    return runDialog(dialog, [](zvkQZRNoiseFilterDialog& shown) { return shown.GetParameters(); });
 }
 
 std::optional<zvkQZRCenteringMethodParameters>
 zvkQZRContainerSettingsRow::AskCenteringMethod(const zvkQZRCenteringMethodParameters& current)
 {
-    return askRecord<zvkQZRCenteringMethodDialog>(this, current);
+    auto* dialog = new zvkQZRCenteringMethodDialog(zvkGetDialogParent(this));
+    dialog->SetParameters(current);
+    return runDialog(dialog, [](zvkQZRCenteringMethodDialog& shown) { return shown.GetParameters(); });
 }
 
 std::optional<zvkQZRSectorSet> zvkQZRContainerSettingsRow::AskSectorSet(const zvkQZRSectorSet& current)
 {
     auto* dialog = new zvkSectorsDialog(zvkGetDialogParent(this));
     dialog->SetSectorSet(current);
-    std::optional<zvkQZRSectorSet> chosen;
-    if (dialog->ShowModal() == wxID_OK)
-        chosen = dialog->GetSectorSet();
-    dialog->Hide();
-    dialog->Destroy();
-    return chosen;
+    return runDialog(dialog, [](const zvkSectorsDialog& shown) { return shown.GetSectorSet(); });
 }
 
 void zvkApplyNoiseFilter(const std::vector<zvkQZRContainer*>& galleries, const zvkQZRNoiseFilterParameters& noiseFilter)
