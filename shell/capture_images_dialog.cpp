@@ -3,13 +3,18 @@
 #include "container/gui/qzr_container.h"
 #include "foundation/modal_hook.h"
 #include "foundation/translated_string.h"
+#include "imaging/gui/qzr_view_scheme_panel.h"
 #include "shell/processing_defaults.h"
 #include "shell/qzr_capture.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/qzr_container_page_settings.h"
 #include "uikit/buttons.h"
 #include "uikit/dialog_escape.h"
+#include "uikit/message_boxes.h"
 #include "uikit/window_housekeeping.h"
+#include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
+#include "views/qzr_video_window_controller.h"
 #include "views/viewer_dialog_style.h"
 
 #include <wx/button.h>
@@ -42,15 +47,26 @@ zvkCaptureImagesDialog::zvkCaptureImagesDialog(wxWindow* parent, const zvkQZRCap
     : wxDialog(parent, wxID_ANY, zvkToWxString(storage.GetCaptureTitle(captureName)), wxDefaultPosition, wxDefaultSize,
                zvkViewerDialogStyle, "dialog")
 {
+    m_settings = new zvkQZRContainerSettingsRow(this, true);
     m_notebook = new wxNotebook(this, wxID_ANY);
     m_closeButton = zvkCreateButton(this, wxID_OK, zvkTranslate("tr_ILoadPage", "BtnClose"));
     auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_settings, 0, wxEXPAND);
     column->Add(m_notebook, 1, wxEXPAND | wxALL, border);
     column->Add(m_closeButton, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, border);
     SetSizer(column);
     SetDefaultItem(m_closeButton);
     zvkClickOnEscape(*this, wxID_OK);
     Bind(wxEVT_CHAR_HOOK, &zvkCaptureImagesDialog::OnCharHook, this);
+    Bind(wxEVT_BUTTON, &zvkCaptureImagesDialog::OnClose, this, wxID_OK);
+    Bind(wxEVT_CLOSE_WINDOW, &zvkCaptureImagesDialog::OnCloseBox, this);
+    Bind(wxEVT_BUTTON, &zvkCaptureImagesDialog::OnNoiseFilter, this, zvkIds.ContainerPageNoiseFilter.GetId());
+    Bind(wxEVT_BUTTON, &zvkCaptureImagesDialog::OnCenteringMethod, this, zvkIds.ContainerPageCentering.GetId());
+    Bind(wxEVT_BUTTON, &zvkCaptureImagesDialog::OnSectorEditor, this, zvkIds.ContainerPageSectorEditor.GetId());
+    Bind(zvkEVT_VIEW_SCHEME_CHANGED, &zvkCaptureImagesDialog::OnViewSchemeChanged, this);
+    Bind(zvkEVT_VIDEO_PLAY, &zvkCaptureImagesDialog::OnVideoPlay, this);
+    Bind(zvkEVT_VIDEO_STOP, &zvkCaptureImagesDialog::OnVideoStop, this);
+    m_notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &zvkCaptureImagesDialog::OnTabChanging, this);
 
     wxSize size = preferredSize;
     if (parent)
@@ -70,6 +86,8 @@ zvkCaptureImagesDialog::zvkCaptureImagesDialog(wxWindow* parent, const zvkQZRCap
         auto* container = new zvkQZRContainer(tab, wxID_ANY, viewerSetName(static_cast<std::size_t>(position)), 0,
                                               zvkDefaultNoiseFilter, zvkDefaultViewScheme, zvkDefaultCenteringMethod);
         container->AddPreferredLayout(fingers, fingersPerRow);
+        m_settings->Join(*container, m_containers.empty() ? nullptr : m_containers.front());
+        container->ApplyViewScheme(m_settings->GetViewSchemePanel()->GetViewScheme());
         auto* tabSizer = new wxBoxSizer(wxVERTICAL);
         tabSizer->Add(container, 1, wxEXPAND);
         tab->SetSizer(tabSizer);
@@ -102,12 +120,23 @@ int zvkCaptureImagesDialog::ShowModal()
         Hide();
         return wxID_CANCEL;
     }
+    // Keys reach the viewer only through a window that has the focus: the
+    // galleries' windows take none, so the close button holds it.
+    m_closeButton->SetFocus();
     if (const auto answer = zvkAskModalHook({zvkCaptureImagesDialogKind, zvkToStdString(GetTitle()), ""})) {
         Hide();
         SetReturnCode(answer->button);
         return answer->button;
     }
     return wxDialog::ShowModal();
+}
+
+zvkQZRContainer* zvkCaptureImagesDialog::currentContainer() const
+{
+    const int tab = m_notebook->GetSelection();
+    return tab == wxNOT_FOUND || static_cast<std::size_t>(tab) >= m_containers.size()
+        ? nullptr
+        : m_containers[static_cast<std::size_t>(tab)];
 }
 
 void zvkCaptureImagesDialog::OnCharHook(wxKeyEvent& event)
@@ -117,9 +146,83 @@ void zvkCaptureImagesDialog::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    const int tab = m_notebook->GetSelection();
-    if (tab != wxNOT_FOUND && static_cast<std::size_t>(tab) < m_containers.size() &&
-        m_containers[static_cast<std::size_t>(tab)]->HandleKey(event))
+    if (zvkQZRContainer* container = currentContainer(); container && container->HandleKey(event))
         return;
     event.Skip();
+}
+
+bool zvkCaptureImagesDialog::settleChanges()
+{
+    if (!zvkHasModifiedAttributes(m_containers))
+        return true;
+    const int answer = zvkMessageBoxYesNo(this, zvkTranslate("tr_ContainerPage", "MsgSaveChangedAttributes"),
+                                          zvkICON_QUESTION);
+    if (answer == zvkID_YES)
+        zvkSaveModifiedAttributes(m_containers);
+    return answer == zvkID_YES || answer == zvkID_NO;
+}
+
+void zvkCaptureImagesDialog::OnClose(wxCommandEvent& event)
+{
+    if (settleChanges())
+        event.Skip();
+}
+
+void zvkCaptureImagesDialog::OnCloseBox(wxCloseEvent& event)
+{
+    if (event.CanVeto() && !settleChanges())
+        event.Veto();
+    else
+        event.Skip();
+}
+
+// The settings row: every gallery follows it, as the container page's do.
+
+void zvkCaptureImagesDialog::OnNoiseFilter(wxCommandEvent&)
+{
+    const zvkQZRContainer* container = currentContainer();
+    if (!container)
+        return;
+    const zvkQZRNoiseFilterParameters current = container->GetNoiseFilter();
+    if (const auto noiseFilter = m_settings->AskNoiseFilter(current); noiseFilter && *noiseFilter != current)
+        zvkApplyNoiseFilter(m_containers, *noiseFilter);
+}
+
+void zvkCaptureImagesDialog::OnCenteringMethod(wxCommandEvent&)
+{
+    if (m_containers.empty())
+        return;
+    if (const auto centering = m_settings->AskCenteringMethod(m_containers.front()->GetCenteringMethod()))
+        zvkApplyCenteringMethod(m_containers, *centering);
+}
+
+void zvkCaptureImagesDialog::OnSectorEditor(wxCommandEvent&)
+{
+    if (m_containers.empty())
+        return;
+    if (const auto sectors = m_settings->AskSectorSet(m_containers.front()->GetSectorSet()))
+        m_settings->ApplySectorSet(m_containers, *sectors);
+}
+
+void zvkCaptureImagesDialog::OnViewSchemeChanged(wxCommandEvent&)
+{
+    m_settings->ApplyViewScheme(m_containers);
+}
+
+void zvkCaptureImagesDialog::OnVideoPlay(wxCommandEvent&)
+{
+    m_idle = false;
+    m_settings->EnableSettings(false);
+}
+
+void zvkCaptureImagesDialog::OnVideoStop(wxCommandEvent&)
+{
+    m_idle = true;
+    m_settings->EnableSettings(true);
+}
+
+void zvkCaptureImagesDialog::OnTabChanging(wxBookCtrlEvent& event)
+{
+    if (!m_idle)
+        event.Veto();
 }

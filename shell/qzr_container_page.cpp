@@ -12,9 +12,9 @@
 #include "shell/qzr_capture.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_array.h"
+#include "shell/qzr_container_page_settings.h"
 #include "shell/qzr_wizard.h"
 #include "uikit/advanced_button.h"
-#include "uikit/advanced_button_factory.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/colour_functions.h"
 #include "uikit/menu.h"
@@ -35,12 +35,6 @@ wxDEFINE_EVENT(zvkEVT_FILESET_REMOVED, wxCommandEvent);
 
 namespace {
 
-const wxColour controlRowColour(217, 217, 217);
-const wxColour settingsButtonColour(236, 233, 216);
-// The view-scheme strip without group box, capture-mode, sectors and
-// list-view toggles; the page shows the sectors toggle again.
-constexpr unsigned viewSchemeStyle = zvkViewSchemeHideSectors | zvkViewSchemeHideCaptureMode |
-    zvkViewSchemeHideListView;
 // Items with the sector editor, no border, no divider.
 constexpr int containerStyle = zvkCS_ITEM_SECTOR_EDITOR;
 
@@ -85,45 +79,25 @@ zvkQZRContainerPage::zvkQZRContainerPage(zvkWizard* wizard, wxWindowID id, const
       m_initialCentering(centering),
       m_allFileSetsMustBeReady(allFileSetsMustBeReady)
 {
-    auto* row = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
-    row->SetBackgroundColour(controlRowColour);
-
-    m_viewSchemePanel = new zvkQZRViewSchemePanel(row, zvkIds.ContainerPageViewScheme.GetId(), viewSchemeStyle);
-    m_viewSchemePanel->ShowSectorsButton(true);
-    if (showListViewToggle)
-        m_viewSchemePanel->ShowListViewButton(true);
-    const auto settingsButton = [row](const zvkWindowID& buttonId, const char* key) {
-        zvkAdvancedButton* button = zvkCreateAdvancedButton(row, buttonId.GetId(),
-                                                            zvkTranslate("tr_ContainerPage", key), wxNullBitmap, 0);
-        button->SetBackgroundColour(settingsButtonColour);
-        button->SetLabelColour(*wxBLACK);
-        return button;
-    };
-    m_noiseFilterButton = settingsButton(zvkIds.ContainerPageNoiseFilter, "BtnNoiseFilter");
-    m_centeringButton = settingsButton(zvkIds.ContainerPageCentering, "BtnCenteringMethod");
-    m_sectorEditorButton = settingsButton(zvkIds.ContainerPageSectorEditor, "BtnSectorEditor");
-    m_captureChoice = new zvkChoiceCtrl(row, zvkIds.ContainerPageCaptureChoice.GetId());
-    m_fileSetName = new zvkTextCtrl(row, zvkIds.ContainerPageFileSetName.GetId());
+    m_settings = new zvkQZRContainerSettingsRow(this, showListViewToggle);
+    m_captureChoice = new zvkChoiceCtrl(m_settings, zvkIds.ContainerPageCaptureChoice.GetId());
+    m_fileSetName = new zvkTextCtrl(m_settings, zvkIds.ContainerPageFileSetName.GetId());
     m_fileSetName->SetToolTip(zvkToWxString(zvkTranslate("tr_ContainerPage", "TipFileSetName")));
 
     m_notebook = new wxNotebook(this, zvkIds.ContainerPageNotebook.GetId());
     m_notebook->SetBackgroundColour(GetBackgroundColour());
 
     const int border = zvkGetBorderSize();
-    m_controlRow = new wxBoxSizer(wxHORIZONTAL);
-    m_controlRow->Add(m_viewSchemePanel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
-    for (zvkAdvancedButton* button : {m_noiseFilterButton, m_centeringButton, m_sectorEditorButton})
-        m_controlRow->Add(button, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, border);
+    m_controlRow = m_settings->GetRowSizer();
     m_controlRow->Add(m_captureChoice, 2, wxEXPAND | wxRIGHT | wxTOP | wxBOTTOM, border);
     m_controlRow->Add(m_fileSetName, 2, wxEXPAND | wxRIGHT | wxTOP | wxBOTTOM, border);
-    row->SetSizer(m_controlRow);
-    m_noiseFilterButton->Show(!hideNoiseFilterButton);
-    m_centeringButton->Show(!m_fixedProcessing);
-    m_sectorEditorButton->Hide();
+    GetNoiseFilterButton()->Show(!hideNoiseFilterButton);
+    GetCenteringButton()->Show(!m_fixedProcessing);
+    GetSectorEditorButton()->Hide();
     m_fileSetName->Hide();
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(row, 0, wxEXPAND);
+    sizer->Add(m_settings, 0, wxEXPAND);
     sizer->Add(m_notebook, 1, wxEXPAND);
     SetSizer(sizer);
 
@@ -149,12 +123,7 @@ void zvkQZRContainerPage::buildTab(std::size_t index, const std::string& setId, 
     container->SetOptions(options);
     container->SetSectorsSynchronized(m_sectorsSynchronized);
     container->AddPreferredLayout(10, 5);
-    if (index > 0) {
-        container->ApplyNoiseFilter(m_containers.front()->GetNoiseFilter());
-        container->ApplyCenteringMethod(m_containers.front()->GetCenteringMethod(), false);
-    } else {
-        m_viewSchemePanel->SetViewScheme(container->GetViewScheme());
-    }
+    m_settings->Join(*container, index > 0 ? m_containers.front() : nullptr);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(container, 1, wxEXPAND);
     panel->SetSizer(sizer);
@@ -210,6 +179,31 @@ int zvkQZRContainerPage::currentTab() const
     return m_notebook->GetSelection();
 }
 
+std::vector<zvkQZRContainer*> zvkQZRContainerPage::tabContainers() const
+{
+    return {m_containers.begin(), m_containers.begin() + static_cast<std::ptrdiff_t>(m_notebook->GetPageCount())};
+}
+
+zvkQZRViewSchemePanel* zvkQZRContainerPage::GetViewSchemePanel() const
+{
+    return m_settings->GetViewSchemePanel();
+}
+
+zvkAdvancedButton* zvkQZRContainerPage::GetNoiseFilterButton() const
+{
+    return m_settings->GetNoiseFilterButton();
+}
+
+zvkAdvancedButton* zvkQZRContainerPage::GetCenteringButton() const
+{
+    return m_settings->GetCenteringButton();
+}
+
+zvkAdvancedButton* zvkQZRContainerPage::GetSectorEditorButton() const
+{
+    return m_settings->GetSectorEditorButton();
+}
+
 zvkQZRContainer* zvkQZRContainerPage::GetContainer(std::size_t index) const
 {
     return index < m_containers.size() ? m_containers[index] : nullptr;
@@ -230,9 +224,7 @@ void zvkQZRContainerPage::SetCalibrationRequired(bool required)
 
 void zvkQZRContainerPage::SaveModifiedAttributes()
 {
-    for (std::size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
-        if (!m_containers[tab]->AreAllAttributesSaved())
-            m_containers[tab]->SaveAttributes();
+    zvkSaveModifiedAttributes(tabContainers());
 }
 
 std::string zvkQZRContainerPage::GetLastPathToLoad() const
@@ -372,7 +364,7 @@ bool zvkQZRContainerPage::LoadFileSet(const std::string& storageName, const std:
         if (!folder.empty())
             container->SetLastPathToLoad(folder);
     }
-    container->ApplyViewScheme(m_viewSchemePanel->GetViewScheme());
+    container->ApplyViewScheme(GetViewSchemePanel()->GetViewScheme());
     const wxString label = zvkToWxString(capture.GetFileSetDisplayName(index));
     if (index == 0) {
         m_notebook->SetPageText(0, label);

@@ -25,6 +25,7 @@ class zvkAdvancedButton;
 class zvkCaptureStorageClientData;
 class zvkChoiceCtrl;
 class zvkQZRContainer;
+class zvkQZRContainerSettingsRow;
 class zvkQZRViewSchemePanel;
 class zvkQZRWizard;
 class zvkTextCtrl;
@@ -96,10 +97,11 @@ public:
     bool OnCharHook(wxKeyEvent& event) override;
     void SetStorageArray(zvkQZRCaptureStorageArray* array) override;
 
-    zvkQZRViewSchemePanel* GetViewSchemePanel() const { return m_viewSchemePanel; }
-    zvkAdvancedButton* GetNoiseFilterButton() const { return m_noiseFilterButton; }
-    zvkAdvancedButton* GetCenteringButton() const { return m_centeringButton; }
-    zvkAdvancedButton* GetSectorEditorButton() const { return m_sectorEditorButton; }
+    zvkQZRContainerSettingsRow* GetSettingsRow() const { return m_settings; }
+    zvkQZRViewSchemePanel* GetViewSchemePanel() const;
+    zvkAdvancedButton* GetNoiseFilterButton() const;
+    zvkAdvancedButton* GetCenteringButton() const;
+    zvkAdvancedButton* GetSectorEditorButton() const;
     zvkChoiceCtrl* GetCaptureChoice() const { return m_captureChoice; }
     zvkTextCtrl* GetFileSetNameField() const { return m_fileSetName; }
     wxNotebook* GetNotebook() const { return m_notebook; }
@@ -113,6 +115,8 @@ private:
     void rebuildButtons();
     const zvkCaptureStorageClientData* selectedEntry() const;
     int currentTab() const;
+    // The containers shown as tabs.
+    std::vector<zvkQZRContainer*> tabContainers() const;
 
     // The tabs are built once, one per standard file set.
     void buildTab(std::size_t index, const std::string& setId, const std::string& label);
@@ -155,10 +159,8 @@ private:
     void OnViewSchemeChanged(wxCommandEvent& event);
     void OnImageModified(wxCommandEvent& event);
 
-    zvkQZRViewSchemePanel* m_viewSchemePanel = nullptr;
-    zvkAdvancedButton* m_noiseFilterButton = nullptr;
-    zvkAdvancedButton* m_centeringButton = nullptr;
-    zvkAdvancedButton* m_sectorEditorButton = nullptr;
+    // The view-scheme strip and the three settings buttons.
+    zvkQZRContainerSettingsRow* m_settings = nullptr;
     zvkChoiceCtrl* m_captureChoice = nullptr;
     zvkTextCtrl* m_fileSetName = nullptr;
     zvkQZRNoiseFilterParameters m_initialNoiseFilter;

@@ -3,10 +3,7 @@
 #include "container/gui/qzr_container.h"
 #include "foundation/path_split.h"
 #include "foundation/translated_string.h"
-#include "imaging/gui/qzr_centering_method_dialog.h"
-#include "imaging/gui/qzr_noise_filter_dialog.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
-#include "imaging/gui/qzr_view_scheme_panel.h"
 #include "media/finger_code.h"
 #include "shell/capture_request_events.h"
 #include "shell/list_client_data.h"
@@ -14,6 +11,7 @@
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_array.h"
 #include "shell/qzr_container_page.h"
+#include "shell/qzr_container_page_settings.h"
 #include "shell/qzr_wizard.h"
 #include "uikit/advanced_button.h"
 #include "uikit/choice_ctrl.h"
@@ -22,7 +20,6 @@
 #include "uikit/window_housekeeping.h"
 #include "uikit/wizard.h"
 #include "uikit/wx_string.h"
-#include "views/sectors_dialog.h"
 
 #include <wx/notebook.h>
 
@@ -213,8 +210,7 @@ bool zvkQZRContainerPage::SetNoiseFilter(const zvkQZRNoiseFilterParameters& nois
 {
     if (noiseFilter == GetNoiseFilter())
         return false;
-    for (zvkQZRContainer* container : m_containers)
-        container->ApplyNoiseFilter(noiseFilter);
+    zvkApplyNoiseFilter(m_containers, noiseFilter);
     for (unsigned i = 0; i < m_captureChoice->GetCount(); ++i) {
         const auto* entry = static_cast<const zvkCaptureStorageClientData*>(m_captureChoice->GetClientObject(i));
         markCapture(entry->storageName, entry->captureName);
@@ -225,30 +221,23 @@ bool zvkQZRContainerPage::SetNoiseFilter(const zvkQZRNoiseFilterParameters& nois
 
 void zvkQZRContainerPage::OnNoiseFilter(wxCommandEvent&)
 {
-    auto* dialog = new zvkQZRNoiseFilterDialog(zvkGetDialogParent(this));
-    dialog->SetParameters(GetNoiseFilter());
-    if (dialog->ShowModal() == wxID_OK && SetNoiseFilter(dialog->GetParameters()))
+    const std::optional<zvkQZRNoiseFilterParameters> noiseFilter = m_settings->AskNoiseFilter(GetNoiseFilter());
+    if (noiseFilter && SetNoiseFilter(*noiseFilter))
         send(zvkEVT_NOISE_FILTER_CHANGED);
-    dialog->Hide();
-    dialog->Destroy();
 }
 
 void zvkQZRContainerPage::OnCenteringMethod(wxCommandEvent&)
 {
     if (m_notebook->GetPageCount() == 0)
         return;
-    auto* dialog = new zvkQZRCenteringMethodDialog(zvkGetDialogParent(this));
-    dialog->SetParameters(m_containers.front()->GetCenteringMethod());
-    if (dialog->ShowModal() == wxID_OK) {
-        const zvkQZRCenteringMethodParameters centering = dialog->GetParameters();
-        for (std::size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
-            m_containers[tab]->ApplyCenteringMethod(centering, true);
-        if (const zvkCaptureStorageClientData* entry = selectedEntry())
-            markCapture(entry->storageName, entry->captureName);
-        rebuildButtons();
-    }
-    dialog->Hide();
-    dialog->Destroy();
+    const std::optional<zvkQZRCenteringMethodParameters> centering = m_settings->AskCenteringMethod(
+        m_containers.front()->GetCenteringMethod());
+    if (!centering)
+        return;
+    zvkApplyCenteringMethod(tabContainers(), *centering);
+    if (const zvkCaptureStorageClientData* entry = selectedEntry())
+        markCapture(entry->storageName, entry->captureName);
+    rebuildButtons();
 }
 
 void zvkQZRContainerPage::OnSectorEditor(wxCommandEvent&)
@@ -256,24 +245,12 @@ void zvkQZRContainerPage::OnSectorEditor(wxCommandEvent&)
     const zvkCaptureStorageClientData* entry = selectedEntry();
     if (m_containers.empty() || !entry)
         return;
-    auto* dialog = new zvkSectorsDialog(zvkGetDialogParent(this));
-    dialog->SetSectorSet(m_containers.front()->GetSectorSet());
-    if (dialog->ShowModal() == wxID_OK) {
-        const zvkQZRSectorSet& sectors = dialog->GetSectorSet();
-        const bool hasSectors = sectors.GetCount() > 0;
-        for (zvkQZRContainer* container : m_containers) {
-            m_viewSchemePanel->ShowSectorsButton(hasSectors);
-            zvkQZRViewSchemeParameters scheme = m_viewSchemePanel->GetViewScheme();
-            scheme.showSectors = hasSectors;
-            m_viewSchemePanel->SetViewScheme(scheme);
-            container->ApplyViewScheme(m_viewSchemePanel->GetViewScheme());
-            container->SetSectorSet(sectors);
-        }
-        if (const auto storage = GetStorageArray()->GetStorage(entry->storageName))
-            storage->SetSectors(entry->captureName, sectors);
-    }
-    dialog->Hide();
-    dialog->Destroy();
+    const std::optional<zvkQZRSectorSet> sectors = m_settings->AskSectorSet(m_containers.front()->GetSectorSet());
+    if (!sectors)
+        return;
+    m_settings->ApplySectorSet(m_containers, *sectors);
+    if (const auto storage = GetStorageArray()->GetStorage(entry->storageName))
+        storage->SetSectors(entry->captureName, *sectors);
 }
 
 void zvkQZRContainerPage::OnFileSetNameChanged(wxCommandEvent&)
@@ -330,8 +307,7 @@ void zvkQZRContainerPage::OnRemoveFileSet(wxCommandEvent&)
 
 void zvkQZRContainerPage::OnViewSchemeChanged(wxCommandEvent& event)
 {
-    for (std::size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
-        m_containers[tab]->ApplyViewScheme(m_viewSchemePanel->GetViewScheme());
+    m_settings->ApplyViewScheme(tabContainers());
     event.SetId(GetId());
     event.Skip();
 }
@@ -358,10 +334,7 @@ void zvkQZRContainerPage::OnTabChanging(wxBookCtrlEvent& event)
 
 void zvkQZRContainerPage::enableSettings(bool enable)
 {
-    m_viewSchemePanel->Enable(enable);
-    m_noiseFilterButton->Enable(enable);
-    m_centeringButton->Enable(enable);
-    m_sectorEditorButton->Enable(enable);
+    m_settings->EnableSettings(enable);
     m_captureChoice->Enable(enable);
     m_fileSetName->Enable(enable);
 }

@@ -456,13 +456,21 @@ TEST_F(CaptureViewerTest, ScreenshotsOfTheProgramChoiceAndTheCaptureViewer)
         page->GetProgramChoice()->SetSelection(0);
         Settle();
         EXPECT_TRUE(SaveShot(window, std::string("load_page_programs_") + language).IsOk());
-        bool shown = false;
-        look = [&](zvkCaptureImagesDialog& viewer) {
-            shown = WaitFor([&] { return viewer.IsShownOnScreen(); });
+        // The viewer takes the main window's size up to its own: the size
+        // the main window is built with, and the whole screen.
+        for (const wxSize& size : {wxSize(750, 550), wxGetClientDisplayRect().GetSize()}) {
+            window->SetSize(size);
             Settle();
-            SaveShot(&viewer, std::string("capture_viewer_") + language);
-        };
-        click(edit);
-        EXPECT_TRUE(shown);
+            bool shown = false;
+            look = [&](zvkCaptureImagesDialog& viewer) {
+                shown = WaitFor([&] { return viewer.IsShownOnScreen(); });
+                Settle();
+                SaveShot(&viewer,
+                         "capture_viewer_" + std::string(language) + "_" + std::to_string(size.x) + "x" +
+                             std::to_string(size.y));
+            };
+            click(edit);
+            EXPECT_TRUE(shown);
+        }
     }
 }
