@@ -8,7 +8,9 @@
 #include "uikit/message_boxes.h"
 #include "uikit/wx_string.h"
 
+#include <cairo.h>
 #include <wx/cmndata.h>
+#include <wx/dcprint.h>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -26,6 +28,23 @@ std::string makePageFile()
         return {};
     close(handle);
     return pattern;
+}
+
+// The print surface starts at the paper's corner. GTK's printer DC moves its
+// origin there by the page setup's left and top margins, which in landscape
+// are not the ones GTK moved it by: an unrotated page goes back to the corner.
+void placeAtPaperCorner(wxDC& dc)
+{
+    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    if (!cr)
+        return;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if (matrix.xy != 0 || matrix.yx != 0)
+        return;
+    matrix.x0 = 0;
+    matrix.y0 = 0;
+    cairo_set_matrix(cr, &matrix);
 }
 
 } // namespace
@@ -157,6 +176,10 @@ void zvkDocument::applyScales(wxDC& dc)
     dc.GetSize(&width, &height);
     GetPageSizePixels(&pageWidthPx, &pageHeightPx);
     GetPPIPrinter(&dpiX, &dpiY);
+    // The printout keeps the screen's resolution that the document was laid
+    // out with: a printer draws at its own.
+    if (const auto* printer = dynamic_cast<const wxPrinterDC*>(&dc))
+        dpiX = dpiY = printer->GetResolution();
     m_geometry.userScaleX = zvkDeviceUserScale(width, dpiX, zvkPrintScreenDPI, pageWidthPx);
     m_geometry.userScaleY = zvkDeviceUserScale(height, dpiY, zvkPrintScreenDPI, pageHeightPx);
     dc.SetUserScale(m_geometry.userScaleX, m_geometry.userScaleY);
@@ -168,6 +191,8 @@ bool zvkDocument::OnPrintPage(int page)
     if (page <= 0 || page > GetPageCount() || !dc)
         return false;
     applyScales(*dc);
+    if (dynamic_cast<wxPrinterDC*>(dc))
+        placeAtPaperCorner(*dc);
     dc->SetFont(m_contentFont);
     zvkReplayPage(*m_pages[page - 1], *dc, 1);
     return true;

@@ -5,6 +5,7 @@
 #include "charts/printer.h"
 #include "charts/show_print_preview.h"
 #include "foundation/translated_string.h"
+#include "uikit/message_boxes.h"
 #include "uikit/wx_string.h"
 
 #include <wx/frame.h>
@@ -70,6 +71,10 @@ bool zvkPrintPreview::Print(bool interactive)
     zvkPrinter printer(&m_printDialogData);
     const bool printed = printer.Print(m_previewFrame, m_printPrintout, interactive);
     m_printDialogData = printer.GetPrintDialogData();
+    // The toolkit reports a failed print run only to its log, which the
+    // program keeps off; a print that went nowhere must not pass in silence.
+    if (!printed && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        zvkMessageBox(m_previewFrame, zvkTranslate("tr_Printing", "PrintingError"), zvkICON_ERROR);
     return printed;
 }
 

@@ -9,12 +9,12 @@
 #include "foundation/translation.h"
 #include "shell/help_file.h"
 #include "shell/instance_activation.h"
+#include "shell/program_services.h"
 #include "shell/startup_boxes.h"
 #include "uikit/headband.h"
 #include "uikit/toolkit_texts.h"
 #include "uikit/wx_string.h"
 
-#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -62,7 +62,7 @@ bool wxApplication::OnInit()
 bool wxApplication::Start(const std::vector<std::string>& arguments)
 {
     m_logSuppressor = std::make_shared<wxLogNull>();
-    wxInitAllImageHandlers();
+    zvkInstallProgramServices();
     DeclareLanguageSettings();
     EnableLanguages();
     zvkSetLanguage(ChooseLanguage());

@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev libboost-date-time-dev libsqlite3-dev libcairo2-dev
   libgtk-3-dev libx11-dev libavcodec-dev libavformat-dev libswscale-dev
   libavutil-dev libgtest-dev libbenchmark-dev xvfb xauth locales
-  poppler-utils desktop-file-utils wx3.2-i18n
+  poppler-utils desktop-file-utils wx3.2-i18n openbox
 )
 locales=(
   en_US.UTF-8 ru_RU.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 de_DE.UTF-8 it_IT.UTF-8

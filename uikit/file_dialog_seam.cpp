@@ -27,9 +27,9 @@ std::string folderOf(const std::string& path)
 
 } // namespace
 
-void zvkSetFileDialogProvider(zvkFileDialogProvider installed)
+zvkFileDialogProvider zvkSetFileDialogProvider(zvkFileDialogProvider installed)
 {
-    provider() = std::move(installed);
+    return std::exchange(provider(), std::move(installed));
 }
 
 zvkFileDialogResult zvkRunFileDialog(const zvkFileDialogRequest& request)

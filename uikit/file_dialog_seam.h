@@ -1,7 +1,7 @@
 #pragma once
 // Files are chosen through this seam by every layer: the modal hook answers
-// first (tests), else the file dialog that the container installs as the
-// provider at start-up, else the choice counts as cancelled.
+// first (tests), else the provider, which the program's start-up makes the
+// container's file dialog; without one the choice counts as cancelled.
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,8 +49,9 @@ struct zvkFileDialogResult {
 
 using zvkFileDialogProvider = std::function<zvkFileDialogResult(const zvkFileDialogRequest&)>;
 
-// Installs the provider for the whole process; an empty one removes it.
-void zvkSetFileDialogProvider(zvkFileDialogProvider provider);
+// Installs the provider for the whole process and returns the one it
+// replaces; an empty one removes it.
+zvkFileDialogProvider zvkSetFileDialogProvider(zvkFileDialogProvider provider);
 
 zvkFileDialogResult zvkRunFileDialog(const zvkFileDialogRequest& request);
 

@@ -2,6 +2,7 @@
 #include "charts/print_preview.h"
 #include "foundation/reg_file.h"
 #include "tests/charts/print_test_support.h"
+#include "tests/support/file_dialog_driver.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_dialog.h"
 
@@ -60,8 +61,6 @@ double differingShare(const wxImage& a, const wxImage& b)
 
 TEST(PageExport, OnePageWritesTheChosenFileInEachFormat)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     Export run(1);
     TempDir target;
     // The extension says the format without regard to case.
@@ -185,6 +184,23 @@ TEST(PageExport, CancelledChoiceWritesNothing)
     run.preview->SaveToFiles(nullptr);
     EXPECT_EQ(hook.requests.size(), 1u);
     EXPECT_EQ(previewSettings().GetInt("file_type", "print_preview_frame"), 0);
+}
+
+// Without a modal hook the program's own file dialog opens, in the folder of
+// the last export; cancelled, it writes and stores nothing.
+TEST(PageExport, SaveToFileOpensTheProgramsFileDialog)
+{
+    TempDir last;
+    zvkRegFile settings = previewSettings();
+    settings.SetString("save_path", last.path().string() + "/", "print_preview_frame");
+    settings.Save();
+    Export run(1);
+    const ShownFileDialog shown = RunWithFileDialog([&] { run.preview->SaveToFiles(nullptr); });
+    EXPECT_TRUE(shown.shown);
+    EXPECT_EQ(shown.title, "Save printed document into file");
+    EXPECT_EQ(fs::path(shown.folder), last.path());
+    EXPECT_TRUE(fs::is_empty(last.path()));
+    EXPECT_EQ(previewSettings().GetString("save_path", "print_preview_frame"), last.path().string() + "/");
 }
 
 } // namespace

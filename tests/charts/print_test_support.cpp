@@ -33,12 +33,14 @@ std::vector<std::string> ScopedTemporaryFolder::pageFiles() const
     return files;
 }
 
-std::unique_ptr<zvkDocument> MakeDocument(int pages, bool standard)
+std::unique_ptr<zvkDocument> MakeDocument(int pages, bool standard, const wxPrintDialogData* data)
 {
-    wxPrintDialogData data;
-    data.GetPrintData().SetOrientation(wxLANDSCAPE);
-    std::unique_ptr<zvkDocument> document(standard ? zvkCreateStandardDocument(&data, "Report", nullptr)
-                                                   : zvkDocument::Create(&data, "Report", nullptr));
+    wxPrintDialogData landscape;
+    landscape.GetPrintData().SetOrientation(wxLANDSCAPE);
+    if (!data)
+        data = &landscape;
+    std::unique_ptr<zvkDocument> document(standard ? zvkCreateStandardDocument(data, "Report", nullptr)
+                                                   : zvkDocument::Create(data, "Report", nullptr));
     for (int i = 0; i < pages; ++i) {
         zvkPage* page = document->NewPage(standard, standard, false);
         const zvkRect content = page->GetContentRect();

@@ -7,6 +7,7 @@
 #include "foundation/modal_hook.h"
 #include "tests/support/temp_dir.h"
 
+#include <wx/cmndata.h>
 #include <wx/image.h>
 
 #include <memory>
@@ -28,9 +29,10 @@ private:
     bool m_hadPrevious = false;
 };
 
-// A landscape A4 document of the given pages, each with a black rectangle
-// round its content and its number; standard header and footer when asked.
-std::unique_ptr<zvkDocument> MakeDocument(int pages, bool standard);
+// A document of the given pages laid out for the print data (null: A4
+// landscape), each with a black rectangle round its content and its number;
+// standard header and footer when asked.
+std::unique_ptr<zvkDocument> MakeDocument(int pages, bool standard, const wxPrintDialogData* data = nullptr);
 
 // Whether the pixel is pure white.
 bool IsWhite(const wxImage& image, int x, int y);

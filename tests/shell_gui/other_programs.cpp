@@ -117,9 +117,6 @@ std::optional<XWindowInfo> findTopLevel(Display* display, pid_t pid, int minimum
     return found;
 }
 
-namespace {
-
-// What the X server shows of a window; empty when it cannot be read.
 wxImage grabWindow(Display* display, Window window)
 {
     XWindowAttributes attributes;
@@ -138,6 +135,8 @@ wxImage grabWindow(Display* display, Window window)
     XDestroyImage(picture);
     return shot;
 }
+
+namespace {
 
 // Whether a window has drawn anything: more than its background colour.
 bool showsMoreThanOneColour(const wxImage& shot)

@@ -1,6 +1,8 @@
 #pragma once
 // Other programs seen from a test: their processes, and their top-level
 // windows on the test's X server.
+#include <wx/image.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +33,9 @@ struct XWindowInfo {
 // The process's shown top-level window at least minimumWidth wide (the
 // splash shows first; the main window is the large one).
 std::optional<XWindowInfo> findTopLevel(Display* display, pid_t pid, int minimumWidth = 500);
+
+// What the X server shows of a window now; empty when it cannot be read.
+wxImage grabWindow(Display* display, Window window);
 
 // Whether the window is mapped and shown.
 bool isViewable(Display* display, Window window);

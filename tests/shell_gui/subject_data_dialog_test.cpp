@@ -5,6 +5,7 @@
 #include "shell/qzr_container_page.h"
 #include "shell/subject_data_dialog.h"
 #include "tests/shell_gui/recording_wizard.h"
+#include "tests/support/file_dialog_driver.h"
 #include "uikit/advanced_button.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_dialog.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -363,15 +365,33 @@ TEST_F(SubjectDataDialogTest, LoadingImagesStartsInAndRemembersTheContainerPages
     const std::vector<std::string> chosen = images(m_files / "other" / "chosen", 10);
     std::vector<std::string> directories;
     zvkSetModalHook({});
-    zvkSetFileDialogProvider([&](const zvkFileDialogRequest& request) {
+    zvkFileDialogProvider program = zvkSetFileDialogProvider([&](const zvkFileDialogRequest& request) {
         directories.push_back(request.directory);
         return zvkFileDialogResult{wxID_OK, chosen, (m_files / "other" / "chosen").string() + "/", 0};
     });
     dialog->OnLoadImages(0);
-    zvkSetFileDialogProvider({});
+    zvkSetFileDialogProvider(std::move(program));
     hookRequests();
 
     EXPECT_EQ(directories, std::vector<std::string>{start});
     EXPECT_EQ(dialog->GetFileSetFiles(0).size(), 10u);
     EXPECT_EQ(window->GetLastPathToLoad(), (m_files / "other").string() + "/");
+}
+
+// Without a modal hook Browse and the loading of images open the program's
+// own file dialog; cancelled, it changes nothing.
+TEST_F(SubjectDataDialogTest, BrowseAndLoadingImagesOpenTheProgramsFileDialog)
+{
+    zvkSubjectDataDialog* dialog = open(subject());
+    dialog->SetSubjectFilePath((m_files / "Anna.yeb").string());
+    zvkSetModalHook({});
+    const ShownFileDialog browse = RunWithFileDialog([&] { click(zvkIds.SubjectDataBrowse.GetId()); });
+    const ShownFileDialog images = RunWithFileDialog([&] { dialog->OnLoadImages(0); });
+    hookRequests();
+    EXPECT_TRUE(browse.shown);
+    EXPECT_EQ(browse.title, "Open data file");
+    EXPECT_TRUE(images.shown);
+    EXPECT_EQ(images.title, "Load static QZR images");
+    EXPECT_EQ(dialog->GetSubjectFilePath(), (m_files / "Anna.yeb").string());
+    EXPECT_TRUE(dialog->GetFileSetFiles(0).empty());
 }

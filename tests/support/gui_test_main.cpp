@@ -1,22 +1,19 @@
 // The main of GUI suites: every test process keeps its registry in a
 // temporary folder of its own, and every test in one of its own
-// (test_isolation.h); the tests run inside a real wx application on X11, with
-// logging off. A failed wx assertion fails the running test instead of
-// opening a box. Listing the tests needs no display.
+// (test_isolation.h); the tests run inside a real wx application set up as the
+// program sets itself up at start-up, with logging off. A failed wx assertion
+// fails the running test instead of opening a box. Listing the tests needs no
+// display.
+#include "shell/program_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_isolation.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/image.h>
 #include <wx/log.h>
 
 #include <cstdlib>
 #include <iostream>
-
-// Suites that link the container's windows get its file dialog behind
-// zvkRunFileDialog, as the program does at start-up; elsewhere it is absent.
-void zvkInstallFileDialogProvider() __attribute__((weak));
 
 namespace {
 
@@ -29,9 +26,7 @@ public:
         // Tests open and close frames of their own; the last one closing
         // must not end the application.
         SetExitOnFrameDelete(false);
-        wxInitAllImageHandlers();
-        if (zvkInstallFileDialogProvider != nullptr)
-            zvkInstallFileDialogProvider();
+        zvkInstallProgramServices();
         return true;
     }
 
@@ -91,8 +86,7 @@ int main(int argc, char** argv)
 {
     TempDir registryDir;
     setenv("ROSTRIX_REGISTRY_DIR", registryDir.path().c_str(), 1);
-    // Pointer warping and window raising need X11.
-    setenv("GDK_BACKEND", "x11", 1);
+    zvkPrepareProgramEnvironment();
     // The tests check windows and their pixels, which need neither the
     // accessibility bridge (it looks for a session bus) nor OpenGL (it loads
     // the software renderer); starting them cost a test process more than

@@ -1,0 +1,13 @@
+#pragma once
+// What the program sets up for the whole process when it starts. The GUI
+// tests start from the same two functions, so that every window they open
+// finds what it finds in the program.
+
+// Before the toolkit starts: GTK on X11 unless the user chose a backend
+// (pointer warping and window raising need X11).
+void zvkPrepareProgramEnvironment();
+
+// Once the toolkit runs, before the first window: every image-file handler,
+// the program's file dialog behind zvkRunFileDialog and the buttons' 3-D
+// frame.
+void zvkInstallProgramServices();
