@@ -182,6 +182,8 @@ void RegisterAviStages()
                                      longRandomAccess, keyFlags)
             ->Arg(1000)
             ->Arg(4000)
+            // Long enough for many random frames whatever one costs.
+            ->MinTime(1.0)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("VideoWindowNextFrame/mjpeg640x480", videoWindowNextFrame)
