@@ -112,6 +112,9 @@ std::uint8_t* zvkAviCodec::PreparePacket(std::size_t size)
 bool zvkAviCodec::SendPacket(std::int64_t chunk)
 {
     m_lastChunk = chunk;
+    // The decoder hands the time stamp on to the packet's picture, whenever
+    // that comes out.
+    m_packet->pts = chunk;
     const int result = avcodec_send_packet(m_context, m_packet);
     av_packet_unref(m_packet);
     return result >= 0;
@@ -135,6 +138,21 @@ zvkAviCodec::Outcome zvkAviCodec::Receive(std::int64_t& display)
     }
     // Any other error lost the picture of the packet last sent.
     return m_ending ? Outcome::Ended : Outcome::NeedsPacket;
+}
+
+std::int64_t zvkAviCodec::GetKeyChunk() const
+{
+    const AVFrame& picture = *m_picture;
+#if LIBAVUTIL_VERSION_INT >= AV_VERSION_INT(58, 29, 100)
+    const bool key = (picture.flags & AV_FRAME_FLAG_KEY) != 0;
+#else
+    const bool key = picture.key_frame != 0;
+#endif
+    // A damaged picture may have been mended from earlier ones.
+    if (!key || picture.pict_type != AV_PICTURE_TYPE_I || picture.decode_error_flags != 0 ||
+        (picture.flags & AV_FRAME_FLAG_CORRUPT) != 0 || picture.pts == AV_NOPTS_VALUE)
+        return -1;
+    return picture.pts;
 }
 
 bool zvkAviCodec::Convert(std::uint8_t* rows)

@@ -40,6 +40,10 @@ public:
     // The next picture that has come out and its place in display order:
     // the chunk whose packet brought it out less the delay.
     Outcome Receive(std::int64_t& display);
+    // The chunk whose packet held the picture last received, when that is
+    // an intra picture that the decoder marks as a key frame and found
+    // undamaged; -1 otherwise.
+    std::int64_t GetKeyChunk() const;
     // The picture last received as rows of 24-bit pixels, bottom line first,
     // each padded to four bytes; false for a picture that the decoder marks
     // damaged or whose size is not the format's.

@@ -77,6 +77,7 @@ void zvkAVIFile::Reset()
     m_format = {};
     m_frames = {};
     m_lookup.Clear();
+    m_seekPoints.Clear();
 }
 
 bool zvkAVIFile::Acquire()
@@ -142,7 +143,7 @@ bool zvkAVIFile::openDecoder()
     std::unique_ptr<zvkAviCodec> codec = zvkAviCodec::Open(m_format);
     if (!codec)
         return false;
-    m_decoder = std::make_unique<zvkAviFrameDecoder>(std::move(codec), m_frames,
+    m_decoder = std::make_unique<zvkAviFrameDecoder>(std::move(codec), m_frames, m_seekPoints,
                                                      [this](const zvkAviFrameChunk& stored, std::uint8_t* data) {
                                                          return readChunk(stored, data);
                                                      });
@@ -177,6 +178,7 @@ bool zvkAVIFile::readStream()
     // No more chunks than frames are found; frames beyond them are never
     // tried.
     m_lookup.Assign(static_cast<std::int32_t>(m_frames.size()), [this](std::int32_t i) { return mayBeRead(i); });
+    m_seekPoints.Assign(m_frames);
     m_streamRead = true;
     return true;
 }

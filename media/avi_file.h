@@ -13,6 +13,7 @@
 #include "media/avi_frame_decoder.h"
 #include "media/avi_frame_format.h"
 #include "media/avi_frame_lookup.h"
+#include "media/avi_seek_points.h"
 #include "media/avi_video_stream.h"
 
 #include <cstdint>
@@ -103,6 +104,9 @@ private:
     zvkAviFrameFormat m_format;
     std::vector<zvkAviFrameChunk> m_frames;
     zvkAviFrameLookup m_lookup;
+    // Where decoding of a compressed stream can start, learned while frames
+    // are decoded and kept while the file is closed.
+    zvkAviSeekPoints m_seekPoints;
     // The frame header followed by room for one frame's rows.
     zvkBuffer<std::uint8_t> m_buffer;
     // A grey frame as stored, before it becomes 24-bit rows.

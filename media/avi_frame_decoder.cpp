@@ -1,16 +1,13 @@
 #include "media/avi_frame_decoder.h"
 
-#include <algorithm>
-
 zvkAviFrameDecoder::zvkAviFrameDecoder(std::unique_ptr<zvkAviCodec> codec, const std::vector<zvkAviFrameChunk>& chunks,
-                                       ChunkReader read)
-    : m_codec(std::move(codec)), m_chunks(chunks), m_read(std::move(read))
+                                       zvkAviSeekPoints& points, ChunkReader read)
+    : m_codec(std::move(codec)),
+      m_chunks(chunks),
+      m_points(points),
+      m_read(std::move(read)),
+      m_intraOnly(m_codec->IsIntraOnly())
 {
-    const bool everyFrameIsKey = m_codec->IsIntraOnly();
-    for (std::size_t i = 0; i < m_chunks.size(); ++i) {
-        if (i == 0 || everyFrameIsKey || m_chunks[i].key)
-            m_keys.push_back(static_cast<std::int32_t>(i));
-    }
 }
 
 bool zvkAviFrameDecoder::Decode(std::int32_t index, std::uint8_t* rows)
@@ -18,22 +15,23 @@ bool zvkAviFrameDecoder::Decode(std::int32_t index, std::uint8_t* rows)
     if (index == m_inRows)
         return true;
     m_inRows = -1;
-    const std::int32_t key = keyAtOrBefore(index);
+    std::int32_t start = startFor(index);
     // Going on from where decoding stands passes no frame twice and keeps
     // the pictures that later frames refer to.
-    const bool goOn = m_started && m_next >= static_cast<std::size_t>(key) && m_lastShown < index;
-    if (!goOn)
-        restartAt(key);
-    if (decodeUntil(index, rows))
-        return true;
-    // Pictures that stand before their key frame in display order but
-    // follow it in the file (an open group of pictures) need the key frame
-    // before.
-    if (!goOn && key > 0 && !m_codec->IsIntraOnly() && (m_firstShown < 0 || m_firstShown > index)) {
-        restartAt(keyAtOrBefore(key - 1));
+    if (m_started && m_next >= static_cast<std::size_t>(start) && m_lastShown < index)
         return decodeUntil(index, rows);
+    for (;;) {
+        restartAt(start);
+        if (decodeUntil(index, rows))
+            return true;
+        // Pictures that stand before their key frame in display order but
+        // follow it in the file (an open group of pictures) need an earlier
+        // start; so does a start that proved to be no key frame.
+        const bool startedTooLate = m_firstShown < 0 || m_firstShown > index;
+        if (start == 0 || m_intraOnly || !startedTooLate)
+            return false;
+        start = startFor(start - 1);
     }
-    return false;
 }
 
 bool zvkAviFrameDecoder::decodeUntil(std::int32_t index, std::uint8_t* rows)
@@ -42,9 +40,10 @@ bool zvkAviFrameDecoder::decodeUntil(std::int32_t index, std::uint8_t* rows)
         std::int64_t display = 0;
         switch (m_codec->Receive(display)) {
         case zvkAviCodec::Outcome::Picture:
-            if (m_firstShown < 0)
-                m_firstShown = display;
-            m_lastShown = display;
+            if (!notePicture(display)) {
+                m_started = false;
+                return false;
+            }
             if (display == index) {
                 if (!m_codec->Convert(rows))
                     return false;
@@ -70,11 +69,35 @@ bool zvkAviFrameDecoder::decodeUntil(std::int32_t index, std::uint8_t* rows)
     }
 }
 
-void zvkAviFrameDecoder::restartAt(std::int32_t key)
+bool zvkAviFrameDecoder::notePicture(std::int64_t display)
+{
+    if (!m_intraOnly) {
+        const std::int64_t key = m_codec->GetKeyChunk();
+        // A start other than the first chunk holds for the frames from its
+        // key picture on only when that picture comes out first, and where
+        // it came out before.
+        if (m_firstShown < 0 && m_start > 0) {
+            const std::int64_t shown = m_points.ShownAt(m_start);
+            if (key != m_start || (shown >= 0 && shown != display)) {
+                m_points.Drop(m_start);
+                return false;
+            }
+        }
+        if (key >= 0 && static_cast<std::uint64_t>(key) < m_chunks.size() && display >= 0)
+            m_points.Learn(static_cast<std::int32_t>(key), display);
+    }
+    if (m_firstShown < 0)
+        m_firstShown = display;
+    m_lastShown = display;
+    return true;
+}
+
+void zvkAviFrameDecoder::restartAt(std::int32_t start)
 {
     m_codec->Flush();
     m_started = true;
-    m_next = static_cast<std::size_t>(key);
+    m_start = start;
+    m_next = static_cast<std::size_t>(start);
     m_firstShown = -1;
     m_lastShown = -1;
 }
@@ -91,8 +114,7 @@ void zvkAviFrameDecoder::send(std::size_t chunk)
         m_codec->SendPacket(static_cast<std::int64_t>(chunk));
 }
 
-std::int32_t zvkAviFrameDecoder::keyAtOrBefore(std::int32_t chunk) const
+std::int32_t zvkAviFrameDecoder::startFor(std::int32_t index) const
 {
-    const auto after = std::upper_bound(m_keys.begin(), m_keys.end(), chunk);
-    return after == m_keys.begin() ? 0 : *(after - 1);
+    return m_intraOnly ? index : m_points.For(index);
 }

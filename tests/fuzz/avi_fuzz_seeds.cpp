@@ -1,8 +1,8 @@
 // Writes the seed inputs of the video fuzz target into the folder given as
 // the only argument: the videos made with ffmpeg that the tests use, videos
 // of the test writer in every layout it knows, and small MJPEG and MPEG-4
-// videos (with B-frames) encoded here by libavcodec, which lead the fuzzer
-// into the decoding path.
+// videos (with B-frames, and with an index that flags no key frame) encoded
+// here by libavcodec, which lead the fuzzer into the decoding path.
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_writer.h"
 #include "tests/support/file_bytes.h"
@@ -58,6 +58,14 @@ int main(int argc, char** argv)
           .keyInterval = 3,
           .bFrames = 1,
           .indexRoom = 300}},
+        {"mpeg4_unflagged",
+         {.encoder = "mpeg4",
+          .pixelFormat = "yuv420p",
+          .width = 16,
+          .height = 16,
+          .keyInterval = 2,
+          .indexRoom = 300,
+          .keyFlags = false}},
     };
     for (const auto& [name, avi] : encoded)
         writeFileBytes(folder / (std::string(name) + ".avi"), encodeAvi(avi, glowFrames(avi.width, avi.height, 4)));

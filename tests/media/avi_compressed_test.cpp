@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -18,10 +19,16 @@ std::string rowsOf(const zvkAVIFrame& frame, int width, int height)
     return frame.IsEmpty() ? std::string() : topDownRows(frame.GetData(), width, height);
 }
 
-std::string withoutKeyFlags(std::string bytes)
+// The index flags as key frames the chunks that flagged answers true for,
+// given the chunk's number and whether the encoder made it a key frame.
+template <typename Flagged>
+std::string withKeyFlags(std::string bytes, Flagged flagged)
 {
-    for (const ChunkPlace& chunk : frameChunks(bytes))
-        bytes[chunk.entry + 4] = 0;
+    const std::vector<ChunkPlace> chunks = frameChunks(bytes);
+    for (std::size_t n = 0; n < chunks.size(); ++n) {
+        char& flags = bytes[chunks[n].entry + 4];
+        flags = static_cast<char>(flagged(n, (flags & 0x10) != 0) ? flags | 0x10 : flags & ~0x10);
+    }
     return bytes;
 }
 
@@ -101,7 +108,8 @@ TEST(AviCompressed, LossyCodecsGiveEveryFrameInDisplayOrderFromAnyStart)
         {"MPEG-4 with B-frames", bFrames},
         {"MPEG-4 with B-frames in closed groups",
          encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .bFrames = 2, .closedGroups = true}, source)},
-        {"MPEG-4 with B-frames, no key frame flagged", withoutKeyFlags(bFrames)},
+        {"MPEG-4 with B-frames, no key frame flagged",
+         encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .bFrames = 2, .keyFlags = false}, source)},
         {"MPEG-4 with B-frames without index", withoutIndex(bFrames)},
         {"MPEG-4 without B-frames as XVID",
          encodeAvi({.encoder = "mpeg4", .pixelFormat = "yuv420p", .fourCC = "XVID"}, source)},
@@ -175,6 +183,127 @@ TEST(AviCompressed, AFrameIsDecodedFromTheNearestKeyFrameAndTheNextCostsOnePacke
             EXPECT_LE(readCallsOf([&] { EXPECT_FALSE(reader.GetFrame(i).IsEmpty()); }), 2u) << "frame " << i;
         // The frame decoded last is handed out again as it is.
         EXPECT_EQ(readCallsOf([&] { EXPECT_FALSE(reader.GetFrame(count - 1).IsEmpty()); }), 0u);
+        reader.Release();
+    }
+}
+
+TEST(AviCompressed, EveryFrameIsTheOneOfADecodeInOrderWhicheverFramesTheIndexFlagsAndInAnyOrder)
+{
+    constexpr int width = 48;
+    constexpr int height = 32;
+    constexpr int count = 30;
+    const RgbFrames source = glowFrames(width, height, count);
+    const struct {
+        const char* name;
+        EncodedAvi avi;
+    } videos[] = {
+        {"B-frames",
+         {.encoder = "mpeg4",
+          .pixelFormat = "yuv420p",
+          .width = width,
+          .height = height,
+          .keyInterval = 7,
+          .bFrames = 2}},
+        {"no B-frames",
+         {.encoder = "mpeg4", .pixelFormat = "yuv420p", .width = width, .height = height, .keyInterval = 5}},
+    };
+    const struct {
+        const char* name;
+        std::function<bool(std::size_t chunk, bool key)> flagged;
+    } indexes[] = {
+        {"key frames flagged", [](std::size_t, bool key) { return key; }},
+        {"no frame flagged", [](std::size_t, bool) { return false; }},
+        {"every other key frame flagged", [](std::size_t chunk, bool key) { return key && chunk % 2 == 0; }},
+        {"the wrong frames flagged", [](std::size_t chunk, bool key) { return !key && chunk % 4 == 1; }},
+        {"every frame flagged", [](std::size_t, bool) { return true; }},
+    };
+    std::vector<int> forwards(count);
+    std::iota(forwards.begin(), forwards.end(), 0);
+    const std::vector<int> backwards(forwards.rbegin(), forwards.rend());
+    std::vector<int> shuffled = forwards;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(9));
+    TempDir dir;
+    for (const auto& video : videos) {
+        SCOPED_TRACE(video.name);
+        const std::string encoded = encodeAvi(video.avi, source);
+        // Read in order from the first chunk on, the decoder never starts
+        // afresh: the frames of a decode in order.
+        zvkAVIFile reference;
+        ASSERT_TRUE(reference.SetFile(writeVideo(dir, "reference.avi", withKeyFlags(encoded, indexes[1].flagged))));
+        const std::vector<std::string> inOrder = framesInTurn(reference, width, height);
+        for (int i = 0; i < count; ++i)
+            ASSERT_GE(psnr(source[i], inOrder[i]), 30.0) << "frame " << i;
+        for (const auto& index : indexes) {
+            SCOPED_TRACE(index.name);
+            const std::string path = writeVideo(dir, "video.avi", withKeyFlags(encoded, index.flagged));
+            // Each order from a fresh reader, held open; after a pass in
+            // order; and with the file closed between frames, which ends
+            // the decoder each time.
+            const struct {
+                const char* name;
+                const std::vector<int>& order;
+                bool passFirst;
+                bool hold;
+            } runs[] = {
+                {"backwards", backwards, false, true},
+                {"shuffled", shuffled, false, true},
+                {"shuffled after a pass", shuffled, true, true},
+                {"backwards after a pass, closed between frames", backwards, true, false},
+            };
+            for (const auto& run : runs) {
+                SCOPED_TRACE(run.name);
+                zvkAVIFile reader;
+                ASSERT_TRUE(reader.SetFile(path));
+                if (run.passFirst) {
+                    ASSERT_EQ(framesInTurn(reader, width, height), inOrder);
+                }
+                if (run.hold) {
+                    ASSERT_TRUE(reader.Acquire());
+                }
+                for (const int i : run.order)
+                    EXPECT_TRUE(rowsOf(reader.GetFrame(i), width, height) == inOrder[i]) << "frame " << i;
+                if (run.hold)
+                    reader.Release();
+            }
+        }
+    }
+}
+
+TEST(AviCompressed, AfterAPassKeyFramesThatTheIndexDoesNotFlagAreWhereDecodingStarts)
+{
+    // Reading a packet takes two reads: its chunk header and its data.
+    constexpr int count = 60;
+    constexpr int keyInterval = 6;
+    const RgbFrames source = glowFrames(48, 32, count);
+    const EncodedAvi cases[] = {
+        {.encoder = "mpeg4",
+         .pixelFormat = "yuv420p",
+         .width = 48,
+         .height = 32,
+         .keyInterval = keyInterval,
+         .bFrames = 2,
+         .keyFlags = false},
+        {.encoder = "mpeg4",
+         .pixelFormat = "yuv420p",
+         .width = 48,
+         .height = 32,
+         .keyInterval = keyInterval,
+         .keyFlags = false},
+    };
+    TempDir dir;
+    for (const EncodedAvi& avi : cases) {
+        SCOPED_TRACE(avi.bFrames);
+        zvkAVIFile reader;
+        ASSERT_TRUE(reader.SetFile(writeVideo(dir, "video.avi", encodeAvi(avi, source))));
+        framesInTurn(reader, 48, 32);
+        // What was learned stays while the file is closed.
+        ASSERT_TRUE(reader.Acquire());
+        for (int i = count - 1; i >= 0; --i) {
+            // From the key frame before, which frames shown ahead of a key
+            // frame need, to the frame and the decoder's delay.
+            EXPECT_LE(readCallsOf([&] { EXPECT_FALSE(reader.GetFrame(i).IsEmpty()); }), 2u * (2 * keyInterval + 2))
+                << "frame " << i;
+        }
         reader.Release();
     }
 }

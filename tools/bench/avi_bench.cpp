@@ -2,6 +2,9 @@
 // cameras write them, read frame by frame (as playing reads it) and at random
 // frames (as seeking does), under one hold; and the video window showing the
 // next frame with its analysis, which is what each tick of playing costs.
+// Long MPEG-4 videos, a key frame every 12th, with and without key-frame
+// flags in their index, read at random frames after one pass in order (as
+// seeking costs once the video has been played).
 // The window needs a display (bench.sh runs the benchmark through
 // tools/with_display.sh).
 #include "tools/bench/bench_toolkit.h"
@@ -18,28 +21,31 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int frameCount = 50;
 
-// The capture, written once and removed when the program ends.
+// A video written once and removed when the program ends.
 class Capture {
 public:
-    Capture() : m_path(std::filesystem::temp_directory_path() / "avi-bench-mjpeg-640x480.avi")
+    Capture(const std::string& name, const std::string& bytes) : m_path(std::filesystem::temp_directory_path() / name)
     {
-        std::ofstream(m_path, std::ios::binary)
-            << encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 640, .height = 480},
-                         glowFrames(640, 480, frameCount));
+        std::ofstream(m_path, std::ios::binary) << bytes;
     }
     ~Capture()
     {
         std::error_code ignored;
         std::filesystem::remove(m_path, ignored);
     }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
     std::string Path() const { return m_path.string(); }
 
 private:
@@ -48,17 +54,52 @@ private:
 
 const Capture& capture()
 {
-    static const Capture file;
+    static const Capture file("avi-bench-mjpeg-640x480.avi",
+                              encodeAvi({.encoder = "mjpeg", .pixelFormat = "yuvj420p", .width = 640, .height = 480},
+                                        glowFrames(640, 480, frameCount)));
     return file;
 }
 
-// Reads the frames in the order given, round and round.
-void readFrames(benchmark::State& state, const std::vector<int>& order)
+constexpr int longWidth = 320;
+constexpr int longHeight = 240;
+
+// count frames of MPEG-4 with B-frames; the glow spot crosses the picture
+// every 120 frames.
+const Capture& longCapture(int count, bool keyFlags)
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<Capture>> files;
+    std::unique_ptr<Capture>& file = files[{count, keyFlags}];
+    if (!file) {
+        const EncodedAvi mpeg4{.encoder = "mpeg4",
+                               .pixelFormat = "yuv420p",
+                               .width = longWidth,
+                               .height = longHeight,
+                               .bFrames = 2,
+                               .keyFlags = keyFlags};
+        file = std::make_unique<Capture>("avi-bench-mpeg4-" + std::to_string(count) +
+                                             (keyFlags ? "-flagged" : "-unflagged") + ".avi",
+                                         encodeAvi(mpeg4, count,
+                                                   [](int n) { return glowFrame(longWidth, longHeight, n % 120); }));
+    }
+    return *file;
+}
+
+// Reads the frames of the video in the order given, round and round, after
+// the frames of the first pass, which are not timed.
+void readFrames(benchmark::State& state, const Capture& capture, const std::vector<int>& order,
+                const std::vector<int>& firstPass = {})
 {
     zvkAVIFile video;
-    if (!video.SetFile(capture().Path()) || video.GetFrameCount() != frameCount || !video.Acquire()) {
+    if (!video.SetFile(capture.Path()) || video.GetFrameCount() != static_cast<int>(order.size()) || !video.Acquire()) {
         state.SkipWithError("the capture did not open");
         return;
+    }
+    for (const int i : firstPass) {
+        if (video.GetFrame(i).IsEmpty()) {
+            state.SkipWithError("a frame could not be read");
+            video.Release();
+            return;
+        }
     }
     std::size_t next = 0;
     for (auto _ : state) {
@@ -78,7 +119,7 @@ void stepping(benchmark::State& state)
 {
     std::vector<int> order(frameCount);
     std::iota(order.begin(), order.end(), 0);
-    readFrames(state, order);
+    readFrames(state, capture(), order);
 }
 
 void randomAccess(benchmark::State& state)
@@ -86,7 +127,18 @@ void randomAccess(benchmark::State& state)
     std::vector<int> order(frameCount);
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), std::mt19937(1));
-    readFrames(state, order);
+    readFrames(state, capture(), order);
+}
+
+// Random frames of a long video after a pass through all of it in order.
+void longRandomAccess(benchmark::State& state, bool keyFlags)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<int> inOrder(static_cast<std::size_t>(count));
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    std::vector<int> order = inOrder;
+    std::shuffle(order.begin(), order.end(), std::mt19937(1));
+    readFrames(state, longCapture(count, keyFlags), order, inOrder);
 }
 
 // What a tick of playing does: the next frame shown, analysed and drawn.
@@ -124,6 +176,16 @@ void RegisterAviStages()
 {
     benchmark::RegisterBenchmark("AviStepping/mjpeg640x480", stepping)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("AviRandomAccess/mjpeg640x480", randomAccess)->Unit(benchmark::kMillisecond);
+    for (const bool keyFlags : {true, false}) {
+        benchmark::RegisterBenchmark(keyFlags ? "AviLongRandomAccess/mpeg4_320x240_flagged"
+                                              : "AviLongRandomAccess/mpeg4_320x240_unflagged",
+                                     longRandomAccess, keyFlags)
+            ->Arg(1000)
+            ->Arg(4000)
+            // Long enough for many random frames whatever one costs.
+            ->MinTime(1.0)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("VideoWindowNextFrame/mjpeg640x480", videoWindowNextFrame)
         ->Unit(benchmark::kMillisecond);
 }

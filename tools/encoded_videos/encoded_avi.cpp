@@ -76,32 +76,42 @@ std::uint32_t loadU32(const std::string& bytes, std::size_t at)
 
 } // namespace
 
+std::string glowFrame(int width, int height, int n)
+{
+    std::string rows(static_cast<std::size_t>(width) * height * 3, '\0');
+    const double centreX = width / 4.0 + 1.5 * n;
+    // Above the middle, so that rows turned over show.
+    const double centreY = height / 3.0;
+    const double radius = height / 4.0;
+    const double background = 20 + (n * 37) % 60;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double distance = std::hypot(x - centreX, y - centreY);
+            const double glow = distance < radius ? 200 * (1 - distance / radius) : 0;
+            const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+            rows[at] = static_cast<char>(std::lround(background + glow * 0.6));
+            rows[at + 1] = static_cast<char>(std::lround(background + glow * 0.8));
+            rows[at + 2] = static_cast<char>(std::lround(background * 0.5 + glow));
+        }
+    }
+    return rows;
+}
+
 RgbFrames glowFrames(int width, int height, int count)
 {
     RgbFrames frames;
-    for (int n = 0; n < count; ++n) {
-        std::string rows(static_cast<std::size_t>(width) * height * 3, '\0');
-        const double centreX = width / 4.0 + 1.5 * n;
-        // Above the middle, so that rows turned over show.
-        const double centreY = height / 3.0;
-        const double radius = height / 4.0;
-        const double background = 20 + (n * 37) % 60;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const double distance = std::hypot(x - centreX, y - centreY);
-                const double glow = distance < radius ? 200 * (1 - distance / radius) : 0;
-                const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
-                rows[at] = static_cast<char>(std::lround(background + glow * 0.6));
-                rows[at + 1] = static_cast<char>(std::lround(background + glow * 0.8));
-                rows[at + 2] = static_cast<char>(std::lround(background * 0.5 + glow));
-            }
-        }
-        frames.push_back(rows);
-    }
+    for (int n = 0; n < count; ++n)
+        frames.push_back(glowFrame(width, height, n));
     return frames;
 }
 
 std::string encodeAvi(const EncodedAvi& avi, const RgbFrames& frames)
+{
+    return encodeAvi(avi, static_cast<int>(frames.size()), [&](int n) { return frames[static_cast<std::size_t>(n)]; });
+}
+
+std::string encodeAvi(const EncodedAvi& avi, int count, const std::function<std::string(int)>& frame)
+
 {
     av_log_set_level(AV_LOG_QUIET);
     std::string path = (std::filesystem::temp_directory_path() / "encoded_avi_XXXXXX").string();
@@ -158,12 +168,13 @@ std::string encodeAvi(const EncodedAvi& avi, const RgbFrames& frames)
         e.scaler = sws_getContext(avi.width, avi.height, AV_PIX_FMT_BGR24, avi.width, avi.height, pixelFormat,
                                   SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
         check(e.scaler != nullptr, "making the converter");
-        for (std::size_t n = 0; n < frames.size(); ++n) {
+        for (int n = 0; n < count; ++n) {
             check(av_frame_make_writable(e.picture) >= 0, "writing the picture");
-            const std::uint8_t* source[] = {reinterpret_cast<const std::uint8_t*>(frames[n].data())};
+            const std::string rows = frame(n);
+            const std::uint8_t* source[] = {reinterpret_cast<const std::uint8_t*>(rows.data())};
             const int stride[] = {3 * avi.width};
             sws_scale(e.scaler, source, stride, 0, avi.height, e.picture->data, e.picture->linesize);
-            e.picture->pts = static_cast<std::int64_t>(n);
+            e.picture->pts = n;
             check(avcodec_send_frame(e.encoder, e.picture) >= 0, "sending a picture");
             e.writePackets(stream);
         }
@@ -175,6 +186,11 @@ std::string encodeAvi(const EncodedAvi& avi, const RgbFrames& frames)
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove(path);
+    if (!avi.keyFlags) {
+        // The key-frame flag, 0x10, in the entry's flags.
+        for (const ChunkPlace& chunk : frameChunks(bytes))
+            bytes[chunk.entry + 4] = static_cast<char>(bytes[chunk.entry + 4] & ~0x10);
+    }
     return bytes;
 }
 

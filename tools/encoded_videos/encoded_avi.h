@@ -5,6 +5,7 @@
 // FFmpeg writes captures (index with key-frame flags, B-frames in decoding
 // order).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,20 +28,28 @@ struct EncodedAvi {
     // Bytes the muxer keeps free in the header for an OpenDML index; 0 for
     // its default (4 KiB).
     int indexRoom = 0;
+    // Whether the index flags the encoder's key frames; without, it flags
+    // no frame at all, as some capture programs write it.
+    bool keyFlags = true;
 };
 
 // Frames as 24-bit rows, blue first, top line first, unpadded.
 using RgbFrames = std::vector<std::string>;
 
-// count frames of a glow spot, its centre at a quarter of the width and a
-// third of the height, that moves 1.5 pixels to the right a frame, on a
+// Frame n of a glow spot, its centre at a quarter of the width and a third
+// of the height in frame 0, that moves 1.5 pixels to the right a frame, on a
 // background whose brightness changes from frame to frame, so that each
 // frame differs from its neighbours.
+std::string glowFrame(int width, int height, int n);
+// Frames 0 to count - 1 of the glow spot.
 RgbFrames glowFrames(int width, int height, int count);
 
 // The file's bytes; throws std::runtime_error when libavcodec or libavformat
 // fail.
 std::string encodeAvi(const EncodedAvi& avi, const RgbFrames& frames);
+// The same for count frames made one at a time by frame (given 0 to
+// count - 1), for videos too long to hold all their frames.
+std::string encodeAvi(const EncodedAvi& avi, int count, const std::function<std::string(int)>& frame);
 
 // The rows of a frame that the reader handed out (40-byte header, 24-bit
 // rows bottom line first, padded) as top-down unpadded rows.
