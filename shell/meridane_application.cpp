@@ -2,10 +2,14 @@
 
 #include "imaging/qzr_sector_set.h"
 #include "shell/rostrix_wizard.h"
+#include "uikit/advanced_button.h"
+#include "uikit/advanced_button_factory.h"
 
 bool QZRMeridaneApplication::OnInitApplication()
 {
     zvkQZRSectorSet::InitBuiltinSchemes();
+    // Every button the factory makes from now on has a 3-D frame.
+    zvkDefaultButtonStyle = zvkAdvancedButton3DFrame;
     auto* window = new RostrixWizard(nullptr);
     if (!IsStarted()) {
         window->Destroy();

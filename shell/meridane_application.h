@@ -9,7 +9,7 @@ public:
     QZRMeridaneApplication() : wxApplication(false) { }
 
 protected:
-    // The sector schemes and the main window, shown once
+    // The sector schemes, the button style and the main window, shown once
     // its construction reached the splash.
     bool OnInitApplication() override;
     // "load" (repeatable) and "request_server", both hidden and matched

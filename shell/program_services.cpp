@@ -1,8 +1,6 @@
 #include "shell/program_services.h"
 
 #include "container/gui/qzr_file_dialog.h"
-#include "uikit/advanced_button.h"
-#include "uikit/advanced_button_factory.h"
 
 #include <wx/image.h>
 
@@ -17,6 +15,4 @@ void zvkInstallProgramServices()
 {
     wxInitAllImageHandlers();
     zvkInstallFileDialogProvider();
-    // Every button the factory makes from now on has a 3-D frame.
-    zvkDefaultButtonStyle = zvkAdvancedButton3DFrame;
 }

@@ -7,7 +7,6 @@
 // (pointer warping and window raising need X11).
 void zvkPrepareProgramEnvironment();
 
-// Once the toolkit runs, before the first window: every image-file handler,
-// the program's file dialog behind zvkRunFileDialog and the buttons' 3-D
-// frame.
+// Once the toolkit runs, before the first window: every image-file handler
+// and the program's file dialog behind zvkRunFileDialog.
 void zvkInstallProgramServices();

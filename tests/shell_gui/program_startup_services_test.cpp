@@ -2,8 +2,6 @@
 // and the GUI tests run with the same: taken away, the start-up puts it back.
 #include "tests/shell_gui/test_application.h"
 #include "tests/support/file_dialog_driver.h"
-#include "uikit/advanced_button.h"
-#include "uikit/advanced_button_factory.h"
 #include "uikit/file_dialog_seam.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +20,10 @@ void openDataFile()
 
 } // namespace
 
-TEST(ProgramStartupServices, TheStartUpInstallsTheFileDialogImageHandlersAndButtonStyle)
+TEST(ProgramStartupServices, TheStartUpInstallsTheFileDialogAndImageHandlers)
 {
     PrivateFolders folders;
     zvkFileDialogProvider installed = zvkSetFileDialogProvider({});
-    const unsigned buttonStyle = std::exchange(zvkDefaultButtonStyle, 0u);
     wxImage::CleanUpHandlers();
     wxImage::InitStandardHandlers();
     ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
@@ -36,12 +33,10 @@ TEST(ProgramStartupServices, TheStartUpInstallsTheFileDialogImageHandlersAndButt
     ASSERT_TRUE(application->Start({"/opt/tamzo/rostrix"}));
     for (const wxBitmapType type : {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_ICO})
         EXPECT_NE(wxImage::FindHandler(type), nullptr) << type;
-    EXPECT_EQ(zvkDefaultButtonStyle, zvkAdvancedButton3DFrame);
     const ShownFileDialog shown = RunWithFileDialog(openDataFile);
     EXPECT_TRUE(shown.shown);
     EXPECT_EQ(shown.title, "Open data file");
     application->OnExit();
 
     zvkSetFileDialogProvider(std::move(installed));
-    zvkDefaultButtonStyle = buttonStyle;
 }

@@ -7,6 +7,7 @@
 #include "foundation/language.h"
 #include "foundation/modal_hook.h"
 #include "imaging/qzr_image.h"
+#include "tests/support/file_dialog_driver.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
@@ -255,12 +256,12 @@ TEST(ImageDialog, SpectrumFileDialogRequest)
     Stills stills;
     zvkQZRImageDialog dialog(nullptr, "1R.bmp", stills.load("1R.bmp"));
     std::vector<zvkFileDialogRequest> requests;
-    zvkSetFileDialogProvider([&](const zvkFileDialogRequest& request) {
+    zvkFileDialogProvider program = zvkSetFileDialogProvider([&](const zvkFileDialogRequest& request) {
         requests.push_back(request);
         return zvkFileDialogResult{};
     });
     click(dialog.GetSaveSpectrumButton());
-    zvkSetFileDialogProvider({});
+    zvkSetFileDialogProvider(std::move(program));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].parent, &dialog);
     EXPECT_EQ(requests[0].style, 0x2802u);
@@ -275,6 +276,19 @@ TEST(ImageDialog, SpectrumFileDialogRequest)
     ModalRecorder recorder;
     click(empty.GetSaveSpectrumButton());
     EXPECT_TRUE(recorder.requests.empty());
+}
+
+// Without a modal hook the program's own file dialog opens; cancelled, it
+// writes nothing.
+TEST(ImageDialog, SaveSpectrumOpensTheProgramsFileDialog)
+{
+    DebugServices services(true);
+    Stills stills;
+    zvkQZRImageDialog dialog(nullptr, "1R.bmp", stills.load("1R.bmp"));
+    const ShownFileDialog shown = RunWithFileDialog([&] { click(dialog.GetSaveSpectrumButton()); });
+    EXPECT_TRUE(shown.shown);
+    EXPECT_EQ(shown.title, "Save spectrum to file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stills.folder.path()), {}), 1) << "only the still";
 }
 
 TEST(ImageDialog, ModalHookAnswersWithoutShowing)

@@ -3,6 +3,7 @@
 #include "foundation/reg_file.h"
 #include "imaging/qzr_sector_set.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/file_dialog_driver.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/temp_dir.h"
 #include "uikit/file_dialog_seam.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -320,6 +322,22 @@ TEST(SectorsDialog, LoadsAFileAndReportsOneThatCannotBeRead)
     click(dialog.get(), zvkIds.SectorsLoad.GetId());
     EXPECT_TRUE(modals.messages().empty());
     EXPECT_EQ(dialog->GetList()->GetItemCount(), 2);
+}
+
+// Without a modal hook Load and Save open the program's own file dialog;
+// cancelled, it changes nothing.
+TEST(SectorsDialog, LoadAndSaveOpenTheProgramsFileDialog)
+{
+    ScopedWindow<zvkSectorsDialog> dialog(new zvkSectorsDialog(nullptr));
+    dialog->SetSectorSet(described({"a", "b"}));
+    const std::pair<int, std::string> commands[] = {{zvkIds.SectorsLoad.GetId(), "Load sector fragmentation"},
+                                                    {zvkIds.SectorsSave.GetId(), "Save sector fragmentation"}};
+    for (const auto& command : commands) {
+        const ShownFileDialog shown = RunWithFileDialog([&] { click(dialog.get(), command.first); });
+        EXPECT_TRUE(shown.shown) << command.second;
+        EXPECT_EQ(shown.title, command.second);
+        EXPECT_EQ(descriptionsOf(dialog->GetSectorSet()), (std::vector<std::string>{"a", "b"}));
+    }
 }
 
 TEST(SectorsDialog, CancelLeavesTheCallersSetAndStillStoresTheFolder)
