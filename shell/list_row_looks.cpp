@@ -12,6 +12,11 @@ wxColour zvkBrightenedRowColour(const wxColour& background)
     return wxColour(background.Red() + lift, background.Green() + lift, background.Blue() + lift);
 }
 
+wxColour zvkStripedRowColour(long row, const wxColour& background)
+{
+    return row % 2 == 0 ? *wxWHITE : zvkBrightenedRowColour(background);
+}
+
 std::string zvkRowNumberText(long row)
 {
     std::string number = std::to_string(row + 1);

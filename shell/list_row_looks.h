@@ -13,6 +13,9 @@ class wxListCtrl;
 // The tint of every second row: the background brightened until its strongest
 // channel is 255.
 wxColour zvkBrightenedRowColour(const wxColour& background);
+// The background of the row n counted from 0 on a list of that background:
+// white, every second row tinted.
+wxColour zvkStripedRowColour(long row, const wxColour& background);
 // "n." for the row n counted from 0.
 std::string zvkRowNumberText(long row);
 

@@ -429,6 +429,9 @@ void zvkLoadPage::AppendSubject(const std::shared_ptr<zvkQZRCaptureStorage>& sto
     item.SetId(m_subjectList->GetItemCount());
     item.SetText(zvkToWxString(zvkRowNumberText(item.GetId())));
     item.SetImage(-1);
+    // The row comes with its tint: every change of a row costs the list a
+    // measuring of text, and renumbering a sorted batch then changes nothing.
+    item.SetBackgroundColour(zvkStripedRowColour(item.GetId(), GetBackgroundColour()));
     item.SetData(new zvkYEBFileListClientData(path, name, category, captureCount));
     const long row = m_subjectList->InsertItem(item);
     m_subjectList->SetItem(row, 1, zvkToWxString(path));
@@ -488,20 +491,22 @@ void zvkLoadPage::SortSubjectList()
 
 void zvkLoadPage::RenumberSubjectList()
 {
-    const wxColour tint = zvkBrightenedRowColour(GetBackgroundColour());
     for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
         zvkSetRowText(m_subjectList, row, zvkRowNumberText(row));
         zvkSetRowImage(m_subjectList, row, -1);
-        zvkSetRowBackground(m_subjectList, row, row % 2 == 0 ? *wxWHITE : tint);
+        zvkSetRowBackground(m_subjectList, row, zvkStripedRowColour(row, GetBackgroundColour()));
     }
 }
 
 void zvkLoadPage::UpdateLoadedFilesNumber()
 {
-    m_statusLine->SetText(zvkTranslatedString("tr_ILoadPage", "LoadedFilesNumber")
-                              .SetArg("number", static_cast<int>(m_subjectList->GetItemCount()))
-                              .GetText(),
-                          false);
+    const std::string text = zvkTranslatedString("tr_ILoadPage", "LoadedFilesNumber")
+                                 .SetArg("number", static_cast<int>(m_subjectList->GetItemCount()))
+                                 .GetText();
+    // Showing a subject asks for the count again; an unchanged line is not
+    // laid out and painted anew.
+    if (m_statusLine->GetText() != text)
+        m_statusLine->SetText(text, false);
 }
 
 void zvkLoadPage::SelectSubjectRow(long row)

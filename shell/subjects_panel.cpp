@@ -352,14 +352,13 @@ void zvkSubjectsPanel::LayoutColumns()
 
 void zvkSubjectsPanel::DecorateRows(wxListView* list)
 {
-    const wxColour brightened = zvkBrightenedRowColour(GetBackgroundColour());
     const wxFont bold = zvkGetBoldFont();
     for (long row = 0; row < list->GetItemCount(); ++row) {
         zvkSetRowText(list, row, zvkRowNumberText(row));
         if (list->IsSelected(row))
             zvkSetRowFont(list, row, bold);
         else
-            zvkSetRowBackground(list, row, row % 2 == 0 ? *wxWHITE : brightened);
+            zvkSetRowBackground(list, row, zvkStripedRowColour(row, GetBackgroundColour()));
     }
 }
 
@@ -392,11 +391,16 @@ void zvkSubjectsPanel::AddCaptureRow(const std::string& key, const std::string& 
 
 long zvkSubjectsPanel::InsertRow(wxListView* list, zvkCaptureStorageClientData* data)
 {
-    // Appended with its data and an allowed mark in one change of the list.
+    // Appended with its data, an allowed mark and the looks the rows'
+    // decoration gives an unselected row, in one change of the list: every
+    // change costs the list a measuring of text, and decorating a rebuilt list
+    // then changes nothing.
     wxListItem item;
     item.SetId(list->GetItemCount());
-    item.SetText("");
+    item.SetText(zvkToWxString(zvkRowNumberText(item.GetId())));
     item.SetImage(AllowedImage);
+    item.SetBackgroundColour(zvkStripedRowColour(item.GetId(), GetBackgroundColour()));
+    item.SetFont(list->GetFont());
     item.SetData(data);
     return list->InsertItem(item);
 }

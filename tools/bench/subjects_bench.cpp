@@ -1,8 +1,11 @@
 // The register of subjects at scale, on subject files generated like the
 // samples: the program's start-up with N sample subjects until its main
 // window is shown with the subject list drawn, Find... and Folder >> over
-// 1,000 subject files and Clear << of 1,000 subjects. Needs a display (bench.sh runs the
-// benchmark through tools/with_display.sh).
+// 1,000 subject files and Clear << of 1,000 subjects. The shown-window stage
+// runs start-up, Find... and Folder >> over 1,000 in a main window that fills
+// the screen as a user's does, realised and painted before the command, and
+// waits for the count in the status line to be painted too. Needs a display
+// (bench.sh runs the benchmark through tools/with_display.sh).
 #include "tools/bench/bench_toolkit.h"
 #include "tools/bench/stages.h"
 
@@ -18,20 +21,26 @@
 #include "uikit/advanced_button_factory.h"
 #include "uikit/headband.h"
 #include "uikit/message_dialog.h"
+#include "uikit/static_text.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/dirctrl.h>
+#include <wx/display.h>
 #include <wx/listctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -102,25 +111,48 @@ void useSampleSubjects(int count)
     setenv("XDG_DATA_HOME", found->second.c_str(), 1);
 }
 
-// Lets the toolkit run until the subject list has been painted after this
-// call, or a generous time has passed; false then.
+// Lets the toolkit run until each of the windows (or one of its children)
+// has been painted after this call, or a generous time has passed; false
+// then.
+bool waitForPainted(const std::vector<wxWindow*>& windows)
+{
+    std::vector<bool> painted(windows.size(), false);
+    std::vector<std::pair<wxWindow*, std::size_t>> watched;
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        watched.emplace_back(windows[index], index);
+        for (wxWindow* child : windows[index]->GetChildren())
+            watched.emplace_back(child, index);
+    }
+    // Unbinding finds a handler by its address: the vector never moves them.
+    std::vector<std::function<void(wxPaintEvent&)>> handlers;
+    handlers.reserve(watched.size());
+    for (const auto& [window, index] : watched) {
+        handlers.emplace_back([&painted, slot = index](wxPaintEvent& event) {
+            painted[slot] = true;
+            event.Skip();
+        });
+        window->Bind(wxEVT_PAINT, handlers.back());
+    }
+    for (wxWindow* window : windows)
+        window->Refresh(false);
+    const auto allPainted = [&painted] { return std::find(painted.begin(), painted.end(), false) == painted.end(); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(30);
+    while (!allPainted() && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->Yield(true);
+    for (std::size_t handler = 0; handler < watched.size(); ++handler)
+        watched[handler].first->Unbind(wxEVT_PAINT, handlers[handler]);
+    return allPainted();
+}
+
 bool waitForListPainted(zvkLoadPage* page)
 {
-    bool painted = false;
-    wxListView* list = page->GetSubjectList();
-    const auto onPaint = [&painted](wxPaintEvent& event) {
-        painted = true;
-        event.Skip();
-    };
-    for (wxWindow* child : list->GetChildren())
-        child->Bind(wxEVT_PAINT, onPaint);
-    list->Refresh(false);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(30);
-    while (!painted && std::chrono::steady_clock::now() < deadline)
-        wxTheApp->Yield(true);
-    for (wxWindow* child : list->GetChildren())
-        child->Unbind(wxEVT_PAINT, onPaint);
-    return painted;
+    return waitForPainted({page->GetSubjectList()});
+}
+
+// The list and the status line under it, as the user sees them.
+bool waitForRegisterPainted(zvkLoadPage* page)
+{
+    return waitForPainted({page->GetSubjectList(), page->GetStatusLine()});
 }
 
 void closeWindow(RostrixWizard* window)
@@ -130,11 +162,14 @@ void closeWindow(RostrixWizard* window)
     wxTheApp->Yield(true);
 }
 
-// The main window as the program's start-up makes it, shown.
-RostrixWizard* startProgram()
+// The main window as the program's start-up makes it, shown; with
+// fillScreen as large as the screen's work area, as a user's window is.
+RostrixWizard* startProgram(bool fillScreen = false)
 {
     auto* window = new RostrixWizard(nullptr);
     wxTheApp->SetTopWindow(window);
+    if (fillScreen)
+        window->SetSize(wxDisplay(0u).GetClientArea());
     window->Show();
     return window;
 }
@@ -232,6 +267,69 @@ void findAndClear(benchmark::State& state, Timed timed)
     state.counters["subjects"] = searchedCount;
 }
 
+enum class ShownCommand { Startup, Find, OpenFolder };
+
+// The main window filling the screen, realised and painted before anything
+// is timed: start-up until the list and the status line with 1,000 subjects
+// are painted; Find... and Folder >> in an empty window until the same. Clear
+// << empties the window again outside the time.
+void shownWindow(benchmark::State& state, ShownCommand command)
+{
+    if (!applicationStarted()) {
+        state.SkipWithError("the program cannot start without a display");
+        return;
+    }
+    const auto listed = [](RostrixWizard* window) {
+        zvkLoadPage* page = window->GetLoadPage();
+        return page->GetSubjectList()->GetItemCount() == searchedCount &&
+            page->GetStatusLine()->GetText().find(std::to_string(searchedCount)) != std::string::npos;
+    };
+    if (command == ShownCommand::Startup) {
+        useSampleSubjects(searchedCount);
+        for (auto _ : state) {
+            RostrixWizard* window = startProgram(true);
+            const bool painted = waitForRegisterPainted(window->GetLoadPage());
+            state.PauseTiming();
+            const bool filled = listed(window);
+            closeWindow(window);
+            if (!painted || !filled) {
+                state.SkipWithError("the main window did not show the subjects");
+                break;
+            }
+            state.ResumeTiming();
+        }
+        state.counters["subjects"] = searchedCount;
+        return;
+    }
+
+    useSampleSubjects(0);
+    RostrixWizard* window = startProgram(true);
+    zvkLoadPage* page = window->GetLoadPage();
+    const bool realised = waitForRegisterPainted(page);
+    useSampleSubjects(searchedCount);
+    page->GetFolderTree()->SetPath(zvkToWxString(zvkGetSampleFolder()));
+    const ScriptedAnswers answers;
+    for (auto _ : state) {
+        if (!realised) {
+            state.SkipWithError("the main window was not painted");
+            break;
+        }
+        click(page, command == ShownCommand::OpenFolder ? zvkIds.OpenFolder : zvkIds.FindSubjects);
+        const bool painted = waitForRegisterPainted(page);
+        state.PauseTiming();
+        const bool found = listed(window);
+        click(page, zvkIds.ClearSubjects);
+        const bool cleared = waitForRegisterPainted(page) && page->GetSubjectList()->GetItemCount() == 0;
+        state.ResumeTiming();
+        if (!painted || !found || !cleared) {
+            state.SkipWithError("the shown window did not list the subjects");
+            break;
+        }
+    }
+    closeWindow(window);
+    state.counters["subjects"] = searchedCount;
+}
+
 } // namespace
 
 void RegisterSubjectStages()
@@ -250,6 +348,15 @@ void RegisterSubjectStages()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("SubjectsClear/1000", findAndClear, Timed::Clear)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("SubjectsShownWindow/Startup/1000", shownWindow, ShownCommand::Startup)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("SubjectsShownWindow/Find/1000", shownWindow, ShownCommand::Find)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("SubjectsShownWindow/OpenFolder/1000", shownWindow, ShownCommand::OpenFolder)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 }
