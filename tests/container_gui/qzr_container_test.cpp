@@ -168,7 +168,7 @@ TEST(QZRContainer, CodedStillsComeInFingerOrderAndTenShowAsTwoRowsOfFive)
         EXPECT_EQ(item->GetFilePath(), expected);
         EXPECT_TRUE(item->HasImage());
         // Items of the page's containers offer the sector editor.
-        EXPECT_EQ(item->GetStyle(), 0x1024 | zvkDW_SECTOR_EDITOR);
+        EXPECT_EQ(item->GetStyle(), zvkDW_NO_VIEW_SCHEME_PANEL | zvkDW_SECTOR_EDITOR);
         EXPECT_EQ(item->GetOwnerContainer(), &container);
     }
     EXPECT_EQ(container.GetCommonFolder(), dir.path().string() + "/");

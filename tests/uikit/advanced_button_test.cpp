@@ -162,7 +162,7 @@ TEST_F(AdvancedButton, FactoriesMakeTheHouseButtons)
     zvkAdvancedButton* fitted = zvkCreateAdvancedButton(panel, 5100, "OK", wxNullBitmap, zvkAdvancedButtonToggle,
                                                         wxPoint(10, 10), true);
     EXPECT_EQ(fitted->GetId(), 5100);
-    EXPECT_EQ(fitted->GetButtonStyle(), zvkAdvancedButtonToggle | 0x50u);
+    EXPECT_EQ(fitted->GetButtonStyle(), zvkAdvancedButtonToggle | zvkAdvancedButtonHoverMode);
     EXPECT_EQ(fitted->GetBorderWidth(), 3);
     EXPECT_EQ(fitted->GetBorderColour(), wxColour(210, 210, 210));
     EXPECT_EQ(fitted->hoverBorderColour, wxColour(255, 163, 0));

@@ -196,7 +196,8 @@ TEST(MenuBar, ButtonsLookFlatUntilHighlighted)
     bar->SetForegroundColour(*wxWHITE);
     for (int id : {1, 2}) {
         auto* button = static_cast<zvkAdvancedButton*>(bar->FindWindow(id));
-        EXPECT_EQ(button->GetButtonStyle(), 0x1D0u);
+        EXPECT_EQ(button->GetButtonStyle(),
+                  zvkAdvancedButtonHoverMode | zvkAdvancedButtonToggle | zvkAdvancedButtonNoFocus);
         EXPECT_EQ(button->GetBackgroundColour(), darker);
         EXPECT_EQ(button->GetLabelColour(), *wxWHITE);
         EXPECT_EQ(button->GetBorderWidth(), 1);
