@@ -250,17 +250,11 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     topRow->Add(listColumn, 3, wxEXPAND);
 
     // The tabs would otherwise claim the whole width and squeeze the group;
-    // they need at least what their widest tab needs, and the height of
-    // their tallest, so that in a small window the rows of every tab show
-    // while the tree and the list scroll.
+    // they need at least what their widest tab needs.
     int widestTab = 300;
-    int tallestTab = 0;
-    for (size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab) {
-        wxSizer* tabSizer = m_notebook->GetPage(tab)->GetSizer();
-        widestTab = std::max(widestTab, sideBySideWidth(tabSizer));
-        tallestTab = std::max(tallestTab, tabSizer->CalcMin().y);
-    }
-    m_notebook->SetMinSize(m_notebook->CalcSizeFromPage(wxSize(widestTab, tallestTab)));
+    for (size_t tab = 0; tab < m_notebook->GetPageCount(); ++tab)
+        widestTab = std::max(widestTab, sideBySideWidth(m_notebook->GetPage(tab)->GetSizer()));
+    m_notebook->SetMinSize(wxSize(widestTab, -1));
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     bottomRow->Add(m_notebook, 4, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     bottomRow->Add(programGroup, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
