@@ -35,6 +35,19 @@ unsigned zvkNumberParser::DigitValue(char c, int /*base*/)
     return static_cast<unsigned>(c - 'A' + 10);
 }
 
+bool zvkNumberParser::startReading(std::string_view text, std::size_t start, int base)
+{
+    m_stopPosition.reset();
+    m_flags = 0;
+    if (!isBase(base))
+        return false;
+    if (start >= text.size()) {
+        m_flags |= Empty;
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::int64_t> zvkNumberParser::scanDigits(std::string_view text, std::size_t first, int base,
                                                         std::int64_t limit, unsigned overflowFlag, bool acceptPartial,
                                                         bool keepProduct)
@@ -80,14 +93,8 @@ std::optional<std::int64_t> zvkNumberParser::scanDigits(std::string_view text, s
 bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value, std::size_t start, bool acceptPartial,
                                     int base)
 {
-    m_stopPosition.reset();
-    m_flags = 0;
-    if (!isBase(base))
+    if (!startReading(text, start, base))
         return false;
-    if (start >= text.size()) {
-        m_flags |= Empty;
-        return false;
-    }
     const auto number = scanDigits(text, start, base, std::numeric_limits<std::uint32_t>::max(), Overflow,
                                    acceptPartial, true);
     if (number && value != nullptr) {
@@ -100,14 +107,8 @@ bool zvkNumberParser::ParseUnsigned(std::string_view text, std::uint32_t* value,
 bool zvkNumberParser::ParseSigned(std::string_view text, std::int32_t* value, std::size_t start, bool acceptPartial,
                                   int base)
 {
-    m_stopPosition.reset();
-    m_flags = 0;
-    if (!isBase(base))
+    if (!startReading(text, start, base))
         return false;
-    if (start >= text.size()) {
-        m_flags |= Empty;
-        return false;
-    }
     const bool negative = text[start] == '-';
     const std::size_t first = negative || text[start] == '+' ? start + 1 : start;
     const auto number = negative

@@ -36,6 +36,8 @@ public:
     unsigned GetFlags() const { return m_flags; }
 
 private:
+    // Forgets the last reading; whether there is a number to read at start.
+    bool startReading(std::string_view text, std::size_t start, int base);
     // Reads the digits from first on towards limit: downwards when limit is
     // negative, so that the smallest value, which has no positive
     // counterpart, can be reached. Sets the stop position and the flags but

@@ -96,19 +96,12 @@ TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
     namespace fs = std::filesystem;
     const fs::path root = ROSTRIX_SOURCE_DIR;
     int checked = 0;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string relative = fs::relative(it->path(), root).generic_string();
-        if (it->is_directory()) {
-            // Build folders and the repository's own files hold no sources of ours.
-            if (relative.starts_with("build") || relative.starts_with("."))
-                it.disable_recursion_pending();
-            continue;
-        }
-        const std::string extension = it->path().extension().string();
+    forEachSourceTreeFile(root, [&checked](const fs::path& path, const std::string& relative) {
+        const std::string extension = path.extension().string();
         if (extension != ".cpp" && extension != ".h")
-            continue;
+            return;
         EXPECT_TRUE(layerOf(relative)) << relative << " lies in no layer";
-        std::ifstream in(it->path());
+        std::ifstream in(path);
         std::string line;
         while (std::getline(in, line)) {
             const std::optional<std::string> header = projectInclude(line);
@@ -118,7 +111,7 @@ TEST(IncludeLayering, NoSourceIncludesAgainstTheLayerOrder)
             }
         }
         ++checked;
-    }
+    });
     EXPECT_GT(checked, 100);
 }
 

@@ -5,7 +5,10 @@
 // (the sample subjects) depends on test code.
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct Layer {
@@ -62,4 +65,19 @@ inline bool mayUse(std::string_view user, std::string_view used)
     if (from->folder == "tests" || from->folder == to->folder)
         return true;
     return to->folder != "tests" && to->rank < from->rank;
+}
+
+// Calls visit with every file of the source tree and its path relative to
+// the root; build folders and the repository's own files hold nothing of ours.
+inline void forEachSourceTreeFile(const std::filesystem::path& root,
+                                  const std::function<void(const std::filesystem::path&, const std::string&)>& visit)
+{
+    namespace fs = std::filesystem;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string relative = fs::relative(it->path(), root).generic_string();
+        if (!it->is_directory())
+            visit(it->path(), relative);
+        else if (relative.starts_with("build") || relative.starts_with("."))
+            it.disable_recursion_pending();
+    }
 }

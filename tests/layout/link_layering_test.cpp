@@ -85,17 +85,11 @@ std::map<std::string, Library> librariesOf(const std::filesystem::path& root)
     namespace fs = std::filesystem;
     std::map<std::string, Library> libraries;
     std::vector<std::pair<std::string, std::vector<std::string>>> links;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string relative = fs::relative(it->path(), root).generic_string();
-        if (it->is_directory()) {
-            if (relative.starts_with("build") || relative.starts_with("."))
-                it.disable_recursion_pending();
-            continue;
-        }
-        if (it->path().filename() != "CMakeLists.txt")
-            continue;
+    forEachSourceTreeFile(root, [&](const fs::path& path, const std::string& relative) {
+        if (path.filename() != "CMakeLists.txt")
+            return;
         const std::string folder = fs::path(relative).parent_path().generic_string();
-        std::ifstream in(it->path());
+        std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         for (const Command& command : commandsOf(text.str())) {
@@ -115,7 +109,7 @@ std::map<std::string, Library> librariesOf(const std::filesystem::path& root)
                                    std::vector<std::string>(command.arguments.begin() + 1, command.arguments.end()));
             }
         }
-    }
+    });
     for (auto& [target, linked] : links) {
         const auto library = libraries.find(target);
         if (library != libraries.end())
