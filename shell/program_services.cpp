@@ -1,6 +1,7 @@
 #include "shell/program_services.h"
 
 #include "container/gui/qzr_file_dialog.h"
+#include "uikit/work_area.h"
 
 #include <wx/image.h>
 
@@ -15,4 +16,5 @@ void zvkInstallProgramServices()
 {
     wxInitAllImageHandlers();
     zvkInstallFileDialogProvider();
+    zvkInstallDisplayScaleQuery();
 }

@@ -8,5 +8,6 @@
 void zvkPrepareProgramEnvironment();
 
 // Once the toolkit runs, before the first window: every image-file handler
-// and the program's file dialog behind zvkRunFileDialog.
+// and the program's file dialog behind zvkRunFileDialog, and the display
+// scale by which the work area counts.
 void zvkInstallProgramServices();

@@ -15,10 +15,12 @@ int toolkitDisplayScale()
     return gdk_window_get_scale_factor(gdk_screen_get_root_window(gdk_display_get_default_screen(display)));
 }
 
-// Every program that sizes windows by the work area links this file.
-[[maybe_unused]] const bool scaleQueryInstalled = (setDisplayScaleQuery(toolkitDisplayScale), true);
-
 } // namespace
+
+void zvkInstallDisplayScaleQuery()
+{
+    setDisplayScaleQuery(toolkitDisplayScale);
+}
 
 wxSize zvkGetWorkAreaSize()
 {

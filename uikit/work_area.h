@@ -4,3 +4,7 @@
 
 wxSize zvkGetWorkAreaSize();
 wxRect zvkGetWorkAreaRect();
+
+// Lets the work area count in the toolkit's logical pixels on a scaled
+// display; the program does so at start-up.
+void zvkInstallDisplayScaleQuery();
