@@ -29,8 +29,8 @@ struct DrawCall {
 // and the bounds given.
 class RecordingCurve : public zvkCurve {
 public:
-    RecordingCurve(std::vector<DrawCall>& log, const std::string& name, int kind = 0)
-        : zvkCurve(name, wxPen(*wxBLACK, 1), kind), m_log(log)
+    RecordingCurve(std::vector<DrawCall>& log, const std::string& curveName, int curveKind = 0)
+        : zvkCurve(curveName, wxPen(*wxBLACK, 1), curveKind), m_log(log)
     {
     }
 

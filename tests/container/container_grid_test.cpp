@@ -353,8 +353,9 @@ TEST(ContainerGrid, EveryLayoutChangeKeepsEveryItemWithinReach)
         EXPECT_LE(bar.position + bar.page, std::max(bar.range, bar.page)) << test.name;
         EXPECT_TRUE(bar.shown || grid.GetFirstVisible() == 0) << test.name;
         EXPECT_TRUE(grid.IsItemVisible(test.items - 1) || bar.shown) << test.name;
-        if (highlighted >= 0)
+        if (highlighted >= 0) {
             EXPECT_TRUE(grid.IsItemVisible(highlighted)) << test.name << ": the highlighted item stays in view";
+        }
     }
 }
 

@@ -48,9 +48,9 @@ void InstalledProgramTest::startAndWait()
 {
     program = start();
     // The splash comes first; the main window is the large one.
-    const std::optional<Window> window = desktop->waitForWindow(program->pid(), "Rostrix", 500);
-    ASSERT_TRUE(window) << "no main window";
-    mainWindow = *window;
+    const std::optional<Window> found = desktop->waitForWindow(program->pid(), "Rostrix", 500);
+    ASSERT_TRUE(found) << "no main window";
+    mainWindow = *found;
     // The splash goes once the samples are listed.
     ASSERT_TRUE(WaitFor(
         [this] {

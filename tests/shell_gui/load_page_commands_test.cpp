@@ -346,8 +346,9 @@ TEST_F(LoadPageCommandsTest, TheFolderButtonMakesANewFolderInTheTreesFolderAndSe
         SCOPED_TRACE(i);
         EXPECT_EQ(script.requests[i].kind, expected[i].kind);
         EXPECT_EQ(script.requests[i].text, expected[i].text);
-        if (expected[i].kind == zvkTextEntryKind)
+        if (expected[i].kind == zvkTextEntryKind) {
             EXPECT_EQ(script.requests[i].caption, expected[i].caption);
+        }
     }
     const fs::path made = root / "Visits 2024";
     EXPECT_TRUE(fs::is_directory(made));

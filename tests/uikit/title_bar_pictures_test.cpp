@@ -26,8 +26,9 @@ TEST(TitleBarPictures, EveryFaceOfEveryButtonIsATwentyPixelPictureWithAlpha)
                 ASSERT_TRUE(image.HasAlpha());
                 const bool hover = suffix == "_ACTIVE";
                 EXPECT_EQ(image.GetAlpha(10, 1), hover ? wxIMAGE_ALPHA_OPAQUE : wxIMAGE_ALPHA_TRANSPARENT);
-                if (hover)
+                if (hover) {
                     EXPECT_EQ(wxColour(image.GetRed(10, 1), image.GetGreen(10, 1), image.GetBlue(10, 1)), set.accent);
+                }
                 EXPECT_EQ(image.GetAlpha(0, 0), wxIMAGE_ALPHA_TRANSPARENT);
                 EXPECT_TRUE(zvkLoadBitmap(name, wxBITMAP_TYPE_PNG).IsOk());
             }

@@ -41,8 +41,8 @@ const int actionMenuId = zvkIds.WizardMenuAction.GetId();
 // told.
 class DemoPage : public zvkWizardPage {
 public:
-    DemoPage(zvkWizard* wizard, const std::string& title, int flags, std::vector<std::string>& log)
-        : zvkWizardPage(wizard, wxID_ANY, title, flags), m_log(log)
+    DemoPage(zvkWizard* wizard, const std::string& title, int pageFlags, std::vector<std::string>& log)
+        : zvkWizardPage(wizard, wxID_ANY, title, pageFlags), m_log(log)
     {
         Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { commands.push_back(event.GetId()); });
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event.GetId()); });

@@ -75,8 +75,9 @@ TEST(MakeNewFolder, MakesOneFolderUnderAFreeSingleNameAndTellsWhyNot)
         SCOPED_TRACE(c.parent + " + " + c.name);
         EXPECT_EQ(zvkMakeNewFolder(c.parent, c.name), c.result);
         EXPECT_EQ(zvkIsSingleName(c.name), c.result != zvkNewFolderResult::IllegalName);
-        if (c.result == zvkNewFolderResult::Made)
+        if (c.result == zvkNewFolderResult::Made) {
             EXPECT_TRUE(fs::is_directory(fs::path(c.parent) / c.name));
+        }
     }
     EXPECT_TRUE(fs::is_regular_file(temp / "file"));
     EXPECT_FALSE(fs::exists(temp / "a"));
