@@ -6,13 +6,13 @@
 #include "shell/human_personal_data.h"
 #include "shell/list_client_data.h"
 #include "shell/list_column_widths.h"
-#include "shell/list_row_looks.h"
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_array.h"
 #include "shell/sample_folder.h"
 #include "shell/sibling_programs.h"
 #include "shell/subject_list_order.h"
+#include "shell/subject_list_view.h"
 #include "shell/subject_load_sink.h"
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
@@ -38,7 +38,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 wxBEGIN_EVENT_TABLE(zvkLoadPage, zvkQZRCaptureStorageWizardPage)
@@ -85,11 +84,6 @@ int sideBySideWidth(wxSizer* row)
         if (item->IsShown())
             width += item->GetMinSizeWithBorder().x;
     return width;
-}
-
-zvkYEBFileListClientData* rowData(const wxListCtrl* list, long row)
-{
-    return zvkListRowData<zvkYEBFileListClientData>(list, row);
 }
 
 } // namespace
@@ -185,8 +179,7 @@ zvkLoadPage::zvkLoadPage(zvkWizard* parent, wxWindowID id, const std::string& ti
     buttonColumn->Add(textButton(zvkIds.FindSubjects.GetId(), "BtnFind"), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     buttonColumn->AddSpacer(40);
 
-    m_subjectList = new wxListView(this, zvkIds.SubjectList.GetId(), wxDefaultPosition, wxDefaultSize,
-                                   wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator, "listCtrl");
+    m_subjectList = new zvkSubjectListView(this, zvkIds.SubjectList.GetId());
     m_subjectList->AppendColumn("", wxLIST_FORMAT_LEFT);
     m_subjectList->AppendColumn(zvkToWxString(loadPageText("LblFileName")), wxLIST_FORMAT_LEFT);
     m_subjectList->AppendColumn(zvkToWxString(loadPageText("LblName")), wxLIST_FORMAT_LEFT);
@@ -269,7 +262,6 @@ zvkLoadPage::~zvkLoadPage()
 {
     m_settings.SetInt("qzr_program_selection", m_programChoice->GetSelection());
     m_settings.Save();
-    DeleteSubjectRows();
     m_capturesTab->DeleteCaptureRows();
     m_subjectList->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
     delete m_sortImages;
@@ -402,7 +394,7 @@ std::unordered_set<std::string> zvkLoadPage::ListedPaths() const
 {
     std::unordered_set<std::string> paths;
     for (long row = 0; row < m_subjectList->GetItemCount(); ++row)
-        if (const zvkYEBFileListClientData* data = rowData(m_subjectList, row))
+        if (const zvkYEBFileListClientData* data = m_subjectList->GetRow(row))
             paths.insert(data->filePath);
     return paths;
 }
@@ -418,21 +410,7 @@ void zvkLoadPage::AppendSubject(const std::shared_ptr<zvkQZRCaptureStorage>& sto
     captureCount += '/';
     captureCount += std::to_string(storage->GetCaptureCount());
 
-    // The first column, no image and the row data in one change of the list.
-    wxListItem item;
-    item.SetId(m_subjectList->GetItemCount());
-    item.SetText(zvkToWxString(zvkRowNumberText(item.GetId())));
-    item.SetImage(-1);
-    // The row comes with its tint: every change of a row costs the list a
-    // measuring of text, and renumbering a sorted batch then changes nothing.
-    item.SetBackgroundColour(zvkStripedRowColour(item.GetId(), GetBackgroundColour()));
-    item.SetData(new zvkYEBFileListClientData(path, name, category, captureCount));
-    const long row = m_subjectList->InsertItem(item);
-    m_subjectList->SetItem(row, 1, zvkToWxString(path));
-    m_subjectList->SetItem(row, 2, zvkToWxString(name));
-    m_subjectList->SetItem(row, 3, zvkToWxString(captureCount));
-    m_subjectList->SetItem(row, 4, zvkToWxString(category));
-
+    m_subjectList->AppendRow(zvkYEBFileListClientData(path, name, category, std::move(captureCount)));
     m_personalDataTab->AddCategory(category);
 }
 
@@ -448,47 +426,20 @@ void zvkLoadPage::SortSubjectList()
     // The header does not repaint itself for new pictures.
     m_subjectList->Refresh();
 
-    // Equal texts keep their order, which the toolkit's sort does not promise.
-    struct Order {
-        int sortValue;
-        std::unordered_map<wxIntPtr, long> position;
-    } order{sortValue, {}};
     const long selected = m_subjectList->GetFirstSelected();
-    const wxIntPtr selectedData = selected >= 0 ? static_cast<wxIntPtr>(m_subjectList->GetItemData(selected)) : 0;
-    for (long row = 0; row < m_subjectList->GetItemCount(); ++row)
-        order.position[static_cast<wxIntPtr>(m_subjectList->GetItemData(row))] = row;
-    m_subjectList->SortItems(
-        [](wxIntPtr a, wxIntPtr b, wxIntPtr context) {
-            const auto& sorting = *reinterpret_cast<const Order*>(context);
-            const auto* rowA = reinterpret_cast<const zvkYEBFileListClientData*>(a);
-            const auto* rowB = reinterpret_cast<const zvkYEBFileListClientData*>(b);
-            const int result = rowA && rowB ? zvkCompareSubjectRows(*rowA, *rowB, sorting.sortValue) : 0;
-            if (result != 0)
-                return result;
-            const long positionA = sorting.position.at(a);
-            const long positionB = sorting.position.at(b);
-            return (positionA > positionB) - (positionA < positionB);
-        },
-        reinterpret_cast<wxIntPtr>(&order));
+    const zvkYEBFileListClientData* selectedRow = m_subjectList->GetRow(selected);
+    const std::string selectedPath = selectedRow ? selectedRow->filePath : std::string();
+    m_subjectList->SortRows(sortValue);
 
     // The selection stays with its subject, which stays shown.
-    if (selectedData != 0) {
-        const long row = m_subjectList->FindItem(-1, static_cast<wxUIntPtr>(selectedData));
-        if (row >= 0 && !m_subjectList->IsSelected(row)) {
+    if (!selectedPath.empty()) {
+        const long row = m_subjectList->FindRow(selectedPath);
+        if (row >= 0 && row != selected) {
             m_quietSelection = true;
             m_subjectList->Select(row);
+            m_subjectList->Focus(row);
             m_quietSelection = false;
         }
-    }
-    RenumberSubjectList();
-}
-
-void zvkLoadPage::RenumberSubjectList()
-{
-    for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
-        zvkSetRowText(m_subjectList, row, zvkRowNumberText(row));
-        zvkSetRowImage(m_subjectList, row, -1);
-        zvkSetRowBackground(m_subjectList, row, zvkStripedRowColour(row, GetBackgroundColour()));
     }
 }
 
@@ -524,7 +475,7 @@ void zvkLoadPage::OnSubjectSelected(wxListEvent& event)
 
 void zvkLoadPage::subjectRowSelected(long row)
 {
-    const zvkYEBFileListClientData* data = rowData(m_subjectList, row);
+    const zvkYEBFileListClientData* data = m_subjectList->GetRow(row);
     if (!data)
         return;
     if (m_rememberedRow == -1)
@@ -572,19 +523,12 @@ void zvkLoadPage::HandleColumnClick(int column)
     SortSubjectList();
 }
 
-void zvkLoadPage::DeleteSubjectRows()
-{
-    for (long row = 0; row < m_subjectList->GetItemCount(); ++row)
-        delete rowData(m_subjectList, row);
-    m_subjectList->DeleteAllItems();
-}
-
 void zvkLoadPage::RemoveSelectedSubject(bool ask)
 {
     const long row = m_subjectList->GetFirstSelected();
     if (row < 0)
         return;
-    const zvkYEBFileListClientData* data = rowData(m_subjectList, row);
+    const zvkYEBFileListClientData* data = m_subjectList->GetRow(row);
     if (!data)
         return;
     if (ask) {
@@ -597,14 +541,11 @@ void zvkLoadPage::RemoveSelectedSubject(bool ask)
     zvkQZRCaptureStorageArray* array = GetStorageArray();
     if (!array || !array->Remove(data->filePath))
         return;
-    delete data;
-    m_subjectList->DeleteItem(row);
+    m_subjectList->RemoveRow(row);
     ClearSubjectDetails();
     const long count = m_subjectList->GetItemCount();
-    if (count > 0) {
+    if (count > 0)
         SelectSubjectRow(std::min(row, count - 1));
-        RenumberSubjectList();
-    }
 }
 
 void zvkLoadPage::OnRemove(wxCommandEvent&)
@@ -619,7 +560,7 @@ void zvkLoadPage::OnClear(wxCommandEvent&)
     if (zvkMessageBoxYesNo(wxGetTopLevelParent(this), zvkTranslate("tr_SubjectPanel", "MsgClearLoadedData"),
                            zvkICON_QUESTION | zvkDEFAULT_YES) != zvkID_YES)
         return;
-    DeleteSubjectRows();
+    m_subjectList->RemoveAllRows();
     m_rememberedRow = -1;
     if (zvkQZRCaptureStorageArray* array = GetStorageArray())
         array->Clear();

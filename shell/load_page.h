@@ -6,6 +6,7 @@
 // tell the other pages.
 #include "foundation/reg_file.h"
 #include "shell/qzr_capture_storage_wizard_page.h"
+#include "shell/subject_list_view.h"
 
 #include <wx/event.h>
 #include <wx/listbase.h>
@@ -22,7 +23,6 @@ class NotebookPage2;
 class wxGenericDirCtrl;
 class wxTreeEvent;
 class wxImageList;
-class wxListView;
 class wxNotebook;
 class zvkAdvancedButton;
 class zvkChoiceCtrl;
@@ -54,10 +54,8 @@ public:
     using SubjectFilter = std::function<bool(const std::shared_ptr<zvkQZRCaptureStorage>&)>;
     std::size_t LoadSubjectFiles(const std::vector<std::string>& paths, zvkSubjectLoadSink& sink,
                                  const SubjectFilter& accept = {});
-    // Sorts the rows by the stored sort value and numbers them again.
+    // Sorts the rows by the stored sort value.
     void SortSubjectList();
-    // Numbers the rows and tints every second one.
-    void RenumberSubjectList();
     void UpdateLoadedFilesNumber();
     // With ask, only after the user agreed.
     void RemoveSelectedSubject(bool ask);
@@ -69,7 +67,7 @@ public:
     void ShowPhoto(const std::string& path);
 
     // The controls, for the main window and tests.
-    wxListView* GetSubjectList() const { return m_subjectList; }
+    zvkSubjectListView* GetSubjectList() const { return m_subjectList; }
     NotebookPage1* GetPersonalDataTab() const { return m_personalDataTab; }
     NotebookPage2* GetCapturesTab() const { return m_capturesTab; }
     wxNotebook* GetNotebook() const { return m_notebook; }
@@ -102,7 +100,6 @@ private:
     void ShowCaptureResults();
     // Selects the capture row and fills the processed-data list, once.
     void SelectCaptureRow(long row);
-    void DeleteSubjectRows();
     // The file paths of the rows.
     std::unordered_set<std::string> ListedPaths() const;
     // Adds the loaded storage to the array and appends its row, with its
@@ -160,7 +157,7 @@ private:
 
     zvkRegFile m_settings;
     wxGenericDirCtrl* m_folderTree = nullptr;
-    wxListView* m_subjectList = nullptr;
+    zvkSubjectListView* m_subjectList = nullptr;
     int m_rememberedRow = -1;
     zvkStaticText* m_statusLine = nullptr;
     wxNotebook* m_notebook = nullptr;

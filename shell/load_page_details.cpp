@@ -163,7 +163,7 @@ void zvkLoadPage::ShowCaptureResults()
     zvkQZRCaptureStorageArray* array = GetStorageArray();
     if (subjectRow < 0 || captureRow < 0 || !array)
         return;
-    const auto* subject = zvkListRowData<const zvkYEBFileListClientData>(m_subjectList, subjectRow);
+    const zvkYEBFileListClientData* subject = m_subjectList->GetRow(subjectRow);
     const auto* capture = zvkListRowData<const zvkCaptureStorageClientData>(m_capturesTab->captureList, captureRow);
     if (!subject || !capture)
         return;

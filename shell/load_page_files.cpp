@@ -80,9 +80,9 @@ void zvkLoadPage::LoadChosenFiles(const std::vector<std::string>& paths, std::si
 
     if (added > 0) {
         // The batch appends its rows: the last row is the last subject added.
-        const wxUIntPtr lastAdded = m_subjectList->GetItemData(m_subjectList->GetItemCount() - 1);
+        const std::string lastAdded = m_subjectList->GetRow(m_subjectList->GetItemCount() - 1)->filePath;
         SortSubjectList();
-        SelectSubjectRow(m_subjectList->FindItem(-1, lastAdded));
+        SelectSubjectRow(m_subjectList->FindRow(lastAdded));
     }
 
     std::string message = zvkSampleFailuresMessage(loading.GetFailures());

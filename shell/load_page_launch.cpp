@@ -5,7 +5,6 @@
 #include "foundation/translated_string.h"
 #include "shell/capture_images_dialog.h"
 #include "shell/capture_request_events.h"
-#include "shell/list_client_data.h"
 #include "shell/load_page.h"
 #include "shell/load_page_tabs.h"
 #include "shell/qzr_capture_storage.h"
@@ -43,7 +42,7 @@ void zvkLoadPage::SetUpLaunchCommands()
 std::string zvkLoadPage::SelectedSubjectPath() const
 {
     const long row = m_subjectList->GetFirstSelected();
-    const auto* data = row < 0 ? nullptr : zvkListRowData<const zvkYEBFileListClientData>(m_subjectList, row);
+    const zvkYEBFileListClientData* data = m_subjectList->GetRow(row);
     return data ? data->filePath : std::string();
 }
 

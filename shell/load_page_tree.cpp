@@ -2,7 +2,6 @@
 // and folders in place, which asks first and keeps the subject list in step,
 // and selecting what it holds with its listings read afresh.
 #include "foundation/translated_string.h"
-#include "shell/list_client_data.h"
 #include "shell/load_page.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_capture_storage_array.h"
@@ -246,7 +245,7 @@ void zvkLoadPage::FollowRenamedFile(const std::string& from, const std::string& 
     zvkQZRCaptureStorageArray* array = GetStorageArray();
     bool followed = false;
     for (long row = 0; row < m_subjectList->GetItemCount(); ++row) {
-        auto* data = zvkListRowData<zvkYEBFileListClientData>(m_subjectList, row);
+        const zvkYEBFileListClientData* data = m_subjectList->GetRow(row);
         if (!data || data->filePath != from)
             continue;
         // The array knows its subjects by path: the subject goes out under
@@ -259,8 +258,7 @@ void zvkLoadPage::FollowRenamedFile(const std::string& from, const std::string& 
                 array->Select(current == from ? to : current);
             }
         }
-        data->filePath = to;
-        m_subjectList->SetItem(row, 1, zvkToWxString(to));
+        m_subjectList->SetRowPath(row, to);
         followed = true;
     }
     if (followed)

@@ -3,7 +3,6 @@
 // in a private folder and every modal request answered by a script.
 #include "foundation/modal_hook.h"
 #include "foundation/program_environment.h"
-#include "shell/list_client_data.h"
 #include "shell/load_page.h"
 #include "shell/qzr_capture_storage_array.h"
 #include "tests/shell/subject_files.h"
@@ -134,10 +133,8 @@ protected:
 
     std::string selectedPath() const
     {
-        const long row = list().GetFirstSelected();
-        if (row < 0)
-            return {};
-        return reinterpret_cast<zvkYEBFileListClientData*>(list().GetItemData(row))->filePath;
+        const zvkYEBFileListClientData* row = page->GetSubjectList()->GetRow(list().GetFirstSelected());
+        return row ? row->filePath : std::string();
     }
 
     PrivateFolders folders;

@@ -187,6 +187,29 @@ TEST_F(LoadPageTest, HeaderClicksTurnTheSortedColumnAndMoveToAnotherInTheSameDir
     }
 }
 
+TEST_F(LoadPageTest, TheSelectionFollowsItsSubjectThroughASortAndTintsStayWithThePlaces)
+{
+    const std::string c = load("c.yeb", {"Carl", 0, "", "", {}});
+    const std::string b = load("b.yeb", {"Boris", 0, "", "", {}});
+    const std::string a = load("a.yeb", {"Anna", 0, "", "", {}});
+    page->SelectSubjectRow(0);
+    page->SortSubjectList();
+    ASSERT_EQ(column(1), (std::vector<std::string>{a, b, c}));
+    EXPECT_EQ(selectedPath(), c);
+    EXPECT_EQ(list().GetSelectedItemCount(), 1);
+    EXPECT_EQ(array.GetCurrentKey(), c);
+
+    const wxColour tint = list().GetItemBackgroundColour(1);
+    EXPECT_NE(tint, *wxWHITE);
+    page->SelectSubjectRow(0);
+    page->RemoveSelectedSubject(false);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"1.", "2."}));
+    EXPECT_EQ(column(2), (std::vector<std::string>{"Boris", "Carl"}));
+    EXPECT_EQ(list().GetItemBackgroundColour(0), *wxWHITE);
+    EXPECT_EQ(list().GetItemBackgroundColour(1), tint);
+    EXPECT_EQ(selectedPath(), b);
+}
+
 TEST_F(LoadPageTest, TheSortValueOutlivesThePage)
 {
     page->HandleColumnClick(2);
