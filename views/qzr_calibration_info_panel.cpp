@@ -16,6 +16,7 @@
 #include "views/calibration_info_rows.h"
 #include "views/calibration_panel_layout.h"
 #include "views/list_column_autosize.h"
+#include "views/list_scroll_bars.h"
 #include "views/qzr_image_dialog.h"
 
 #include <wx/listctrl.h>
@@ -39,8 +40,11 @@ std::string text(const char* key)
 
 wxListView* makeTable(wxWindow* parent, wxWindowID id)
 {
-    return new wxListView(parent, id, wxDefaultPosition, initialSize, wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator,
-                          "listCtrl");
+    auto* table = new wxListView(parent, id, wxDefaultPosition, initialSize, wxLC_REPORT | wxLC_SINGLE_SEL,
+                                 wxDefaultValidator, "listCtrl");
+    // The columns keep the width of their texts; a narrow panel scrolls them.
+    zvkKeepListScrollBarsShown(*table);
+    return table;
 }
 
 void addColumn(wxListView& table, const char* key, wxListColumnFormat format)

@@ -17,6 +17,5 @@ void zvkGalleryItemArea::RemoveChild(wxWindowBase* child)
 
 void zvkGalleryItemArea::SetFocus()
 {
-    m_container.UpdateCanFocusChildren();
-    zvkMouseForwardingPanel::SetFocus();
+    SetFocusIgnoringChildren();
 }

@@ -10,6 +10,7 @@
 #include "foundation/reg_file.h"
 #include "imaging/qzr_attributes.h"
 #include "tests/container_gui/item_area_focus.h"
+#include "tests/container_gui/menu_keys.h"
 #include "tests/container_gui/wheel_turn.h"
 #include "tests/imaging/bmp_test_writer.h"
 #include "tests/media/avi_test_writer.h"
@@ -23,6 +24,7 @@
 #include "tools/synthetic_stills/still_generator.h"
 #include "uikit/message_dialog.h"
 #include "uikit/scroll_bar.h"
+#include "uikit/static_text.h"
 #include "uikit/window_ids.h"
 #include "views/data_window_events.h"
 #include "views/popup_menu.h"
@@ -31,8 +33,10 @@
 #include "views/qzr_image_panel_events.h"
 #include "views/qzr_video_window.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -43,6 +47,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <string>
@@ -519,6 +524,85 @@ TEST(QZRContainer, ClickedPicturesLeaveTheKeysToTheGalleryAndTheWheelScrollsIt)
     EXPECT_EQ(container.GetScrollBar()->GetThumbPosition(), 1);
     TurnWheel(1);
     EXPECT_TRUE(WaitFor([&container] { return container.GetGrid().GetFirstVisible() == 0; }));
+}
+
+// A click on a picture, or an item's menu, whether it ran a command or was
+// closed, gives the gallery the keyboard: real keys zoom and scroll it.
+TEST(QZRContainer, PicturesAndItemMenusLeaveTheKeysToTheGallery)
+{
+    TempDir dir;
+    const std::vector<std::string> paths = writeStills(dir, fingerNames);
+    ModalRecorder modal;
+    Gallery gallery;
+    zvkQZRContainer& container = *gallery.container;
+    // A button beside the gallery holds the keyboard, as a dialog's button can.
+    auto* button = new wxButton(gallery.frame.get(), wxID_ANY, "Close");
+    gallery.frame->GetSizer()->Add(button);
+    gallery.frame->Layout();
+    // The windows that show a gallery hand it their keys.
+    gallery.frame->Bind(wxEVT_CHAR_HOOK, [&container](wxKeyEvent& event) {
+        if (!container.HandleKey(event))
+            event.Skip();
+    });
+    ASSERT_TRUE(container.SetFiles(paths));
+    Settle();
+    wxUIActionSimulator simulator;
+    const auto cells = [&container] { return container.GetGrid().GetColumns() * container.GetGrid().GetRows(); };
+    const auto firstVisible = [&container] { return container.GetGrid().GetFirstVisible(); };
+    const auto press = [&simulator](int key, const std::function<bool()>& done) {
+        simulator.Char(key);
+        return WaitFor(done, 5000);
+    };
+    const auto openItemMenu = [&](const std::vector<unsigned long>& answer) {
+        const zvkStaticText* caption = container.GetItem(2)->GetTitleLabel();
+        MovePointer(simulator, caption->GetScreenPosition() + wxPoint(10, caption->GetSize().y / 2));
+        MenuKeys menuKeys([&container] { return container.IsPopupOpen(); }, answer);
+        simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(WaitFor([&] { return menuKeys.Pressed() && !container.IsPopupOpen(); }));
+    };
+
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+        bool copies;
+    };
+    const Way ways[] = {
+        {"a click on a picture, away from its centre",
+         [&] {
+             MovePointer(simulator, container.GetItem(2)->GetImagePanel()->GetScreenPosition() + wxPoint(3, 3));
+             PressLeft(simulator);
+             ReleaseLeft(simulator);
+         },
+         false},
+        {"Copy to clipboard from an item's menu",
+         [&] {
+             openItemMenu({XK_Down, XK_Return});
+         },
+         true},
+        {"an item's menu closed", [&] { openItemMenu({XK_Escape}); }, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->Clear();
+            wxTheClipboard->Close();
+        }
+        button->SetFocus();
+        ASSERT_TRUE(WaitFor([button] { return wxWindow::FindFocus() == button; }));
+        way.act();
+        if (way.copies) {
+            ASSERT_TRUE(wxTheClipboard->Open());
+            EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+            wxTheClipboard->Close();
+        }
+
+        ASSERT_TRUE(press(WXK_NUMPAD_DIVIDE, [&] { return cells() == 1; }));
+        const int first = firstVisible();
+        EXPECT_TRUE(press(WXK_DOWN, [&] { return firstVisible() == first + 1; }));
+        EXPECT_TRUE(press(WXK_PAGEDOWN, [&] { return firstVisible() == first + 2; }));
+        EXPECT_TRUE(press(WXK_HOME, [&] { return firstVisible() == 0; }));
+        EXPECT_TRUE(press(WXK_NUMPAD_MULTIPLY, [&] { return cells() == 10; }));
+    }
 }
 
 TEST(QZRContainer, KeysMoveTheHighlightUnlessAPopupIsOpen)

@@ -298,6 +298,37 @@ TEST(CalibrationInfoPanel, ControlsOneUnderTheOther)
     }
 }
 
+// In a panel narrower than the image table's columns the columns keep the
+// width of their texts and the table shows a scroll bar along its bottom,
+// where its last rows leave the table empty otherwise, without the pointer
+// over it.
+TEST(CalibrationInfoPanel, ANarrowPanelShowsTheImageTablesScrollBar)
+{
+    PanelFixture fixture(wxSize(420, 560));
+    fixture.panel->SetCalibration(series());
+    wxListView* images = fixture.panel->GetImageTable();
+    ASSERT_TRUE(WaitFor([&] { return images->GetSize().x == 420; }));
+    int columnsWidth = 0;
+    for (int column = 0; column < images->GetColumnCount(); ++column)
+        columnsWidth += images->GetColumnWidth(column);
+    ASSERT_GT(columnsWidth, images->GetClientSize().x);
+    EXPECT_GT(images->GetColumnWidth(2), zvkGetTextWidth("4.00 % (tolerance 4.00 %)", images->GetFont()));
+    Settle();
+
+    const wxImage screen = GrabOnScreen(fixture.frame.get());
+    ASSERT_TRUE(screen.IsOk());
+    const wxPoint table = images->GetScreenPosition() - fixture.frame->GetScreenPosition();
+    const int bottomRow = table.y + images->GetSize().y - 6;
+    const wxColour background = images->GetBackgroundColour();
+    int marked = 0;
+    for (int x = table.x + 2; x < table.x + images->GetSize().x - 2; ++x) {
+        const wxColour pixel(screen.GetRed(x, bottomRow), screen.GetGreen(x, bottomRow), screen.GetBlue(x, bottomRow));
+        marked += pixel != background ? 1 : 0;
+    }
+    EXPECT_GT(marked, 20) << "no scroll bar along the table's bottom";
+    SaveScreenshot(screen, "calibration_panel_narrow");
+}
+
 // A picture to look at: the red rows, the columns wide enough for their
 // texts, the plot under the tables.
 TEST(CalibrationInfoPanel, Screenshots)
