@@ -8,6 +8,7 @@
 #include "uikit/fonts.h"
 #include "uikit/pictures.h"
 #include "uikit/window_housekeeping.h"
+#include "uikit/work_area.h"
 #include "uikit/wx_rect.h"
 #include "uikit/wx_string.h"
 
@@ -85,6 +86,8 @@ void zvkPreviewControlBar::CreateButtons()
         m_zoomControl->Show();
     }
     SetSizer(sizer);
+    // As high as the buttons with the text's size need.
+    SetMinSize(wxSize(-1, sizer->GetMinSize().y));
     Layout();
 }
 
@@ -137,20 +140,15 @@ zvkPreviewFrame::~zvkPreviewFrame()
 
 void zvkPreviewFrame::Initialize()
 {
-    const bool maximized = m_settings.GetBool("is_maximized", settingsDir);
-    const zvkRect rect = m_settings.GetRectangle("win_size_pos", settingsDir);
-    if (maximized) {
-        zvkPoint area;
-        area.SetToWorkAreaSize();
-        SetSize(0, 0, area.x, area.y);
-    } else {
-        SetSize(rect.size.x, rect.size.y);
-        Move(rect.position.x, rect.position.y);
-    }
+    const wxRect placed = m_settings.GetBool("is_maximized", settingsDir)
+        ? zvkGetWorkAreaRect()
+        : zvkToWxRect(m_settings.GetRectangle("win_size_pos", settingsDir));
+    SetSize(placed);
     wxPreviewFrame::Initialize();
-    // The toolkit sizes the frame again on its first initialisation.
-    if (!maximized)
-        SetSize(zvkToWxRect(rect));
+    // The toolkit sizes the frame again on its first initialisation, to
+    // the canvas's first size; the pages scroll in whatever room it has.
+    m_previewCanvas->SetMinSize(wxDefaultSize);
+    SetSize(placed);
     if (GetStatusBar())
         GetStatusBar()->Show();
     Layout();

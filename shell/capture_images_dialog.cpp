@@ -13,6 +13,7 @@
 #include "uikit/message_boxes.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
+#include "uikit/work_area.h"
 #include "uikit/wx_string.h"
 #include "views/qzr_video_window_controller.h"
 #include "views/viewer_dialog_style.h"
@@ -72,6 +73,9 @@ zvkCaptureImagesDialog::zvkCaptureImagesDialog(wxWindow* parent, const zvkQZRCap
     if (parent)
         size.DecTo(wxGetTopLevelParent(parent)->GetSize());
     size.IncTo(wxSize(640, 480));
+    // Wide enough for the settings row with the text's size and language.
+    size.IncTo(GetBestSize());
+    size.DecTo(zvkGetWorkAreaSize());
     SetSize(size);
     SetMinSize(wxSize(400, 300));
     CentreOnParent();

@@ -37,6 +37,7 @@
 #include <wx/wupdlock.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -283,13 +284,18 @@ zvkAdvancedButton* zvkLoadPage::CreateImageButton(wxWindowID id, const std::stri
 
 void zvkLoadPage::BuildInformationTab(wxWindow* tab)
 {
+    // Six rows share the height of the other tabs: the tab asks for them
+    // with gaps, as the others ask for theirs, but in the smallest window
+    // they close up and stand one under the other without gaps.
     wxStaticBoxSizer* group = zvkCreateGroupSizer(tab, loadPageText("LblAdditionalInfo"), wxVERTICAL);
     group->AddStretchSpacer();
-    for (const char* key : {"LblAddress", "LblTelHome", "LblTelMobile", "LblTelWork", "LblEmail", "LblProfession"}) {
+    constexpr const char* rowLabels[] = {"LblAddress", "LblTelHome", "LblTelMobile",
+                                         "LblTelWork", "LblEmail",   "LblProfession"};
+    for (const char* key : rowLabels) {
         auto* field = new zvkTextCtrl(tab, wxID_ANY, zvkTextCtrl::ReadOnly);
         field->SetLabel(loadPageText(key), 100, wxRIGHT);
         zvkSayWrittenByCaptureProgram(field);
-        group->Add(field->GetSizer(), 0, wxEXPAND | wxALL, 5);
+        group->Add(field->GetSizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
         group->AddStretchSpacer();
         m_informationFields.push_back(field);
     }
@@ -306,6 +312,9 @@ void zvkLoadPage::BuildInformationTab(wxWindow* tab)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(group, 1, wxEXPAND | wxALL, 5);
     row->Add(diseases, 1, wxEXPAND);
+    // The room the tab asks for, gaps included; the rows do without them.
+    const int rowGap = 10;
+    row->Add(0, row->CalcMin().y + rowGap * static_cast<int>(std::size(rowLabels)));
     tab->SetSizer(row);
 }
 

@@ -2,6 +2,7 @@
 
 #include "uikit/colour_functions.h"
 #include "uikit/disabled_bitmap.h"
+#include "uikit/paint_buffer.h"
 #include "uikit/window_housekeeping.h"
 
 #include <wx/dcbuffer.h>
@@ -260,14 +261,17 @@ void zvkAdvancedButton::OnPaint(wxPaintEvent&)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
-    wxBitmap buffer(size.x, size.y);
+    wxBitmap buffer = zvkCreatePaintBuffer(*this, size);
     wxMemoryDC memory(buffer);
     // A new bitmap holds no defined pixels, and antialiased edges let them
     // through.
     memory.SetBackground(wxBrush(GetFaceColour()));
     memory.Clear();
     DrawItem(memory, wxRect(size), m_state.IsPressed(), HasFocus(), !IsEnabled());
-    dc.Blit(0, 0, size.x, size.y, &memory, 0, 0);
+    // Drawing may have put another bitmap in the buffer's place.
+    const wxBitmap drawn = memory.GetSelectedBitmap();
+    memory.SelectObject(wxNullBitmap);
+    dc.DrawBitmap(drawn, 0, 0);
 }
 
 void zvkAdvancedButton::OnEraseBackground(wxEraseEvent&)

@@ -68,13 +68,17 @@ void zvkAdvancedButton::ApplyDisabledOverlay(wxMemoryDC& buffer, const wxRect& i
     const wxBitmap drawn = buffer.GetSelectedBitmap();
     buffer.SelectObject(wxNullBitmap);
     wxImage image = drawn.ConvertToImage();
-    const wxRect area = inner.Intersect(wxRect(image.GetSize()));
+    // The buffer may hold more pixels than the button's logical size.
+    const double scale = drawn.GetScaleFactor();
+    const wxRect scaled(wxPoint(static_cast<int>(inner.x * scale), static_cast<int>(inner.y * scale)),
+                        wxSize(static_cast<int>(inner.width * scale), static_cast<int>(inner.height * scale)));
+    const wxRect area = scaled.Intersect(wxRect(image.GetSize()));
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x)
             image.SetRGB(x, y, image.GetRed(x, y) | pattern.Red(), image.GetGreen(x, y) | pattern.Green(),
                          image.GetBlue(x, y) | pattern.Blue());
     }
-    wxBitmap overlaid(image);
+    wxBitmap overlaid(image, wxBITMAP_SCREEN_DEPTH, scale);
     buffer.SelectObject(overlaid);
 }
 

@@ -2,6 +2,7 @@
 
 #include "uikit/disabled_bitmap.h"
 #include "uikit/fonts.h"
+#include "uikit/paint_buffer.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/wx_string.h"
 
@@ -254,7 +255,7 @@ void zvkButton::Render(wxDC& dc)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
-    wxBitmap buffer(size.x, size.y);
+    wxBitmap buffer = zvkCreatePaintBuffer(*this, size);
     wxMemoryDC memory(buffer);
     const wxColour background = GetBackgroundColour();
     // A new bitmap holds no defined pixels, and antialiased edges let them
@@ -278,7 +279,8 @@ void zvkButton::Render(wxDC& dc)
         drawFace(memory, m_normalFace, 0);
     }
     drawLabel(memory, down ? 1 : 0);
-    dc.Blit(0, 0, size.x, size.y, &memory, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    dc.DrawBitmap(buffer, 0, 0);
 }
 
 void zvkButton::OnPaint(wxPaintEvent&)

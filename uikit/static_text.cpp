@@ -1,6 +1,7 @@
 #include "uikit/static_text.h"
 
 #include "uikit/fonts.h"
+#include "uikit/paint_buffer.h"
 #include "uikit/window_housekeeping.h"
 
 #include <wx/dcclient.h>
@@ -150,17 +151,12 @@ void zvkStaticText::Render(wxDC& dc)
         return;
     if (!isRenderedCurrent(size))
         renderBuffer(size);
-    if (!m_transparent) {
-        wxMemoryDC memory(m_rendered);
-        dc.Blit(0, 0, size.x, size.y, &memory, 0, 0, wxCOPY, true);
-        return;
-    }
-    dc.DrawBitmap(m_rendered, 0, 0, true);
+    dc.DrawBitmap(m_rendered, 0, 0, m_transparent);
 }
 
 bool zvkStaticText::isRenderedCurrent(const wxSize& size) const
 {
-    return m_renderedBox && m_rendered.IsOk() && m_rendered.GetSize() == size &&
+    return m_renderedBox && m_rendered.IsOk() && m_rendered.GetLogicalSize() == size &&
         m_renderedTransparent == m_transparent && m_renderedBackground == GetBackgroundColour() &&
         !m_textBox.HasSavedStates() && m_renderedBox->DrawsLike(m_textBox);
 }
@@ -168,7 +164,7 @@ bool zvkStaticText::isRenderedCurrent(const wxSize& size) const
 void zvkStaticText::renderBuffer(const wxSize& size)
 {
     const bool startedClean = !m_textBox.HasSavedStates();
-    wxBitmap buffer(size.x, size.y);
+    wxBitmap buffer = zvkCreatePaintBuffer(*this, size);
     wxMemoryDC memory(buffer);
     const wxColour background = GetBackgroundColour();
     // Every pixel, edges included: an outlined rectangle leaves the edges

@@ -15,6 +15,7 @@
 #include "uikit/pictures.h"
 #include "uikit/static_bitmap.h"
 #include "uikit/static_text.h"
+#include "uikit/text_scale.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
 #include "uikit/wizard_page.h"
@@ -40,9 +41,13 @@ wxBitmap picture(const std::string& name)
 } // namespace
 
 zvkWizard::zvkWizard(wxWindow* parent, const std::string& registryName, int registryScope, bool isDialog,
-                     const wxSize& size, int mode, long style)
+                     const wxSize& standardSize, int mode, long style)
     : m_isDialog(isDialog)
 {
+    // The size holds the controls at the standard text size; larger text
+    // needs more room, as far as the screen has it.
+    wxSize size = zvkScaleForText(standardSize);
+    size.DecTo(zvkGetWorkAreaSize());
     if (!isDialog)
         style |= wxDIALOG_NO_PARENT;
     if (mode == zvkWizardFixedSize)

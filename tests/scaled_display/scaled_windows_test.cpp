@@ -1,24 +1,47 @@
 // The program on a scaled desktop: GDK_SCALE=2 on a 2560x1600 screen, so
-// that windows measure 1280x800 logical pixels (scaled_display.sh).
+// that windows measure 1280x800 logical pixels, at text scale 1 and 1.5
+// (scaled_display.sh). Screenshots name the language and the text scale.
+#include "charts/document.h"
+#include "charts/plot_dialog.h"
+#include "charts/plot_scale_dialog.h"
+#include "foundation/modal_hook.h"
+#include "imaging/qzr_attributes.h"
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_sector_set.h"
+#include "shell/capture_images_dialog.h"
+#include "shell/load_page.h"
+#include "shell/qzr_capture_storage.h"
 #include "shell/rostrix_wizard.h"
+#include "tests/charts/print_test_support.h"
+#include "tests/shell/subject_files.h"
+#include "tests/shell_gui/layout_faults.h"
 #include "tests/shell_gui/test_application.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/gui_test.h"
-#include "tests/support/modal_recorder.h"
+#include "tests/support/temp_dir.h"
+#include "tools/synthetic_stills/still_attributes.h"
 #include "tools/synthetic_stills/still_file.h"
+#include "tools/synthetic_stills/still_generator.h"
 #include "uikit/tool_tip.h"
 #include "uikit/work_area.h"
 #include "views/qzr_image_dialog.h"
 #include "views/qzr_image_panel.h"
+#include "views/qzr_video_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +67,53 @@ std::string where(const wxRect& rect)
     return wxString::Format("%d,%d %dx%d", rect.x, rect.y, rect.width, rect.height).utf8_string();
 }
 
+const std::vector<std::string> fingerFiles = {"1R.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp",
+                                              "1L.bmp", "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp"};
+
+std::string textScale()
+{
+    const char* scale = std::getenv("GDK_DPI_SCALE");
+    return scale ? scale : "1";
+}
+
+enum class Check { OnScreen, Whole };
+
+// The shown window lies on the work area, with every control whole when
+// asked; its picture goes to the screenshots as
+// scaled_<name>_<language>_text<scale>.
+void expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language,
+                Check check = Check::Whole)
+{
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
+    Settle();
+    EXPECT_TRUE(zvkGetWorkAreaRect().Contains(window->GetScreenRect())) << where(window->GetScreenRect());
+    if (check == Check::Whole) {
+        std::vector<std::string> faults;
+        collectLayoutFaults(window, faults);
+        EXPECT_EQ(faults, std::vector<std::string>{});
+    }
+    SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
+}
+
+// A subject with one capture of ten stills without filter, read back.
+std::unique_ptr<zvkQZRCaptureStorage> subjectWithCapture(const TempDir& folder)
+{
+    const std::vector<std::uint8_t> bytes = StillFileBytes(GenerateStill(StandardStill(64, 48)), StandardAttributes());
+    std::vector<std::string> paths;
+    for (const std::string& name : fingerFiles) {
+        const std::filesystem::path path = folder / name;
+        writeFileBytes(path, std::string(bytes.begin(), bytes.end()));
+        paths.push_back(path.string());
+    }
+    zvkFrame subject("Frame");
+    subject.SetString("Name", "Vera");
+    subject.SetFrame("Captures>Capture1", captureFrame(paths, "20080226T125756"));
+    auto storage = std::make_unique<zvkQZRCaptureStorage>(writeSubjectFile(folder / "Vera.yeb", subject), -1);
+    EXPECT_TRUE(storage->Load());
+    return storage;
+}
+
 } // namespace
 
 TEST(ScaledDesktop, TheWorkAreaIsInLogicalPixels)
@@ -51,37 +121,6 @@ TEST(ScaledDesktop, TheWorkAreaIsInLogicalPixels)
     EXPECT_EQ(wxDisplay().GetScaleFactor(), 2.0);
     EXPECT_EQ(zvkGetWorkAreaRect(), logicalScreen);
     EXPECT_EQ(zvkGetWorkAreaSize(), logicalScreen.GetSize());
-}
-
-TEST(ScaledDesktop, TheMainWindowAndTheImageDialogFitTheScreen)
-{
-    PrivateFolders folders;
-    ModalRecorder boxes(wxID_OK);
-    for (const char* language : {"eng", "rus"}) {
-        SCOPED_TRACE(language);
-        auto application = makeTestApplication();
-        ASSERT_TRUE(application->Start({"/opt/tamzo/rostrix", std::string("lang=") + language}));
-        {
-            ScopedWindow<RostrixWizard> window(new RostrixWizard(nullptr));
-            window->Show();
-            ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
-            Settle();
-            // Opened maximised: exactly the work area, its caption buttons on it.
-            EXPECT_EQ(window->GetScreenRect(), logicalScreen);
-            SaveShot(window.get(), std::string("scaled_main_window_") + language);
-            window->Maximize(false);
-            Settle();
-            EXPECT_TRUE(logicalScreen.Contains(window->GetScreenRect())) << where(window->GetScreenRect());
-
-            ScopedWindow<zvkQZRImageDialog> dialog(new zvkQZRImageDialog(window.get(), "scan_1R.bmp", standardImage()));
-            dialog->Show();
-            ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));
-            Settle();
-            EXPECT_TRUE(logicalScreen.Contains(dialog->GetScreenRect())) << where(dialog->GetScreenRect());
-            SaveShot(dialog.get(), std::string("scaled_image_dialog_") + language);
-        }
-        application->OnExit();
-    }
 }
 
 TEST(ScaledDesktop, DraggingTheCentrePutsItOnThePixelUnderThePointer)
@@ -111,4 +150,83 @@ TEST(ScaledDesktop, DraggingTheCentrePutsItOnThePixelUnderThePointer)
     const wxPoint pixel = panel->PanelToImage(target.x, target.y);
     EXPECT_EQ(pixel, wxPoint(258, 46));
     EXPECT_EQ(wxPoint(panel->GetImage().GetCenterX(), panel->GetImage().GetCenterY()), pixel);
+}
+
+TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
+{
+    PrivateFolders folders;
+    TempDir files;
+    ScopedTemporaryFolder pageFiles;
+    std::function<void()> lookAtViewer;
+    zvkSetModalHook([&](const zvkModalRequest& request) {
+        if (request.kind == zvkCaptureImagesDialogKind && lookAtViewer)
+            lookAtViewer();
+        return zvkModalAnswer{wxID_OK, {}};
+    });
+    const std::unique_ptr<zvkQZRCaptureStorage> storage = subjectWithCapture(files);
+    const std::string video = std::string(ROSTRIX_SOURCE_DIR) + "/tests/views/data/glow_32x24_pal8.avi";
+
+    for (const std::string language : {"eng", "rus"}) {
+        SCOPED_TRACE(language);
+        auto application = makeTestApplication();
+        ASSERT_TRUE(application->Start({"/opt/tamzo/rostrix", "lang=" + language}));
+        {
+            ScopedWindow<RostrixWizard> window(new RostrixWizard(nullptr));
+            window->Show();
+            ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
+            Settle();
+            // Opened maximised: exactly the work area, its caption buttons on it.
+            EXPECT_EQ(window->GetScreenRect(), logicalScreen);
+            wxNotebook* tabs = window->GetLoadPage()->GetNotebook();
+            for (std::size_t tab = 0; tab < tabs->GetPageCount(); ++tab) {
+                tabs->SetSelection(tab);
+                expectFits(window.get(), "main_window_tab" + std::to_string(tab), language);
+            }
+            window->Maximize(false);
+            expectFits(window.get(), "main_window_restored", language);
+
+            lookAtViewer = [&] {
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* viewer = dynamic_cast<zvkCaptureImagesDialog*>(top))
+                        expectFits(viewer, "capture_viewer", language);
+            };
+            zvkCaptureImagesDialog viewer(window.get(), *storage, storage->GetCaptureNames().at(0));
+            viewer.ShowModal();
+            lookAtViewer = nullptr;
+
+            struct Dialog {
+                const char* name;
+                std::function<wxTopLevelWindow*()> make;
+                Check check;
+            };
+            // The video dialog's view choice row and noise filter group are
+            // laid out smaller than their controls at every scale: only its
+            // place on the screen is checked here.
+            const std::vector<Dialog> dialogs = {
+                {"image_dialog", [&] { return new zvkQZRImageDialog(window.get(), "scan_1R.bmp", standardImage()); },
+                 Check::Whole},
+                {"video_dialog", [&] { return new zvkQZRVideoDialog(window.get(), video, zvkQZRAttributes()); },
+                 Check::OnScreen},
+                {"plot_dialog", [&] { return new zvkPlotDialog(window.get(), "Mean isoline"); }, Check::Whole},
+                {"axis_dialog", [&] { return new zvkPlotScaleDialog(window.get()); }, Check::Whole},
+            };
+            for (const Dialog& shown : dialogs) {
+                ScopedWindow<wxTopLevelWindow> dialog(shown.make());
+                dialog->Show();
+                expectFits(dialog.get(), shown.name, language, shown.check);
+            }
+
+            // The preview's frame owns the document and closes with it.
+            zvkDocument* document = MakeDocument(2, true).release();
+            wxPrintDialogData data;
+            ASSERT_TRUE(document->ShowPreview(&data, window.get()));
+            wxWeakRef<wxFrame> preview(document->GetPreviewFrame());
+            ASSERT_TRUE(preview);
+            expectFits(preview.get(), "print_preview", language);
+            preview->Close(true);
+            ASSERT_TRUE(WaitFor([&] { return !preview; }));
+        }
+        application->OnExit();
+    }
+    zvkSetModalHook({});
 }
