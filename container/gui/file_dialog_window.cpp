@@ -207,7 +207,13 @@ void zvkFileDialogWindow::Finish()
 std::vector<std::string> zvkFileDialogWindow::chosenNames() const
 {
     wxArrayString names;
-    m_files->GetFilenames(names);
+    // A path typed whole names its own folder, which the control would drop
+    // for the one it shows.
+    const auto* nameBox = findChild<wxTextCtrl>(m_files);
+    if (nameBox != nullptr && nameBox->GetValue().StartsWith("/"))
+        names.push_back(nameBox->GetValue());
+    else
+        m_files->GetFilenames(names);
     std::vector<std::string> chosen;
     for (const wxString& name : names) {
         std::string file = zvkToStdString(name);

@@ -127,6 +127,41 @@ TEST_F(FileDialogWindow, SaveAddsTheDefaultExtensionAndNameCanBeFixed)
     EXPECT_TRUE(editable);
 }
 
+TEST_F(FileDialogWindow, APathTypedWholeIsChosenInItsOwnFolder)
+{
+    const TempDir elsewhere;
+    const std::string typed = (elsewhere.path() / "far.bmp").string();
+    writeFileBytes(typed, "x");
+    struct Case {
+        const char* name;
+        unsigned style;
+        // Return in the name box, else the OK button.
+        bool byReturn;
+    };
+    for (const Case& each : {Case{"open", zvkFD_OPEN | zvkFD_MUST_EXIST, true},
+                             Case{"open several", zvkFD_OPEN | zvkFD_MULTIPLE | zvkFD_MUST_EXIST, false},
+                             Case{"save", zvkFD_SAVE, true}}) {
+        zvkFileDialogBase dialog(nullptr, "Choose", each.style);
+        dialog.SetDirectory(folder.path());
+        const int answer = runWith(dialog, [&](zvkFileDialogWindow& window) {
+            auto* nameBox = findIn<wxTextCtrl>(window.GetFileCtrl());
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->SetValue(typed);
+            if (!each.byReturn) {
+                window.Accept();
+                return;
+            }
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, nameBox->GetId());
+            enter.SetEventObject(nameBox);
+            enter.SetString(nameBox->GetValue());
+            nameBox->ProcessWindowEvent(enter);
+        });
+        EXPECT_EQ(answer, wxID_OK) << each.name;
+        EXPECT_EQ(dialog.GetPaths(), std::vector<std::string>{typed}) << each.name;
+        EXPECT_EQ(dialog.GetDirectory(), elsewhere.path().string() + "/") << each.name;
+    }
+}
+
 TEST_F(FileDialogWindow, PreviewOffEndsBelowTheTypeBoxAndIsRemembered)
 {
     {

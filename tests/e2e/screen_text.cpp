@@ -67,11 +67,18 @@ Writing write(const std::string& text, const wxFont& font, bool asLabel)
             dc.DrawText(zvkToWxString(text), 4, 4);
         });
     }
+    // The screen may still show the last writing at the same place until
+    // this window has painted over it.
+    bool painted = false;
+    window->Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    });
     window->SetSize(0, 0, extent.x, extent.y);
     window->Show();
     wxImage picture;
     WaitFor([&] {
-        picture = GrabOnScreen(window);
+        picture = painted ? GrabOnScreen(window) : wxImage();
         // Painted: the white ground in its corner, and the writing.
         return picture.IsOk() && picture.GetSize() == extent && picture.GetRed(0, 0) == 255 &&
             std::any_of(picture.GetData(), picture.GetData() + extent.x * extent.y * 3,

@@ -1,0 +1,100 @@
+// The load page's ways in for a user's own subject files, in the installed
+// program: File > with the program's file dialog, and Find... over a folder
+// chosen with Browse.
+#include "tests/e2e/load_page_user.h"
+#include "tests/support/gui_test.h"
+#include "tools/subject_register/subject_register_files.h"
+
+#include <wx/defs.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The installed samples, as the program lists them at start.
+constexpr std::size_t sampleCount = 6;
+
+using LoadPageFileDialog = LoadPageUserTest;
+using LoadPageBadChoices = LoadPageUserTest;
+using LoadPageFind = LoadPageUserTest;
+
+} // namespace
+
+// File > opens the program's file dialog; its name box, clicked, takes the
+// whole path of a subject file in a folder of the user's, and Return lists
+// the subject, which the page then shows.
+TEST_F(LoadPageFileDialog, ATypedPathOfASubjectFileIsListed)
+{
+    const std::string subject = WriteSubjectRegisterFiles(files / "Register", 1).front();
+    ASSERT_NO_FATAL_FAILURE(startAndWait());
+    ASSERT_TRUE(waitForText(mainWindow, rowNumber(sampleCount)));
+
+    ASSERT_TRUE(clickText(mainWindow, "File >"));
+    const std::optional<Window> dialog = waitForDialog("Open data file");
+    ASSERT_TRUE(dialog) << "no file dialog";
+    ASSERT_NO_FATAL_FAILURE(enterFileName(*dialog, subject));
+    ASSERT_TRUE(desktop->waitUntilGone(*dialog));
+    EXPECT_TRUE(waitForText(mainWindow, subjectNameIn(subject))) << subject;
+    shot("e2e_file_dialog_listed");
+}
+
+// Escape leaves the dialog and the list as they were; a chosen file that
+// holds no subject is refused with the read error, and the list stays.
+TEST_F(LoadPageBadChoices, CancelChangesNothingAndAForeignFileGetsTheReadError)
+{
+    const fs::path foreign = files / "notes.yeb";
+    std::ofstream(foreign) << "not a subject";
+    ASSERT_NO_FATAL_FAILURE(startAndWait());
+    ASSERT_TRUE(waitForText(mainWindow, rowNumber(sampleCount)));
+
+    ASSERT_TRUE(clickText(mainWindow, "File >"));
+    std::optional<Window> dialog = waitForDialog("Open data file");
+    ASSERT_TRUE(dialog) << "no file dialog";
+    ASSERT_TRUE(desktop->waitForFocus(*dialog));
+    desktop->press(WXK_ESCAPE);
+    ASSERT_TRUE(desktop->waitUntilGone(*dialog));
+    EXPECT_TRUE(waitForText(mainWindow, rowNumber(sampleCount)));
+
+    ASSERT_TRUE(clickText(mainWindow, "File >"));
+    dialog = waitForDialog("Open data file");
+    ASSERT_TRUE(dialog) << "no file dialog";
+    ASSERT_NO_FATAL_FAILURE(enterFileName(*dialog, foreign.string()));
+    // The message boxes bear the program's name, as its main window does.
+    const std::optional<Window> message = waitForDialog("Rostrix");
+    ASSERT_TRUE(message) << "no read error";
+    EXPECT_TRUE(waitForText(*message, "File read error:"));
+    SaveScreenshot(desktop->grabSettled(*message), "e2e_file_dialog_read_error");
+    ASSERT_TRUE(desktop->waitForFocus(*message));
+    desktop->press(WXK_RETURN);
+    ASSERT_TRUE(desktop->waitUntilGone(*message));
+    EXPECT_TRUE(waitForText(mainWindow, rowNumber(sampleCount)));
+}
+
+// Find... searches the folder chosen with its Browse button, in the
+// toolkit's folder chooser, and lists what it finds there.
+TEST_F(LoadPageFind, BrowseChoosesAnotherFolderWhoseSubjectsAreFound)
+{
+    const std::vector<std::string> subjects = WriteSubjectRegisterFiles(files / "Found", 3);
+    ASSERT_NO_FATAL_FAILURE(startAndWait());
+    ASSERT_TRUE(waitForText(mainWindow, rowNumber(sampleCount)));
+
+    ASSERT_TRUE(clickText(mainWindow, "Find..."));
+    const std::optional<Window> search = waitForDialog("Find YEB-files");
+    ASSERT_TRUE(search) << "no search dialog";
+    ASSERT_TRUE(clickText(*search, "Browse..."));
+    const std::optional<Window> chooser = waitForDialog("Select a folder");
+    ASSERT_TRUE(chooser) << "no folder chooser";
+    // The chooser takes a typed path in its location line, which "/" opens.
+    ASSERT_NO_FATAL_FAILURE(enter(*chooser, (files / "Found").string() + "/"));
+    ASSERT_TRUE(desktop->waitUntilGone(*chooser));
+    EXPECT_TRUE(waitForText(*search, (files / "Found").string()));
+    SaveScreenshot(desktop->grabSettled(*search), "e2e_find_browsed");
+
+    ASSERT_TRUE(clickText(*search, "Find..."));
+    ASSERT_TRUE(desktop->waitUntilGone(*search));
+    for (const std::string& subject : subjects)
+        EXPECT_TRUE(waitForText(mainWindow, subjectNameIn(subject))) << subject;
+    shot("e2e_find_listed");
+}
