@@ -99,9 +99,14 @@ TEST_F(SiblingMessages, QzrSoftwareHandsTheSubjectsToTheRunningSiblingThatEndsHe
 
     // The sibling chosen beneath the QZR Software button, then the button.
     std::optional<wxPoint> logo;
-    ASSERT_TRUE(WaitFor([&] { return (logo = findText(deepened(desktop->grabSettled(mainWindow), logoColour, pageColour),
-                                                           "QZR Software")).has_value(); },
-                        userPatience));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return (logo = findText(deepened(desktop->grabSettled(mainWindow), logoColour, pageColour), "QZR Software"))
+                .has_value();
+        },
+        userPatience));
+    // The choice stands right under the button, below the button's label by
+    // half the button and half the choice.
     desktop->click(mainWindow, *logo + wxPoint(0, 45));
     std::optional<Window> menu;
     ASSERT_TRUE(WaitFor([&] { return (menu = desktop->popupOf(program->pid())).has_value(); }, userPatience));
