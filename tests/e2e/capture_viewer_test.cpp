@@ -43,8 +43,8 @@ TEST_F(CaptureViewer, EditShowsTheViewerWhoseItemPrintsAFullPageAndSavesToTheCho
     // The file is whole once the page reads.
     std::optional<PrintedPage> page;
     ASSERT_TRUE(WaitFor([&] { return (page = MeasurePrintedPage(printed.string())).has_value(); }, userPatience));
-    std::printf("page %.0f x %.0f mm, content from (%.1f, %.1f) to (%.1f, %.1f) mm\n", page->widthMm,
-                page->heightMm, page->leftMm, page->topMm, page->rightMm, page->bottomMm);
+    std::printf("page %.0f x %.0f mm, content from (%.1f, %.1f) to (%.1f, %.1f) mm\n", page->widthMm, page->heightMm,
+                page->leftMm, page->topMm, page->rightMm, page->bottomMm);
     EXPECT_NEAR(page->leftMm, margin, tolerance);
     EXPECT_NEAR(page->topMm, margin, tolerance);
     EXPECT_NEAR(page->rightMm, page->widthMm - margin, tolerance);

@@ -114,8 +114,7 @@ std::optional<Window> CaptureViewerUserTest::printFirstItem(Window viewer) const
             const wxRect onScreen(wxPoint(0, 0), screen.GetSize());
             for (const Window popup : desktop->popupsOf(program->pid()))
                 if (const wxRect rect = desktop->rectOf(popup);
-                    onScreen.Contains(rect) &&
-                    (item = findText(screen.GetSubImage(rect), "Print images..."))) {
+                    onScreen.Contains(rect) && (item = findText(screen.GetSubImage(rect), "Print images..."))) {
                     menu = popup;
                     return true;
                 }
@@ -157,8 +156,8 @@ bool CaptureViewerUserTest::chooseFilePrinter(Window printDialog, const std::str
     return desktop->waitUntilGone(*chooser) && desktop->waitForFocus(printDialog);
 }
 
-bool CaptureViewerUserTest::enterInFileDialog(Window fileDialog, const std::string& okLabel,
-                                              const std::string& folder, const std::string& name) const
+bool CaptureViewerUserTest::enterInFileDialog(Window fileDialog, const std::string& okLabel, const std::string& folder,
+                                              const std::string& name) const
 {
     std::optional<wxPoint> ok;
     WaitFor([&] { return (ok = findText(desktop->grabSettled(fileDialog), okLabel)).has_value(); }, userPatience);

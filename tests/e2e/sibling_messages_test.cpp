@@ -8,7 +8,9 @@
 #include "tests/foundation_gui/ipc_peer.h"
 #include "tests/support/gui_test.h"
 
+#include <wx/colour.h>
 #include <wx/defs.h>
+#include <wx/image.h>
 
 #include <algorithm>
 #include <filesystem>
