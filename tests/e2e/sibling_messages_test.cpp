@@ -110,12 +110,20 @@ TEST_F(SiblingMessages, QzrSoftwareHandsTheSubjectsToTheRunningSiblingThatEndsHe
     // The choice stands right under the button, below the button's label by
     // half the button and half the choice.
     desktop->click(mainWindow, *logo + wxPoint(0, 45));
+    // The sibling is the one program listed; its row opens under the
+    // pointer, lit (a tooltip may show beside it).
+    const wxPoint pointer = desktop->rectOf(mainWindow).GetPosition() + *logo + wxPoint(0, 45);
     std::optional<Window> menu;
-    ASSERT_TRUE(WaitFor([&] { return (menu = desktop->popupOf(program->pid())).has_value(); }, userPatience));
-    // The sibling is the one program listed; its row, under the pointer,
-    // is lit and reads white on the highlight.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const Window popup : desktop->popupsOf(program->pid()))
+                if (desktop->rectOf(popup).Contains(pointer))
+                    menu = popup;
+            return menu.has_value();
+        },
+        userPatience));
     desktop->grabSettled(*menu);
-    desktop->click(*menu, wxPoint(desktop->rectOf(*menu).width / 2, desktop->rectOf(*menu).height / 2));
+    desktop->click(*menu, pointer - desktop->rectOf(*menu).GetPosition());
     ASSERT_TRUE(WaitFor([&] { return !desktop->popupOf(program->pid()); }, userPatience));
     EXPECT_TRUE(WaitFor([&] { return findText(desktop->grabSettled(mainWindow), sibling).has_value(); }, userPatience));
     shot("e2e_sibling_chosen");
