@@ -145,18 +145,24 @@ std::optional<Window> Desktop::waitForWindow(pid_t process, const std::string& t
 
 std::optional<Window> Desktop::popupOf(pid_t process) const
 {
+    const std::vector<Window> popups = popupsOf(process);
+    return popups.empty() ? std::nullopt : std::optional<Window>(popups.back());
+}
+
+std::vector<Window> Desktop::popupsOf(pid_t process) const
+{
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
+        return {};
+    std::vector<Window> found;
     for (unsigned index = 0; index < count; ++index) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display(), children[index], &attributes) && attributes.override_redirect &&
             attributes.map_state == IsViewable && processOf(children[index]) == process)
-            found = children[index];
+            found.push_back(children[index]);
     }
     if (children)
         XFree(children);

@@ -51,6 +51,9 @@ public:
     // The process's shown popup (a menu), which no window manager manages;
     // the top one when there are several.
     std::optional<Window> popupOf(pid_t process) const;
+    // All the process's shown popups (a menu and a tooltip beside it), from
+    // the bottom to the top.
+    std::vector<Window> popupsOf(pid_t process) const;
     // Waits until the window has the keyboard focus, so that keys typed
     // next reach it.
     bool waitForFocus(Window window) const;
