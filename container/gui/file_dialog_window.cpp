@@ -85,6 +85,16 @@ zvkFileDialogWindow::zvkFileDialogWindow(zvkFileDialogBase& owner, wxWindow* par
     m_page->Bind(wxEVT_SLIDER, &zvkFileDialogWindow::onCommand, this);
     m_page->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& event) { onScroll(event); });
     m_page->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent& event) { onScroll(event); });
+    // As in the system's own dialog, what the user types goes to the name box
+    // from the start; the toolkit would give the keyboard to the file list.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] {
+                if (auto* nameBox = findChild<wxTextCtrl>(m_files))
+                    nameBox->SetFocus();
+            });
+    });
     onFolderChanged();
 }
 

@@ -15,6 +15,7 @@
 #include <wx/choice.h>
 #include <wx/generic/filectrlg.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <functional>
@@ -159,6 +160,24 @@ TEST_F(FileDialogWindow, APathTypedWholeIsChosenInItsOwnFolder)
         EXPECT_EQ(answer, wxID_OK) << each.name;
         EXPECT_EQ(dialog.GetPaths(), std::vector<std::string>{typed}) << each.name;
         EXPECT_EQ(dialog.GetDirectory(), elsewhere.path().string() + "/") << each.name;
+    }
+}
+
+TEST_F(FileDialogWindow, WhatTheUserTypesFirstGoesToTheNameBox)
+{
+    for (const unsigned style : {zvkFD_OPEN | zvkFD_MUST_EXIST, unsigned(zvkFD_SAVE)}) {
+        zvkFileDialogBase dialog(nullptr, "Choose", style);
+        dialog.SetDirectory(folder.path());
+        wxString typed;
+        runWith(dialog, [&](zvkFileDialogWindow& window) {
+            auto* nameBox = findIn<wxTextCtrl>(window.GetFileCtrl());
+            ASSERT_NE(nameBox, nullptr);
+            ASSERT_TRUE(WaitFor([nameBox] { return wxWindow::FindFocus() == nameBox; })) << style;
+            wxUIActionSimulator().Text("typed");
+            WaitFor([nameBox] { return nameBox->GetValue().EndsWith("typed"); });
+            typed = nameBox->GetValue();
+        });
+        EXPECT_TRUE(typed.EndsWith("typed")) << style;
     }
 }
 

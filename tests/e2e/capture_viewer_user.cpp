@@ -102,25 +102,29 @@ std::optional<Window> CaptureViewerUserTest::printFirstItem(Window viewer) const
         return std::nullopt;
     }
     SaveScreenshot(desktop->grab(viewer), "e2e_capture_viewer");
-    desktop->click(viewer, *strip, true);
-    // The strip's tooltip may show beside the menu.
+    // The strip's tooltip may show beside the menu. On a busy machine a
+    // right-click now and then opens no menu (seen under parallel runs, never
+    // by hand); the user then clicks again.
     std::optional<Window> menu;
     std::optional<wxPoint> item;
-    WaitFor(
-        [&] {
-            // The menu draws with a depth of its own, which only the screen
-            // as a whole shows as it looks.
-            const wxImage screen = grabWindow(desktop->display(), DefaultRootWindow(desktop->display()));
-            const wxRect onScreen(wxPoint(0, 0), screen.GetSize());
-            for (const Window popup : desktop->popupsOf(program->pid()))
-                if (const wxRect rect = desktop->rectOf(popup);
-                    onScreen.Contains(rect) && (item = findText(screen.GetSubImage(rect), "Print images..."))) {
-                    menu = popup;
-                    return true;
-                }
-            return false;
-        },
-        userPatience);
+    for (int attempt = 0; attempt < 3 && !item; ++attempt) {
+        desktop->click(viewer, *strip, true);
+        WaitFor(
+            [&] {
+                // The menu draws with a depth of its own, which only the screen
+                // as a whole shows as it looks.
+                const wxImage screen = grabWindow(desktop->display(), DefaultRootWindow(desktop->display()));
+                const wxRect onScreen(wxPoint(0, 0), screen.GetSize());
+                for (const Window popup : desktop->popupsOf(program->pid()))
+                    if (const wxRect rect = desktop->rectOf(popup);
+                        onScreen.Contains(rect) && (item = findText(screen.GetSubImage(rect), "Print images..."))) {
+                        menu = popup;
+                        return true;
+                    }
+                return false;
+            },
+            userPatience / 3);
+    }
     if (!item) {
         wxImage picture = desktop->grab(viewer);
         picture.SetRGB(wxRect(strip->x - 2, strip->y - 2, 5, 5), 255, 0, 0);

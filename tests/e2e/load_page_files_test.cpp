@@ -87,7 +87,15 @@ TEST_F(LoadPageFind, BrowseChoosesAnotherFolderWhoseSubjectsAreFound)
     const std::optional<Window> chooser = waitForDialog("Select a folder");
     ASSERT_TRUE(chooser) << "no folder chooser";
     // The chooser takes a typed path in its location line, which "/" opens.
-    ASSERT_NO_FATAL_FAILURE(enter(*chooser, (files / "Found").string() + "/"));
+    // On a busy machine the first letters may come before the line is open
+    // and go astray; the user then opens it with Ctrl+L and types again.
+    const std::string folder = (files / "Found").string() + "/";
+    ASSERT_NO_FATAL_FAILURE(enter(*chooser, folder));
+    for (int retry = 0; retry < 2 && !desktop->waitUntilGone(*chooser); ++retry) {
+        desktop->press('l', wxMOD_CONTROL);
+        desktop->press('a', wxMOD_CONTROL);
+        ASSERT_NO_FATAL_FAILURE(enter(*chooser, folder));
+    }
     ASSERT_TRUE(desktop->waitUntilGone(*chooser));
     EXPECT_TRUE(waitForText(*search, (files / "Found").string()));
     SaveScreenshot(desktop->grabSettled(*search), "e2e_find_browsed");

@@ -28,8 +28,7 @@ void collectLayoutFaults(wxWindow* window, std::vector<std::string>& faults)
     // status line below its client area.
     const wxWindow* parent = window->GetParent();
     if (parent && !window->IsTopLevel() && !dynamic_cast<const wxNotebook*>(parent) &&
-        !dynamic_cast<const wxStatusBar*>(window) &&
-        !wxRect(parent->GetClientSize()).Contains(rect))
+        !dynamic_cast<const wxStatusBar*>(window) && !wxRect(parent->GetClientSize()).Contains(rect))
         faults.push_back(name + " is cut by its parent");
     // A field shows at least one line of its text; a button its label.
     const auto* text = dynamic_cast<wxTextCtrl*>(window);
