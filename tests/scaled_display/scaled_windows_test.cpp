@@ -24,6 +24,7 @@
 #include "tools/synthetic_stills/still_generator.h"
 #include "uikit/tool_tip.h"
 #include "uikit/work_area.h"
+#include "views/notebook_tabs_width.h"
 #include "views/qzr_image_dialog.h"
 #include "views/qzr_image_panel.h"
 #include "views/qzr_video_dialog.h"
@@ -76,6 +77,16 @@ std::string textScale()
     return scale ? scale : "1";
 }
 
+// Each notebook in the window, itself included, shows all its tabs, none
+// behind scroll arrows.
+void expectTabsShown(wxWindow* window)
+{
+    if (auto* notebook = dynamic_cast<wxNotebook*>(window); notebook && notebook->IsShownOnScreen())
+        EXPECT_GE(notebook->GetSize().x, zvkGetNotebookTabsWidth(*notebook)) << notebook->GetName();
+    for (wxWindow* child : window->GetChildren())
+        expectTabsShown(child);
+}
+
 // The shown window lies on the work area with every control whole; its
 // picture goes to the screenshots as scaled_<name>_<language>_text<scale>.
 void expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language)
@@ -87,6 +98,7 @@ void expectFits(wxTopLevelWindow* window, const std::string& name, const std::st
     std::vector<std::string> faults;
     collectLayoutFaults(window, faults);
     EXPECT_EQ(faults, std::vector<std::string>{});
+    expectTabsShown(window);
     SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
 }
 
