@@ -81,8 +81,9 @@ std::string textScale()
 // behind scroll arrows.
 void expectTabsShown(wxWindow* window)
 {
-    if (auto* notebook = dynamic_cast<wxNotebook*>(window); notebook && notebook->IsShownOnScreen())
+    if (auto* notebook = dynamic_cast<wxNotebook*>(window); notebook && notebook->IsShownOnScreen()) {
         EXPECT_GE(notebook->GetSize().x, zvkGetNotebookTabsWidth(*notebook)) << notebook->GetName();
+    }
     for (wxWindow* child : window->GetChildren())
         expectTabsShown(child);
 }
