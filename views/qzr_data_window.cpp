@@ -259,8 +259,9 @@ void zvkQZRDataWindow::PlaceContent(int, int, int width, int height)
     if (!m_interior)
         return;
     // The interior is centred in the room the outer margins leave, at least
-    // as large as the window's minimum.
-    width = std::max(width, minWidth);
+    // as large as the window's minimum and as wide as the extras under the
+    // image need: a tall image must not squeeze them.
+    width = std::max({width, minWidth, secondMinWidth + 2 * captionMargin()});
     height = std::max(height, minHeight);
     const wxSize client = GetClientSize();
     const int x = m_outerMargin + (client.x - 2 * m_outerMargin - width) / 2;

@@ -10,6 +10,7 @@
 #include "uikit/message_boxes.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
+#include "views/notebook_tabs_width.h"
 #include "views/qzr_image_analysis_panel.h"
 #include "views/viewer_dialog_keys.h"
 #include "views/viewer_dialog_style.h"
@@ -89,6 +90,7 @@ void zvkQZRImageDialog::fitToContents()
     wxNotebook* notebook = m_analysisPanel->GetNotebook();
     for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
         notebook->GetPage(page)->InvalidateBestSize();
+    notebook->SetMinSize(wxSize(zvkGetNotebookTabsWidth(*notebook), wxDefaultCoord));
     const wxSize contents = m_analysisPanel->GetSizer()->CalcMin();
     GetSizer()->SetItemMinSize(m_analysisPanel,
                                wxSize(std::max(panelMinimum.x, contents.x), std::max(panelMinimum.y, contents.y)));

@@ -49,11 +49,28 @@ zvkQZRVideoDialog::zvkQZRVideoDialog(wxWindow* parent, const std::string& path, 
     column->Add(buttonRow, 0, wxEXPAND | wxALL, border);
     SetSizer(column);
 
+    fitToContents();
+    CentreOnScreen();
+    // Text fields take their real height only once they are on the screen.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] {
+                const wxSize before = GetSize();
+                fitToContents();
+                if (GetSize() != before)
+                    CentreOnScreen();
+            });
+    });
+    zvkBindViewerKeys(*this);
+}
+
+void zvkQZRVideoDialog::fitToContents()
+{
+    SetMinSize(wxDefaultSize);
     Fit();
     m_initialSize = GetSize();
     SetMinSize(m_initialSize);
-    CentreOnScreen();
-    zvkBindViewerKeys(*this);
 }
 
 int zvkQZRVideoDialog::ShowModal()

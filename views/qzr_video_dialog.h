@@ -26,10 +26,13 @@ public:
     zvkQZRVideoWindow* GetVideoWindow() const { return m_videoWindow; }
     zvkQZRNoiseFilterPanel* GetNoiseFilterPanel() const { return m_noiseFilterPanel; }
     wxButton* GetOkButton() const { return m_okButton; }
-    // The size of the first layout, also the smallest the dialog takes.
+    // The size of the layout for the controls as they are now, also the
+    // smallest the dialog takes.
     wxSize GetInitialSize() const { return m_initialSize; }
 
 private:
+    // The dialog as small as its controls let it be.
+    void fitToContents();
     void OnNoiseFilterChanged(wxCommandEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
     // The close box ends the dialog with wxID_CANCEL, although its only

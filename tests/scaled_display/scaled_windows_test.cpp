@@ -24,6 +24,7 @@
 #include "tools/synthetic_stills/still_generator.h"
 #include "uikit/tool_tip.h"
 #include "uikit/work_area.h"
+#include "views/notebook_tabs_width.h"
 #include "views/qzr_image_dialog.h"
 #include "views/qzr_image_panel.h"
 #include "views/qzr_video_dialog.h"
@@ -76,23 +77,29 @@ std::string textScale()
     return scale ? scale : "1";
 }
 
-enum class Check { OnScreen, Whole };
+// Each notebook in the window, itself included, shows all its tabs, none
+// behind scroll arrows.
+void expectTabsShown(wxWindow* window)
+{
+    if (auto* notebook = dynamic_cast<wxNotebook*>(window); notebook && notebook->IsShownOnScreen()) {
+        EXPECT_GE(notebook->GetSize().x, zvkGetNotebookTabsWidth(*notebook)) << notebook->GetName();
+    }
+    for (wxWindow* child : window->GetChildren())
+        expectTabsShown(child);
+}
 
-// The shown window lies on the work area, with every control whole when
-// asked; its picture goes to the screenshots as
-// scaled_<name>_<language>_text<scale>.
-void expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language,
-                Check check = Check::Whole)
+// The shown window lies on the work area with every control whole; its
+// picture goes to the screenshots as scaled_<name>_<language>_text<scale>.
+void expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language)
 {
     SCOPED_TRACE(name);
     ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
     Settle();
     EXPECT_TRUE(zvkGetWorkAreaRect().Contains(window->GetScreenRect())) << where(window->GetScreenRect());
-    if (check == Check::Whole) {
-        std::vector<std::string> faults;
-        collectLayoutFaults(window, faults);
-        EXPECT_EQ(faults, std::vector<std::string>{});
-    }
+    std::vector<std::string> faults;
+    collectLayoutFaults(window, faults);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    expectTabsShown(window);
     SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
 }
 
@@ -197,23 +204,17 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
             struct Dialog {
                 const char* name;
                 std::function<wxTopLevelWindow*()> make;
-                Check check;
             };
-            // The video dialog's view choice row and noise filter group are
-            // laid out smaller than their controls at every scale: only its
-            // place on the screen is checked here.
             const std::vector<Dialog> dialogs = {
-                {"image_dialog", [&] { return new zvkQZRImageDialog(window.get(), "scan_1R.bmp", standardImage()); },
-                 Check::Whole},
-                {"video_dialog", [&] { return new zvkQZRVideoDialog(window.get(), video, zvkQZRAttributes()); },
-                 Check::OnScreen},
-                {"plot_dialog", [&] { return new zvkPlotDialog(window.get(), "Mean isoline"); }, Check::Whole},
-                {"axis_dialog", [&] { return new zvkPlotScaleDialog(window.get()); }, Check::Whole},
+                {"image_dialog", [&] { return new zvkQZRImageDialog(window.get(), "scan_1R.bmp", standardImage()); }},
+                {"video_dialog", [&] { return new zvkQZRVideoDialog(window.get(), video, zvkQZRAttributes()); }},
+                {"plot_dialog", [&] { return new zvkPlotDialog(window.get(), "Mean isoline"); }},
+                {"axis_dialog", [&] { return new zvkPlotScaleDialog(window.get()); }},
             };
             for (const Dialog& shown : dialogs) {
                 ScopedWindow<wxTopLevelWindow> dialog(shown.make());
                 dialog->Show();
-                expectFits(dialog.get(), shown.name, language, shown.check);
+                expectFits(dialog.get(), shown.name, language);
             }
 
             // The preview's frame owns the document and closes with it.

@@ -1,10 +1,11 @@
 // The video viewer: what it opens and shows, the noise filter that applies at
 // once, the ways out of a real modal loop, the keypad's fit, the modal hook,
-// and screenshots in English and Russian.
+// every control whole and screenshots in English and Russian.
 #include "views/qzr_video_dialog.h"
 
 #include "foundation/language.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
+#include "imaging/gui/qzr_view_scheme_panel.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/temp_dir.h"
@@ -62,6 +63,17 @@ void toggleCorrection(zvkQZRNoiseFilterPanel* panel)
     click.SetEventObject(box);
     click.SetInt(box->GetValue());
     box->ProcessWindowEvent(click);
+}
+
+// The window is at least as large as it asks to be and lies in its parent.
+void expectWhole(wxWindow* window, wxWindow* parent)
+{
+    const wxRect rect = window->GetRect();
+    SCOPED_TRACE(window->GetName().utf8_string() + " " + window->GetLabel().utf8_string());
+    EXPECT_GE(rect.width, window->GetBestSize().x);
+    EXPECT_GE(rect.height, window->GetBestSize().y);
+    EXPECT_TRUE(wxRect(parent->GetClientSize()).Contains(rect))
+        << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
 }
 
 } // namespace
@@ -200,6 +212,36 @@ TEST(VideoDialog, Screenshots)
         Settle();
         EXPECT_TRUE(SaveShot(&dialog, language == 0 ? "video_dialog_en" : "video_dialog_ru").IsOk());
         dialog.Hide();
+    }
+    zvkSetLanguage(0);
+}
+
+// In either language, whether the frame is shown large or small: the view
+// strip under the frame is whole with each of its buttons, and so is every
+// row of the noise filter, the intensity correction the last.
+TEST(VideoDialog, EveryControlIsWholeInBothLanguages)
+{
+    TempDir dir;
+    for (const std::string& path : {fingerVideo(dir), glowVideo(dir)}) {
+        for (const int language : {0, 1}) {
+            SCOPED_TRACE(path + " language " + std::to_string(language));
+            ASSERT_TRUE(zvkSetLanguage(language));
+            zvkQZRVideoDialog dialog(nullptr, path, absoluteLevel30());
+            dialog.Show();
+            ASSERT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }));
+            Settle();
+
+            zvkQZRViewSchemePanel* strip = dialog.GetVideoWindow()->GetViewSchemePanel();
+            ASSERT_NE(strip, nullptr);
+            expectWhole(strip, strip->GetParent());
+            zvkQZRNoiseFilterPanel* filter = dialog.GetNoiseFilterPanel();
+            expectWhole(filter, &dialog);
+            for (wxWindow* parent : {static_cast<wxWindow*>(strip), static_cast<wxWindow*>(filter)})
+                for (wxWindow* control : parent->GetChildren())
+                    if (control->IsShown())
+                        expectWhole(control, parent);
+            dialog.Hide();
+        }
     }
     zvkSetLanguage(0);
 }
