@@ -10,6 +10,7 @@
 #include "shell/qzr_container_page_settings.h"
 #include "uikit/buttons.h"
 #include "uikit/dialog_escape.h"
+#include "uikit/dialog_placement.h"
 #include "uikit/message_boxes.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
@@ -78,7 +79,12 @@ zvkCaptureImagesDialog::zvkCaptureImagesDialog(wxWindow* parent, const zvkQZRCap
     size.DecTo(zvkGetWorkAreaSize());
     SetSize(size);
     SetMinSize(wxSize(400, 300));
-    CentreOnParent();
+    // A window manager may keep a size asked for before the viewer was on
+    // the screen no better than its place: both are asked for again.
+    zvkPlaceWhenShown(*this, [size](wxDialog& viewer) {
+        viewer.SetSize(size);
+        viewer.CentreOnParent();
+    });
 
     const zvkQZRCapture capture = storage.GetCapture(captureName);
     const int fileSets = std::min(capture.GetFileSetCount(), static_cast<int>(zvkQZRCaptureStorage::MaxFileSets));

@@ -86,7 +86,7 @@ void zvkAdvancedButton::SetLabel(const std::string& text, unsigned flags, const 
 
 void zvkAdvancedButton::measureLabel()
 {
-    wxClientDC dc(this);
+    zvkPaintBufferDC dc(*this);
     const zvkPoint extent = m_label.GetExtent(dc, zvkRect(0, 0, 0, 0));
     m_labelWidth = extent.x;
     m_labelHeight = extent.y;

@@ -119,7 +119,7 @@ void zvkStaticText::FitSize(int width, int height)
 
 wxSize zvkStaticText::GetTextSize(int width, int height)
 {
-    wxClientDC dc(this);
+    zvkPaintBufferDC dc(*this);
     const zvkPoint extent = m_textBox.GetExtent(dc, zvkRect(0, 0, width, height));
     return {extent.x, extent.y};
 }

@@ -49,8 +49,8 @@ public:
     virtual void FitSize(const wxSize& size);
     // With a side below 1 both become the text's size for that width.
     virtual void FitSize(int width, int height);
-    // The text box's extent on the window's DC: a width of 0 means the
-    // natural width, a positive one wraps there.
+    // The text box's extent as drawn in the label's paint buffer: a width of
+    // 0 means the natural width, a positive one wraps there.
     virtual wxSize GetTextSize(int width, int height);
 
     // Pixels of exactly the window's background colour show the parent.

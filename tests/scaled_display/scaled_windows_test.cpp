@@ -13,6 +13,7 @@
 #include "shell/qzr_capture_storage.h"
 #include "shell/rostrix_wizard.h"
 #include "tests/charts/print_test_support.h"
+#include "tests/e2e/desktop.h"
 #include "tests/shell/subject_files.h"
 #include "tests/shell_gui/layout_faults.h"
 #include "tests/shell_gui/test_application.h"
@@ -22,6 +23,11 @@
 #include "tools/synthetic_stills/still_attributes.h"
 #include "tools/synthetic_stills/still_file.h"
 #include "tools/synthetic_stills/still_generator.h"
+#include "uikit/advanced_button.h"
+#include "uikit/advanced_button_factory.h"
+#include "uikit/fonts.h"
+#include "uikit/static_text.h"
+#include "uikit/text_extent.h"
 #include "uikit/tool_tip.h"
 #include "uikit/work_area.h"
 #include "views/notebook_tabs_width.h"
@@ -34,6 +40,7 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
@@ -121,6 +128,17 @@ std::unique_ptr<zvkQZRCaptureStorage> subjectWithCapture(const TempDir& folder)
     return storage;
 }
 
+// The rectangle of the dark pixels inside the area: empty when none is.
+wxRect inkWithin(const wxImage& image, const wxRect& area)
+{
+    wxRect ink;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 128)
+                ink.Union(wxRect(x, y, 1, 1));
+    return ink;
+}
+
 } // namespace
 
 TEST(ScaledDesktop, TheWorkAreaIsInLogicalPixels)
@@ -128,6 +146,70 @@ TEST(ScaledDesktop, TheWorkAreaIsInLogicalPixels)
     EXPECT_EQ(wxDisplay().GetScaleFactor(), 2.0);
     EXPECT_EQ(zvkGetWorkAreaRect(), logicalScreen);
     EXPECT_EQ(zvkGetWorkAreaSize(), logicalScreen.GetSize());
+}
+
+// Labels and buttons take the size of their text as the font system lays it
+// out in their paint buffers: the text comes out whole on one line, as wide
+// as it measures, not cut at its last letter or wrapped.
+TEST(ScaledDesktop, DrawnTextsShowWholeOnOneLine)
+{
+    wxFont caption = zvkGetDefaultFont();
+    caption.SetPointSize(12);
+    caption.SetWeight(wxFONTWEIGHT_BOLD);
+    wxFont link = zvkGetBoldFont();
+    link.SetUnderlined(true);
+    struct Case {
+        std::string text;
+        wxFont font;
+        bool button;
+        bool wordWrap;
+    };
+    const std::vector<Case> cases = {
+        {"Rostrix", caption, false, false},
+        {"QZR Software", caption, false, true},
+        {"QZR Software", link, true, false},
+        {"Clear <<", zvkGetDefaultFont(), true, false},
+        {"Очистить <<", zvkGetDefaultFont(), true, false},
+        {"Дата рождения", zvkGetDefaultFont(), false, true},
+    };
+    ScopedWindow<wxFrame> frame(new wxFrame(nullptr, wxID_ANY, "Texts", wxPoint(20, 20), wxSize(500, 500)));
+    frame->SetBackgroundColour(*wxWHITE);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    std::vector<wxWindow*> controls;
+    for (const Case& shown : cases) {
+        wxWindow* control = nullptr;
+        if (shown.button) {
+            zvkAdvancedButton* button = zvkCreateAdvancedButton(frame.get(), wxID_ANY, shown.text, wxNullBitmap, 0,
+                                                                wxDefaultPosition, true);
+            button->SetFont(shown.font);
+            button->SetLabelColour(*wxBLACK);
+            control = button;
+        } else {
+            auto* label = new zvkStaticText(frame.get(), wxID_ANY, shown.text, 0, wxDefaultSize, shown.wordWrap);
+            label->SetFont(shown.font, true, false);
+            control = label;
+        }
+        column->Add(control, 0, wxALL, 10);
+        controls.push_back(control);
+    }
+    frame->SetSizer(column);
+    frame->Show();
+    ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
+    Settle();
+    const wxImage picture = SaveShot(frame.get(), "scaled_drawn_texts_text" + textScale());
+    ASSERT_TRUE(picture.IsOk());
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& shown = cases[i];
+        SCOPED_TRACE(shown.text);
+        // Inside a button's frame.
+        const int frameWidth = shown.button ? 4 : 0;
+        const wxRect area = controls[i]->GetRect().Deflate(frameWidth);
+        const wxRect ink = inkWithin(picture, area);
+        const wxSize text = zvkGetTextExtent(shown.text, shown.font);
+        EXPECT_GE(ink.width, text.x - 4) << where(ink) << " of " << where(area);
+        EXPECT_LE(ink.height, text.y) << where(ink) << " of " << where(area);
+    }
 }
 
 TEST(ScaledDesktop, DraggingTheCentrePutsItOnThePixelUnderThePointer)
@@ -230,4 +312,49 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
         application->OnExit();
     }
     zvkSetModalHook({});
+}
+
+// A window manager places a new window by its own rules (openbox: at the
+// screen's corner); the viewer still opens centred on the main window.
+TEST(ScaledDesktopUnderAWindowManager, TheCaptureViewerOpensCentredOnTheMainWindow)
+{
+    const Desktop desktop;
+    ASSERT_TRUE(desktop.hasWindowManager());
+    PrivateFolders folders;
+    TempDir files;
+    const std::unique_ptr<zvkQZRCaptureStorage> storage = subjectWithCapture(files);
+    auto application = makeTestApplication();
+    ASSERT_TRUE(application->Start({"/opt/tamzo/rostrix", "lang=eng"}));
+    {
+        ScopedWindow<RostrixWizard> window(new RostrixWizard(nullptr));
+        window->Show();
+        ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
+        window->Maximize(false);
+        // Off the screen's corner; with larger text the main window keeps
+        // its larger least size.
+        window->SetSize(wxRect(200, 100, 1000, 650));
+        ASSERT_TRUE(WaitFor([&] { return !window->IsMaximized() && window->GetScreenRect() != logicalScreen; }));
+        Settle();
+
+        wxRect viewerRect;
+        zvkSetModalHook([&](const zvkModalRequest& request) {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* viewer = dynamic_cast<zvkCaptureImagesDialog*>(top);
+                    viewer && request.kind == zvkCaptureImagesDialogKind) {
+                    const auto centred = [&] {
+                        viewerRect = viewer->GetScreenRect();
+                        const wxPoint offset = viewerRect.GetPosition() + viewerRect.GetSize() / 2 -
+                            (window->GetScreenRect().GetPosition() + window->GetScreenRect().GetSize() / 2);
+                        return viewer->IsShownOnScreen() && std::abs(offset.x) <= 4 && std::abs(offset.y) <= 4;
+                    };
+                    EXPECT_TRUE(WaitFor(centred)) << where(viewerRect) << " on " << where(window->GetScreenRect());
+                }
+            return zvkModalAnswer{wxID_OK, {}};
+        });
+        zvkCaptureImagesDialog viewer(window.get(), *storage, storage->GetCaptureNames().at(0));
+        viewer.ShowModal();
+        zvkSetModalHook({});
+        EXPECT_FALSE(viewerRect.IsEmpty());
+    }
+    application->OnExit();
 }
