@@ -2,6 +2,7 @@
 // program: File > with the program's file dialog, and Find... over a folder
 // chosen with Browse.
 #include "tests/e2e/load_page_user.h"
+#include "tests/e2e/screen_text.h"
 #include "tests/support/gui_test.h"
 #include "tools/subject_register/subject_register_files.h"
 
@@ -19,6 +20,7 @@ constexpr std::size_t sampleCount = 6;
 using LoadPageFileDialog = LoadPageUserTest;
 using LoadPageBadChoices = LoadPageUserTest;
 using LoadPageFind = LoadPageUserTest;
+using LoadPageFolder = LoadPageUserTest;
 
 } // namespace
 
@@ -105,4 +107,46 @@ TEST_F(LoadPageFind, BrowseChoosesAnotherFolderWhoseSubjectsAreFound)
     for (const std::string& subject : subjects)
         EXPECT_TRUE(waitForText(mainWindow, subjectNameIn(subject))) << subject;
     shot("e2e_find_listed");
+}
+
+// The user's sample folder holds, beside the samples, a register of a
+// thousand subjects in folders of their own: chosen in the folder tree,
+// Folder >> lists them all after the samples, and the list shows its last
+// rows and counts them.
+TEST_F(LoadPageFolder, AThousandSubjectsInTheChosenFolderAreAllListed)
+{
+    constexpr std::size_t registerSize = 1000;
+    const fs::path demoData = data / "tamzo" / "DemoData";
+    fs::create_directories(demoData);
+    fs::copy(samples(), demoData / "Eng", fs::copy_options::recursive);
+    WriteSubjectRegisterFiles(demoData / "Register", static_cast<int>(registerSize));
+    ASSERT_NO_FATAL_FAILURE(startAndWait());
+    ASSERT_TRUE(waitForText(mainWindow, rowNumber(sampleCount)));
+
+    ASSERT_TRUE(clickText(mainWindow, "Register"));
+    // Selected, the folder's name is written light on the selection's colour.
+    const bool selected = WaitFor([&] { return !findText(desktop->grabSettled(mainWindow), "Register"); },
+                                  userPatience);
+    if (!selected)
+        shot("e2e_folder_not_selected");
+    ASSERT_TRUE(selected) << "the folder was not selected";
+    ASSERT_TRUE(clickText(mainWindow, "Folder >>"));
+    // The loading shows its progress for a while; the status line then
+    // counts them all, and the list shows the last subject added, selected,
+    // under the row before it. Both are read in the band of the list's
+    // numbers and the status line, right of Find..., where no other writing
+    // (the window's title, the logos) can pass for a number.
+    const std::size_t listed = sampleCount + registerSize;
+    const auto listBandShows = [&](const std::string& text) {
+        const wxImage picture = desktop->grabSettled(mainWindow);
+        const std::optional<wxPoint> find = findText(picture, "Find...");
+        if (!find)
+            return false;
+        const wxRect band = wxRect(find->x + 40, 40, 220, find->y + 25 - 40).Intersect(wxRect(picture.GetSize()));
+        return findText(picture.GetSubImage(band), text).has_value();
+    };
+    const bool counted = WaitFor([&] { return listBandShows(std::to_string(listed)); }, 5 * userPatience);
+    shot("e2e_folder_register_listed");
+    EXPECT_TRUE(counted) << "no count of " << listed;
+    EXPECT_TRUE(WaitFor([&] { return listBandShows(rowNumber(listed - 1)); }, userPatience));
 }

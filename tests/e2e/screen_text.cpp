@@ -37,6 +37,8 @@ struct Writing {
     std::vector<wxPoint> ink;
     std::vector<wxPoint> ground;
     wxSize size;
+    // How many of its pixels are ink, smoothed edges included.
+    std::size_t inkPixels = 0;
 };
 
 // The text drawn black on white in a borderless window of this test, which
@@ -117,6 +119,7 @@ Writing write(const std::string& text, const wxFont& font, bool asLabel)
     writing.size = wxSize(right - left + 1, bottom - top + 1);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {
+            writing.inkPixels += isInk(picture.GetData() + (y * picture.GetWidth() + x) * 3);
             if (lightnessAt(x, y) < 80)
                 writing.ink.emplace_back(x - left, y - top);
             else if (clearAround(x, y))
@@ -168,7 +171,14 @@ bool showsAt(const std::vector<unsigned char>& ink, const std::vector<unsigned c
     for (const wxPoint& point : writing.ground)
         if (ink[(y + point.y) * width + x + point.x] && ++stains > allowedGround)
             return false;
-    return true;
+    // A dark bar or blob has ink wherever the writing has, and its ground may
+    // lie where the writing's few clear pixels fall: writing is no darker
+    // than the text written.
+    std::size_t inkPixels = 0;
+    for (int row = y; row < y + writing.size.y; ++row)
+        inkPixels += std::count(ink.begin() + row * width + x, ink.begin() + row * width + x + writing.size.x, 1);
+    const std::size_t area = static_cast<std::size_t>(writing.size.x) * writing.size.y;
+    return inkPixels <= writing.inkPixels + area / 10;
 }
 
 } // namespace
