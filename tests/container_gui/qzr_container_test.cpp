@@ -112,6 +112,16 @@ struct Gallery {
 
     std::string counts() const { return container->GetStatusLine()->GetStatusBar()->GetStatusText(1).utf8_string(); }
 
+    // A button beside the gallery, which can hold the keyboard as a dialog's
+    // button can.
+    wxButton* addButtonBeside()
+    {
+        auto* button = new wxButton(frame.get(), wxID_ANY, "Close");
+        frame->GetSizer()->Add(button);
+        frame->Layout();
+        return button;
+    }
+
     ScopedWindow<wxFrame> frame;
     zvkQZRContainer* container = nullptr;
     std::vector<int> loaded;
@@ -487,10 +497,7 @@ TEST(QZRContainer, ClickedPicturesLeaveTheKeysToTheGalleryAndTheWheelScrollsIt)
     ModalRecorder modal;
     Gallery gallery;
     zvkQZRContainer& container = *gallery.container;
-    // A button beside the gallery holds the keyboard, as a dialog's button can.
-    auto* button = new wxButton(gallery.frame.get(), wxID_ANY, "Close");
-    gallery.frame->GetSizer()->Add(button);
-    gallery.frame->Layout();
+    wxButton* button = gallery.addButtonBeside();
     ASSERT_TRUE(container.SetFiles(paths));
     Settle();
     const auto keysReachTheGallery = [&container] {
@@ -535,10 +542,7 @@ TEST(QZRContainer, PicturesAndItemMenusLeaveTheKeysToTheGallery)
     ModalRecorder modal;
     Gallery gallery;
     zvkQZRContainer& container = *gallery.container;
-    // A button beside the gallery holds the keyboard, as a dialog's button can.
-    auto* button = new wxButton(gallery.frame.get(), wxID_ANY, "Close");
-    gallery.frame->GetSizer()->Add(button);
-    gallery.frame->Layout();
+    wxButton* button = gallery.addButtonBeside();
     // The windows that show a gallery hand it their keys.
     gallery.frame->Bind(wxEVT_CHAR_HOOK, [&container](wxKeyEvent& event) {
         if (!container.HandleKey(event))
