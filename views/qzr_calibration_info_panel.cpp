@@ -104,8 +104,6 @@ zvkQZRCalibrationInfoPanel::zvkQZRCalibrationInfoPanel(wxWindow* parent)
     SetSizer(sizer);
 
     LayoutControls();
-    m_valueTable->Hide();
-    m_imageTable->Hide();
     m_plot->Hide();
     UpdatePlot();
 }
@@ -121,8 +119,7 @@ void zvkQZRCalibrationInfoPanel::SetCalibration(const zvkQZRCalibration& calibra
 
 void zvkQZRCalibrationInfoPanel::ShowData(bool show)
 {
-    m_valueTable->Show(show);
-    m_imageTable->Show(show);
+    m_dataShown = show;
     m_plot->Show(show);
     GetSizer()->Show(m_messageSizer, !show, true);
     LayoutControls();
@@ -217,8 +214,16 @@ void zvkQZRCalibrationInfoPanel::LayoutControls()
     const auto place = [](wxWindow* window, const zvkRect& rect) {
         window->SetSize(rect.position.x, rect.position.y, rect.size.x, rect.size.y);
     };
-    place(m_valueTable, places.valueTable);
-    place(m_imageTable, places.imageTable);
+    // A table with no room for its scroll bars gives way altogether, as it
+    // does before the panel has its size.
+    const auto placeTable = [&](wxListView* table, const zvkRect& rect) {
+        const wxSize least = zvkGetListLeastSize(*table);
+        const bool fits = rect.size.x >= least.x && rect.size.y >= least.y;
+        table->Show(m_dataShown && fits);
+        place(table, rect);
+    };
+    placeTable(m_valueTable, places.valueTable);
+    placeTable(m_imageTable, places.imageTable);
     place(m_plot, places.plot);
     Layout();
 }

@@ -45,6 +45,7 @@ private:
     void OnSize(wxSizeEvent& event);
 
     zvkQZRCalibration m_calibration;
+    bool m_dataShown = false;
     zvkPlotWindow* m_plot = nullptr;
     wxListView* m_valueTable = nullptr;
     wxListView* m_imageTable = nullptr;

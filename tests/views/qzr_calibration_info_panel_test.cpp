@@ -272,9 +272,16 @@ TEST(CalibrationInfoPanel, PlotOfTheAreaOverTheNoiseLevels)
 
 // Many images: the image table keeps five lines and the plot 140 pixels; in
 // a tiny panel nothing gets a negative height.
+// A table with no room for its scroll bars gives way altogether: the toolkit
+// would give them a negative length.
 TEST(CalibrationInfoPanel, ControlsOneUnderTheOther)
 {
-    for (const wxSize client : {wxSize(640, 520), wxSize(400, 60)}) {
+    struct Case {
+        wxSize client;
+        bool valueTableShown;
+    };
+    for (const Case& shown : {Case{wxSize(640, 520), true}, Case{wxSize(400, 60), false}}) {
+        const wxSize client = shown.client;
         PanelFixture fixture(client);
         zvkQZRCalibration calibration = series();
         for (int i = 0; i < 40; ++i)
@@ -295,6 +302,8 @@ TEST(CalibrationInfoPanel, ControlsOneUnderTheOther)
         EXPECT_GE(places.plot.size.y, 140);
         EXPECT_GE(places.imageTable.size.y, 5 * line);
         EXPECT_GE(places.valueTable.size.y, 0);
+        EXPECT_EQ(fixture.panel->GetValueTable()->IsShown(), shown.valueTableShown);
+        EXPECT_TRUE(fixture.panel->GetImageTable()->IsShown());
     }
 }
 
