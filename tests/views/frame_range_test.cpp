@@ -50,6 +50,11 @@ struct PanelFixture {
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(panel, 0, wxEXPAND | wxALL, 5);
         background->SetSizer(column);
+        // Wide enough for the longest labels: a squeezed spin button has no
+        // room for its arrows.
+        wxSize client(420, 160);
+        client.IncTo(column->GetMinSize());
+        frame->SetClientSize(client);
         frame->Bind(zvkEVT_FRAME_RANGE_CHANGED, [this](wxCommandEvent& event) {
             events.push_back({event.GetId(), event.GetEventObject()});
         });
