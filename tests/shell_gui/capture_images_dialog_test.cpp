@@ -7,6 +7,7 @@
 #include "shell/capture_request_events.h"
 #include "shell/qzr_container_page_settings.h"
 #include "tests/shell_gui/container_page_fixture.h"
+#include "tests/support/fatal_gtk_criticals.h"
 #include "uikit/choice_ctrl.h"
 #include "uikit/message_dialog.h"
 #include "uikit/static_text.h"
@@ -52,9 +53,11 @@ protected:
         };
     }
 
-    // Runs the viewer of the capture with the look.
+    // Runs the viewer of the capture with the look; nothing in it misuses a
+    // widget.
     void view(const std::function<void(zvkCaptureImagesDialog&)>& withViewer)
     {
+        const FatalGtkCriticals noMisuse;
         look = withViewer;
         zvkCaptureImagesDialog viewer(window, *storage, storage->GetCaptureNames()[0]);
         ASSERT_TRUE(viewer.HasImages());

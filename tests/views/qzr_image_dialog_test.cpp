@@ -7,6 +7,7 @@
 #include "foundation/language.h"
 #include "foundation/modal_hook.h"
 #include "imaging/qzr_image.h"
+#include "tests/support/fatal_gtk_criticals.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/modal_recorder.h"
@@ -179,9 +180,10 @@ TEST(ImageDialog, TheFileChoiceLeavesThePointerReadOutWhole)
 }
 
 // OK is the default button with the focus; OK and Escape end the loop with
-// 5100, the close box with 5101.
+// 5100, the close box with 5101. Laying the dialog out misuses no widget.
 TEST(ImageDialog, RealModalLoop)
 {
+    const FatalGtkCriticals noMisuse;
     Stills stills;
     const zvkQZRImage image = stills.load("1R.bmp");
     const std::vector<std::pair<const char*, std::function<void(zvkQZRImageDialog&)>>> ways = {
