@@ -301,7 +301,9 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
 
             // The preview's frame owns the document and closes with it.
             zvkDocument* document = MakeDocument(2, true).release();
+            // Previewed on the page it was laid out for.
             wxPrintDialogData data;
+            data.GetPrintData().SetOrientation(wxLANDSCAPE);
             ASSERT_TRUE(document->ShowPreview(&data, window.get()));
             wxWeakRef<wxFrame> preview(document->GetPreviewFrame());
             ASSERT_TRUE(preview);
