@@ -87,10 +87,14 @@ void zvkQZRImageDialog::fitToContents()
 {
     const wxSize wanted = GetSize();
     // The pages' sizes as their contents need them now, not as first asked.
+    m_analysisPanel->RefitImageWindow();
     wxNotebook* notebook = m_analysisPanel->GetNotebook();
     for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
         notebook->GetPage(page)->InvalidateBestSize();
-    notebook->SetMinSize(wxSize(zvkGetNotebookTabsWidth(*notebook), wxDefaultCoord));
+    // Wide enough for all the tabs and for the widest page, which larger
+    // text can make the wider of the two.
+    const int width = std::max(zvkGetNotebookTabsWidth(*notebook), notebook->GetBestSize().x);
+    notebook->SetMinSize(wxSize(width, wxDefaultCoord));
     const wxSize contents = m_analysisPanel->GetSizer()->CalcMin();
     GetSizer()->SetItemMinSize(m_analysisPanel,
                                wxSize(std::max(panelMinimum.x, contents.x), std::max(panelMinimum.y, contents.y)));
