@@ -8,6 +8,7 @@
 #include "uikit/dialog_placement.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"
+#include "uikit/text_scale.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 #include "views/notebook_tabs_width.h"
@@ -96,8 +97,10 @@ void zvkQZRImageDialog::fitToContents()
     const int width = std::max(zvkGetNotebookTabsWidth(*notebook), notebook->GetBestSize().x);
     notebook->SetMinSize(wxSize(width, wxDefaultCoord));
     const wxSize contents = m_analysisPanel->GetSizer()->CalcMin();
-    GetSizer()->SetItemMinSize(m_analysisPanel,
-                               wxSize(std::max(panelMinimum.x, contents.x), std::max(panelMinimum.y, contents.y)));
+    // Larger text gets a panel as much larger, so that the pages placed by
+    // hand, the calibration's tables and plot, keep their room.
+    const wxSize least = zvkScaleForText(panelMinimum);
+    GetSizer()->SetItemMinSize(m_analysisPanel, wxSize(std::max(least.x, contents.x), std::max(least.y, contents.y)));
     GetSizer()->SetSizeHints(this);
     const wxSize size(std::max(wanted.x, GetMinSize().x), std::max(wanted.y, GetMinSize().y));
     SetMinSize(size);
