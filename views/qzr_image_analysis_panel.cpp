@@ -13,6 +13,7 @@
 #include "uikit/markup_layout.h"
 #include "uikit/numeric_text_ctrl.h"
 #include "uikit/static_text.h"
+#include "uikit/text_scale.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
@@ -164,6 +165,12 @@ void zvkQZRImageAnalysisPanel::buildImagePage(zvkPanel* page)
     page->SetSizer(row);
 }
 
+void zvkQZRImageAnalysisPanel::RefitImageWindow()
+{
+    m_imageWindow->InvalidateBestSize();
+    m_imagePage->GetSizer()->SetItemMinSize(m_imageWindow, m_imageWindow->GetBestSize());
+}
+
 void zvkQZRImageAnalysisPanel::buildSpectrumPage(zvkPanel* page)
 {
     m_histogramPlot = new zvkQZRImageHistogramPlot(page);
@@ -177,7 +184,8 @@ void zvkQZRImageAnalysisPanel::buildSpectrumPage(zvkPanel* page)
 
     m_pixelsAxisMaximum = new zvkULongTextCtrl(page, zvkIds.AnalysisPixelsAxisMaximum.GetId());
     m_pixelsAxisMaximum->SetLabel(zvkTranslate(dictionary, "LblPixelsAxisMaximum"), 0, wxLEFT);
-    m_pixelsAxisMaximum->SetCtrlWidth(pixelsAxisWidth);
+    // Larger text needs a wider field for the same digits.
+    m_pixelsAxisMaximum->SetCtrlWidth(zvkScaleForText(wxSize(pixelsAxisWidth, 0)).x);
     m_pixelsAxisMaximum->GetSpinButton(wxID_ANY);
     m_pixelsAxisMaximum->SetIncrement(pixelsAxisIncrement);
     m_pixelsAxisMaximum->SetValue(static_cast<std::uint32_t>(m_histogramPlot->verticalMaximum));

@@ -72,6 +72,10 @@ public:
     // Lists the parameters of the region chosen.
     void FillParametersList();
 
+    // The image window's least size becomes the size it needs now: the strip
+    // under the image measures its texts anew once it is on the screen.
+    void RefitImageWindow();
+
     // The image on view, as the image window holds it.
     const zvkQZRImage& GetImage() const;
 

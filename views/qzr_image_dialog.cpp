@@ -8,6 +8,7 @@
 #include "uikit/dialog_placement.h"
 #include "uikit/file_dialog_seam.h"
 #include "uikit/message_boxes.h"
+#include "uikit/text_scale.h"
 #include "uikit/window_ids.h"
 #include "uikit/wx_string.h"
 #include "views/notebook_tabs_width.h"
@@ -87,13 +88,19 @@ void zvkQZRImageDialog::fitToContents()
 {
     const wxSize wanted = GetSize();
     // The pages' sizes as their contents need them now, not as first asked.
+    m_analysisPanel->RefitImageWindow();
     wxNotebook* notebook = m_analysisPanel->GetNotebook();
     for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
         notebook->GetPage(page)->InvalidateBestSize();
-    notebook->SetMinSize(wxSize(zvkGetNotebookTabsWidth(*notebook), wxDefaultCoord));
+    // Wide enough for all the tabs and for the widest page, which larger
+    // text can make the wider of the two.
+    const int width = std::max(zvkGetNotebookTabsWidth(*notebook), notebook->GetBestSize().x);
+    notebook->SetMinSize(wxSize(width, wxDefaultCoord));
     const wxSize contents = m_analysisPanel->GetSizer()->CalcMin();
-    GetSizer()->SetItemMinSize(m_analysisPanel,
-                               wxSize(std::max(panelMinimum.x, contents.x), std::max(panelMinimum.y, contents.y)));
+    // Larger text gets a panel as much larger, so that the pages placed by
+    // hand, the calibration's tables and plot, keep their room.
+    const wxSize least = zvkScaleForText(panelMinimum);
+    GetSizer()->SetItemMinSize(m_analysisPanel, wxSize(std::max(least.x, contents.x), std::max(least.y, contents.y)));
     GetSizer()->SetSizeHints(this);
     const wxSize size(std::max(wanted.x, GetMinSize().x), std::max(wanted.y, GetMinSize().y));
     SetMinSize(size);

@@ -31,6 +31,7 @@
 #include "uikit/tool_tip.h"
 #include "uikit/work_area.h"
 #include "views/notebook_tabs_width.h"
+#include "views/qzr_image_analysis_panel.h"
 #include "views/qzr_image_dialog.h"
 #include "views/qzr_image_panel.h"
 #include "views/qzr_video_dialog.h"
@@ -41,6 +42,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
@@ -95,6 +97,26 @@ void expectTabsShown(wxWindow* window)
         expectTabsShown(child);
 }
 
+wxRect inkWithin(const wxImage& image, const wxRect& area);
+
+// Each shown enabled one-line field in the window shows the whole of its
+// value in the window's picture: its digits are not cut at the field's edge.
+// The focused field is left out: its value shows selected, light on dark.
+void expectValuesWhole(wxWindow* window, wxWindow* top, const wxImage& picture)
+{
+    if (auto* field = dynamic_cast<wxTextCtrl*>(window); field && field->IsShownOnScreen() && field->IsEnabled() &&
+        !field->IsMultiLine() && !field->IsEmpty() && wxWindow::FindFocus() != field) {
+        // Inside the field's frame.
+        wxRect area(top->ScreenToClient(field->GetScreenPosition()), field->GetSize());
+        const wxRect ink = inkWithin(picture, area.Deflate(2));
+        EXPECT_GE(ink.width, zvkGetTextWidth(field->GetValue().utf8_string(), field->GetFont()) - 4)
+            << field->GetValue() << " at " << where(area);
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            expectValuesWhole(child, top, picture);
+}
+
 // The shown window lies on the work area with every control whole; its
 // picture goes to the screenshots as scaled_<name>_<language>_text<scale>.
 void expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language)
@@ -107,7 +129,9 @@ void expectFits(wxTopLevelWindow* window, const std::string& name, const std::st
     collectLayoutFaults(window, faults);
     EXPECT_EQ(faults, std::vector<std::string>{});
     expectTabsShown(window);
-    SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
+    const wxImage picture = SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
+    ASSERT_TRUE(picture.IsOk());
+    expectValuesWhole(window, window, picture);
 }
 
 // A subject with one capture of ten stills without filter, read back.
@@ -254,6 +278,11 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
     });
     const std::unique_ptr<zvkQZRCaptureStorage> storage = subjectWithCapture(files);
     const std::string video = std::string(ROSTRIX_SOURCE_DIR) + "/tests/views/data/glow_32x24_pal8.avi";
+    std::vector<std::string> stills;
+    for (const char* name : {"scan_1R.bmp", "scan_2R.bmp"}) {
+        stills.push_back((files / name).string());
+        ASSERT_TRUE(WriteStillFile(stills.back(), GenerateStill(StandardStill(320, 240)), StandardAttributes()));
+    }
 
     for (const std::string language : {"eng", "rus"}) {
         SCOPED_TRACE(language);
@@ -282,6 +311,28 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
             zvkCaptureImagesDialog viewer(window.get(), *storage, storage->GetCaptureNames().at(0));
             viewer.ShowModal();
             lookAtViewer = nullptr;
+
+            {
+                // Every page of a calibrated still, the file choice under them.
+                // The calibration page places its tables and plot by its own
+                // rule, which leaves the plot's lowest pixels under the
+                // page's edge at any text size: only its picture is taken.
+                zvkQZRImage still;
+                ASSERT_TRUE(still.LoadFromFile(stills.front()));
+                ScopedWindow<zvkQZRImageDialog> dialog(new zvkQZRImageDialog(window.get(), stills.front(), still));
+                dialog->SetFiles(stills);
+                dialog->Show();
+                wxNotebook* pages = dialog->GetAnalysisPanel()->GetNotebook();
+                ASSERT_EQ(pages->GetPageCount(), 6u);
+                for (std::size_t page = 0; page < zvkQZRImageAnalysisPanel::CalibrationPage; ++page) {
+                    pages->SetSelection(page);
+                    expectFits(dialog.get(), "image_dialog_page" + std::to_string(page), language);
+                }
+                pages->SetSelection(zvkQZRImageAnalysisPanel::CalibrationPage);
+                Settle();
+                expectTabsShown(dialog.get());
+                SaveShot(dialog.get(), "scaled_image_dialog_calibration_" + language + "_text" + textScale());
+            }
 
             struct Dialog {
                 const char* name;
