@@ -1,11 +1,15 @@
 #include "uikit/fonts.h"
 
 #include "uikit/text_extent.h"
+#include "uikit/text_scale.h"
 
 #include <wx/settings.h>
 
+#include <cmath>
+
 namespace {
 
+// At standard text size; text scaled up by the desktop may be as much higher.
 constexpr int maxDefaultTextHeight = 13;
 
 } // namespace
@@ -30,7 +34,8 @@ wxFont zvkGetDefaultFont()
     // Never freed: fonts must not outlive the toolkit at process exit.
     static const wxFont* const font = [] {
         wxFont systemFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-        const int pointSize = zvkShrinkPointSize(systemFont.GetPointSize(), maxDefaultTextHeight, [&](int size) {
+        const int maxHeight = static_cast<int>(std::lround(maxDefaultTextHeight * zvkGetTextScale()));
+        const int pointSize = zvkShrinkPointSize(systemFont.GetPointSize(), maxHeight, [&](int size) {
             wxFont candidate = systemFont;
             candidate.SetPointSize(size);
             return zvkGetTextHeight("Gg", candidate);

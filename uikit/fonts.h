@@ -5,7 +5,8 @@
 
 #include <functional>
 
-// The system's GUI font, made smaller until "Gg" is at most 13 pixels high.
+// The system's GUI font, made smaller until "Gg" is at most 13 pixels high,
+// times the desktop's text scale: text scaled up by the user stays larger.
 wxFont zvkGetDefaultFont();
 // A Swiss font of the default font's point size, normal style and weight.
 wxFont zvkGetStandardFont();
