@@ -8,6 +8,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/colour_functions.h"
+#include "uikit/fonts.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
 #include "views/sectors_dialog.h"
@@ -44,13 +45,18 @@ zvkQZRContainerSettingsRow::zvkQZRContainerSettingsRow(wxWindow* parent, bool sh
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE)
 {
     SetBackgroundColour(rowColour);
+    // The house font, which follows the desktop's text size: the controls
+    // made below take it, and the buttons are sized for it.
+    SetFont(zvkGetDefaultFont());
     m_viewSchemePanel = new zvkQZRViewSchemePanel(this, zvkIds.ContainerPageViewScheme.GetId(), viewSchemeStyle);
     m_viewSchemePanel->ShowSectorsButton(true);
     if (showListViewToggle)
         m_viewSchemePanel->ShowListViewButton(true);
     const auto settingsButton = [this](const zvkWindowID& buttonId, const char* key) {
+        // As wide as a house button, with room around the label.
         zvkAdvancedButton* button = zvkCreateAdvancedButton(this, buttonId.GetId(),
-                                                            zvkTranslate("tr_ContainerPage", key), wxNullBitmap, 0);
+                                                            zvkTranslate("tr_ContainerPage", key), wxNullBitmap, 0,
+                                                            wxDefaultPosition, true);
         button->SetBackgroundColour(settingsButtonColour);
         button->SetLabelColour(*wxBLACK);
         return button;

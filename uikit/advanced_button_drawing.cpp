@@ -9,13 +9,22 @@
 #include <wx/renderer.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
+
 namespace {
 
-// Border and padding of the theme's push button: the part of its frame that
-// surrounds the content. Read once, like the house fonts.
-wxSize themeContentMargins()
+// The theme's push button: its border, its border and padding together (the
+// part of its frame that surrounds the content), and the radius of its
+// corners. Read once, like the house fonts.
+struct ThemeButtonFrame {
+    wxSize border;
+    wxSize contentMargins;
+    int cornerRadius = 0;
+};
+
+const ThemeButtonFrame& themeButtonFrame()
 {
-    static const wxSize margins = [] {
+    static const ThemeButtonFrame frame = [] {
         GtkWidgetPath* path = gtk_widget_path_new();
         gtk_widget_path_append_type(path, GTK_TYPE_BUTTON);
         gtk_widget_path_iter_set_object_name(path, -1, "button");
@@ -23,13 +32,16 @@ wxSize themeContentMargins()
         gtk_style_context_set_path(style, path);
         GtkBorder border{};
         GtkBorder padding{};
+        int radius = 0;
         gtk_style_context_get_border(style, GTK_STATE_FLAG_NORMAL, &border);
         gtk_style_context_get_padding(style, GTK_STATE_FLAG_NORMAL, &padding);
+        gtk_style_context_get(style, GTK_STATE_FLAG_NORMAL, GTK_STYLE_PROPERTY_BORDER_RADIUS, &radius, nullptr);
         g_object_unref(style);
         gtk_widget_path_unref(path);
-        return wxSize(border.left + padding.left, border.top + padding.top);
+        return ThemeButtonFrame{wxSize(border.left, border.top),
+                                wxSize(border.left + padding.left, border.top + padding.top), radius};
     }();
-    return margins;
+    return frame;
 }
 
 // GTK hides focus rectangles until the keyboard is used in the window.
@@ -225,15 +237,18 @@ void zvkAdvancedButton::drawThemedFrame(wxDC& dc, const wxRect& item, bool press
         state = wxCONTROL_DISABLED;
     wxRendererNative::Get().DrawPushButton(this, dc, item, state);
 
-    const wxSize margins = themeContentMargins();
-    const wxRect content = wxRect(item).Deflate(margins.x, margins.y);
-    if (focused && focusRectanglesShown(this))
-        wxRendererNative::Get().DrawFocusRect(this, dc, content);
+    const ThemeButtonFrame& frame = themeButtonFrame();
     // A colour the button only took over from its parent is no colour of its
-    // own: the theme's face shows.
+    // own: the theme's face shows. Its own colour fills the face inside the
+    // theme's border, so that the label, which may reach into the theme's
+    // padding, stands on it whole.
     if (UseBgCol() && GetBackgroundColour() != GetFaceColour()) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(GetBackgroundColour()));
-        dc.DrawRectangle(wxRect(content).Deflate(1, 1));
+        dc.DrawRoundedRectangle(wxRect(item).Deflate(frame.border.x + 1, frame.border.y + 1),
+                                std::max(frame.cornerRadius - frame.border.x - 1, 0));
     }
+    if (focused && focusRectanglesShown(this))
+        wxRendererNative::Get().DrawFocusRect(this, dc,
+                                              wxRect(item).Deflate(frame.contentMargins.x, frame.contentMargins.y));
 }

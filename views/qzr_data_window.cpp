@@ -6,6 +6,7 @@
 #include "uikit/markup_escape.h"
 #include "uikit/markup_layout.h"
 #include "uikit/menu.h"
+#include "uikit/paint_buffer.h"
 #include "uikit/static_text.h"
 #include "uikit/window_housekeeping.h"
 #include "uikit/window_ids.h"
@@ -15,7 +16,6 @@
 #include "views/qzr_data_window_interior.h"
 #include "views/title_fitting.h"
 
-#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -287,7 +287,10 @@ void zvkQZRDataWindow::FitTitle()
         return;
     m_titleFittedFor = m_title;
     m_titleFittedWidth = labelWidth;
-    wxClientDC dc(m_titleLabel);
+    // Measured as the label draws it: the window's own DC lays text out
+    // narrower than the label's paint buffer on a scaled display, and a
+    // title that seemed to fit wrapped onto a second row.
+    zvkPaintBufferDC dc(*m_titleLabel);
     zvkMarkupTextBox box = m_titleLabel->GetTextBox();
     const auto measure = [&dc, &box](const std::string& text) {
         box.SetText(zvkMarkupEscape(text));

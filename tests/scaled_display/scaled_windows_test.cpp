@@ -4,6 +4,7 @@
 #include "charts/document.h"
 #include "charts/plot_dialog.h"
 #include "charts/plot_scale_dialog.h"
+#include "container/gui/qzr_container.h"
 #include "foundation/modal_hook.h"
 #include "imaging/qzr_attributes.h"
 #include "imaging/qzr_image.h"
@@ -11,6 +12,7 @@
 #include "shell/capture_images_dialog.h"
 #include "shell/load_page.h"
 #include "shell/qzr_capture_storage.h"
+#include "shell/qzr_container_page_settings.h"
 #include "shell/rostrix_wizard.h"
 #include "tests/charts/print_test_support.h"
 #include "tests/e2e/desktop.h"
@@ -31,6 +33,7 @@
 #include "uikit/tool_tip.h"
 #include "uikit/work_area.h"
 #include "views/notebook_tabs_width.h"
+#include "views/qzr_data_window.h"
 #include "views/qzr_image_analysis_panel.h"
 #include "views/qzr_image_dialog.h"
 #include "views/qzr_image_panel.h"
@@ -53,6 +56,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,7 +101,10 @@ void expectTabsShown(wxWindow* window)
         expectTabsShown(child);
 }
 
-wxRect inkWithin(const wxImage& image, const wxRect& area);
+// The rectangle of the pixels inside the area nearer the text's colour than
+// the background's: empty when none is.
+wxRect inkWithin(const wxImage& image, const wxRect& area, const wxColour& text = *wxBLACK,
+                 const wxColour& background = *wxWHITE);
 
 // Each shown enabled one-line field in the window shows the whole of its
 // value in the window's picture: its digits are not cut at the field's edge.
@@ -118,11 +125,15 @@ void expectValuesWhole(wxWindow* window, wxWindow* top, const wxImage& picture)
 }
 
 // The shown window lies on the work area with every control whole; its
-// picture goes to the screenshots as scaled_<name>_<language>_text<scale>.
-void expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language)
+// picture goes to the screenshots as scaled_<name>_<language>_text<scale>
+// and is returned for pixel checks.
+wxImage expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language)
 {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
+    if (!WaitFor([&] { return window->IsShownOnScreen(); })) {
+        ADD_FAILURE() << "not shown";
+        return {};
+    }
     Settle();
     EXPECT_TRUE(zvkGetWorkAreaRect().Contains(window->GetScreenRect())) << where(window->GetScreenRect());
     std::vector<std::string> faults;
@@ -130,8 +141,10 @@ void expectFits(wxTopLevelWindow* window, const std::string& name, const std::st
     EXPECT_EQ(faults, std::vector<std::string>{});
     expectTabsShown(window);
     const wxImage picture = SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
-    ASSERT_TRUE(picture.IsOk());
-    expectValuesWhole(window, window, picture);
+    EXPECT_TRUE(picture.IsOk());
+    if (picture.IsOk())
+        expectValuesWhole(window, window, picture);
+    return picture;
 }
 
 // A subject with one capture of ten stills without filter, read back.
@@ -152,15 +165,97 @@ std::unique_ptr<zvkQZRCaptureStorage> subjectWithCapture(const TempDir& folder)
     return storage;
 }
 
-// The rectangle of the dark pixels inside the area: empty when none is.
-wxRect inkWithin(const wxImage& image, const wxRect& area)
+int distance(const wxImage& image, int x, int y, const wxColour& colour)
+{
+    return std::abs(image.GetRed(x, y) - colour.Red()) + std::abs(image.GetGreen(x, y) - colour.Green()) +
+        std::abs(image.GetBlue(x, y) - colour.Blue());
+}
+
+wxRect inkWithin(const wxImage& image, const wxRect& area, const wxColour& text, const wxColour& background)
 {
     wxRect ink;
     for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
         for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 128)
+            if (distance(image, x, y, text) < distance(image, x, y, background))
                 ink.Union(wxRect(x, y, 1, 1));
     return ink;
+}
+
+// Whether the ink in the area forms one band of rows: a text wrapped onto a
+// second row leaves blank rows between the rows, clipped ones included.
+bool inkOnOneRow(const wxImage& image, const wxRect& area, const wxColour& text, const wxColour& background)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
+        const bool inked = !inkWithin(image, wxRect(area.x, y, area.width, 1), text, background).IsEmpty();
+        if (inked && !inBand)
+            ++bands;
+        inBand = inked;
+    }
+    return bands == 1;
+}
+
+// Where a window lies in the picture of its top-level window.
+wxRect rectInPicture(const wxWindow* window, const wxWindow* top)
+{
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)) - top->ClientToScreen(wxPoint(0, 0)), window->GetSize());
+}
+
+// The bounding box of the area's pixels of exactly the colour.
+wxRect pixelsOf(const wxImage& image, const wxRect& area, const wxColour& colour)
+{
+    wxRect found;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (distance(image, x, y, colour) == 0)
+                found.Union(wxRect(x, y, 1, 1));
+    return found;
+}
+
+// The text shows whole on one row within the box: its ink, looked for in
+// the area, is as wide as the text measures and lies in the box on one band
+// of rows.
+void expectTextWhole(const wxImage& picture, const wxRect& area, const wxRect& box, const std::string& text,
+                     const wxFont& font, const wxColour& ink, const wxColour& background)
+{
+    SCOPED_TRACE(text);
+    const wxRect drawn = inkWithin(picture, area, ink, background);
+    EXPECT_GE(drawn.width, zvkGetTextWidth(text, font) - 4) << where(drawn) << " of " << where(area);
+    EXPECT_TRUE(box.Contains(drawn)) << where(drawn) << " out of " << where(box);
+    EXPECT_TRUE(inkOnOneRow(picture, area, ink, background)) << where(drawn) << " of " << where(area);
+}
+
+// Each thumbnail's number and caption show on one row inside their boxes,
+// the caption elided at its start to the box's width; the settings row's
+// buttons show their labels whole on their faces, off the frames.
+void expectViewerTextsWhole(const zvkCaptureImagesDialog& viewer, const wxImage& picture)
+{
+    const zvkQZRContainer* gallery = viewer.GetContainers().front();
+    ASSERT_GT(gallery->GetItemCount(), 0);
+    for (int index = 0; index < gallery->GetItemCount(); ++index) {
+        const zvkQZRDataWindow* item = gallery->GetItem(index);
+        const std::string shown = item->GetShownTitle();
+        ASSERT_TRUE(shown.starts_with("...")) << shown;
+        EXPECT_TRUE(item->GetTitle().ends_with(shown.substr(3))) << shown << " of " << item->GetTitle();
+        const std::vector<std::pair<const zvkStaticText*, std::string>> labels = {{item->GetNumberLabel(),
+                                                                                   std::to_string(index + 1)},
+                                                                                  {item->GetTitleLabel(), shown}};
+        for (const auto& [label, text] : labels) {
+            // Inside the black outline.
+            const wxRect box = rectInPicture(label, &viewer).Deflate(1);
+            expectTextWhole(picture, box, box, text, label->GetFont(), label->GetForegroundColour(),
+                            label->GetBackgroundColour());
+        }
+    }
+    const zvkQZRContainerSettingsRow* row = viewer.GetSettingsRow();
+    for (const zvkAdvancedButton* button :
+         {row->GetNoiseFilterButton(), row->GetCenteringButton(), row->GetSectorEditorButton()}) {
+        const wxRect area = rectInPicture(button, &viewer).Deflate(2);
+        const wxRect face = pixelsOf(picture, area, button->GetBackgroundColour());
+        expectTextWhole(picture, area, face, button->GetLabelMarkup(), button->GetFont(), button->GetLabelColour(),
+                        button->GetBackgroundColour());
+    }
 }
 
 } // namespace
@@ -306,9 +401,14 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
             lookAtViewer = [&] {
                 for (wxWindow* top : wxTopLevelWindows)
                     if (auto* viewer = dynamic_cast<zvkCaptureImagesDialog*>(top))
-                        expectFits(viewer, "capture_viewer", language);
+                        expectViewerTextsWhole(*viewer, expectFits(viewer, "capture_viewer", language));
             };
+            // The viewer's buttons with the frame the program's start-up
+            // gives every button.
+            const unsigned buttonStyle = zvkDefaultButtonStyle;
+            zvkDefaultButtonStyle = zvkAdvancedButton3DFrame;
             zvkCaptureImagesDialog viewer(window.get(), *storage, storage->GetCaptureNames().at(0));
+            zvkDefaultButtonStyle = buttonStyle;
             viewer.ShowModal();
             lookAtViewer = nullptr;
 

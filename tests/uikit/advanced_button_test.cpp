@@ -213,6 +213,37 @@ TEST_F(AdvancedButton, HoverModeShowsTheFrameOnlyWhereItSays)
     EXPECT_EQ(pixel(SaveShot(flat, "advanced_button_flat_hover_border"), 30, 1), *wxRED);
 }
 
+// The theme's frame keeps its padding around the content; a label at the
+// button's best size reaches into it, and must still stand on the button's
+// own colour, not half on the theme's face.
+TEST_F(AdvancedButton, AThemedButtonsOwnColourLiesUnderItsWholeLabel)
+{
+    const wxColour face(236, 233, 216);
+    auto* button = new zvkAdvancedButton(panel, wxID_ANY, "Noise filter...", wxNullBitmap, zvkAdvancedButton3DFrame,
+                                         wxPoint(10, 10));
+    button->SetBackgroundColour(face);
+    button->SetLabelColour(*wxBLACK);
+    showAndWait();
+
+    const wxImage shot = SaveShot(button, "advanced_button_themed_own_colour");
+    ASSERT_TRUE(shot.IsOk());
+    wxRect coloured;
+    wxRect ink;
+    for (int y = 0; y < shot.GetHeight(); ++y) {
+        for (int x = 0; x < shot.GetWidth(); ++x) {
+            const wxColour shown = pixel(shot, x, y);
+            if (shown == face)
+                coloured.Union(wxRect(x, y, 1, 1));
+            else if (shown.Red() + shown.Green() + shown.Blue() < (face.Red() + face.Green() + face.Blue()) / 2)
+                ink.Union(wxRect(x, y, 1, 1));
+        }
+    }
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_TRUE(coloured.Contains(ink)) << rgb(face) << " at " << coloured.x << "," << coloured.y << " "
+                                        << coloured.width << "x" << coloured.height << ", label at " << ink.x << ","
+                                        << ink.y << " " << ink.width << "x" << ink.height;
+}
+
 TEST_F(AdvancedButton, ADisabledBitmapWithoutItsDisabledFormIsWashedOut)
 {
     const wxColour background(200, 220, 240);
