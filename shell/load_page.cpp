@@ -24,6 +24,7 @@
 #include "uikit/pictures.h"
 #include "uikit/static_text.h"
 #include "uikit/text_ctrl.h"
+#include "uikit/text_scale.h"
 #include "uikit/window_ids.h"
 #include "uikit/wizard.h"
 #include "uikit/wx_string.h"
@@ -293,7 +294,8 @@ void zvkLoadPage::BuildInformationTab(wxWindow* tab)
                                          "LblTelWork", "LblEmail",   "LblProfession"};
     for (const char* key : rowLabels) {
         auto* field = new zvkTextCtrl(tab, wxID_ANY, zvkTextCtrl::ReadOnly);
-        field->SetLabel(loadPageText(key), 100, wxRIGHT);
+        // Made for standard text: larger text gets a wider label.
+        field->SetLabel(loadPageText(key), zvkScaleForText(wxSize(100, 0)).x, wxRIGHT);
         zvkSayWrittenByCaptureProgram(field);
         group->Add(field->GetSizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
         group->AddStretchSpacer();

@@ -10,10 +10,12 @@
 #include "imaging/qzr_image.h"
 #include "imaging/qzr_sector_set.h"
 #include "shell/capture_images_dialog.h"
+#include "shell/find_yeb_dialog.h"
 #include "shell/load_page.h"
 #include "shell/qzr_capture_storage.h"
 #include "shell/qzr_container_page_settings.h"
 #include "shell/rostrix_wizard.h"
+#include "shell/subject_data_dialog.h"
 #include "tests/charts/print_test_support.h"
 #include "tests/e2e/desktop.h"
 #include "tests/shell/subject_files.h"
@@ -28,6 +30,7 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/fonts.h"
+#include "uikit/paint_buffer.h"
 #include "uikit/static_text.h"
 #include "uikit/text_extent.h"
 #include "uikit/tool_tip.h"
@@ -50,11 +53,13 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +129,35 @@ void expectValuesWhole(wxWindow* window, wxWindow* top, const wxImage& picture)
             expectValuesWhole(child, top, picture);
 }
 
+// The room the label needs for its widest word, measured as the label lays
+// its text out: letter by letter, in its font and margins, on a paint
+// buffer of its own.
+int widestWordRoom(const zvkStaticText& label)
+{
+    zvkPaintBufferDC dc(label);
+    zvkMarkupTextBox word = label.GetTextBox();
+    std::istringstream words(label.GetText());
+    int widest = 0;
+    for (std::string text; words >> text;) {
+        word.SetText(text);
+        widest = std::max(widest, word.GetExtent(dc, zvkRect(0, 0, 0, 0)).x);
+    }
+    return widest;
+}
+
+// Each shown label in the window is as wide as its widest word: a wrapping
+// label narrower than that breaks the word in the middle.
+void expectWordsWhole(wxWindow* window)
+{
+    if (auto* label = dynamic_cast<zvkStaticText*>(window); label && label->IsShownOnScreen()) {
+        EXPECT_GE(label->GetSize().x, widestWordRoom(*label))
+            << '"' << label->GetText() << "\" at " << where(label->GetScreenRect());
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            expectWordsWhole(child);
+}
+
 // The shown window lies on the work area with every control whole; its
 // picture goes to the screenshots as scaled_<name>_<language>_text<scale>
 // and is returned for pixel checks.
@@ -140,6 +174,7 @@ wxImage expectFits(wxTopLevelWindow* window, const std::string& name, const std:
     collectLayoutFaults(window, faults);
     EXPECT_EQ(faults, std::vector<std::string>{});
     expectTabsShown(window);
+    expectWordsWhole(window);
     const wxImage picture = SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
     EXPECT_TRUE(picture.IsOk());
     if (picture.IsOk())
@@ -443,11 +478,24 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
                 {"video_dialog", [&] { return new zvkQZRVideoDialog(window.get(), video, zvkQZRAttributes()); }},
                 {"plot_dialog", [&] { return new zvkPlotDialog(window.get(), "Mean isoline"); }},
                 {"axis_dialog", [&] { return new zvkPlotScaleDialog(window.get()); }},
+                {"find_dialog", [&] { return new zvkFindYEBDialog(window.get(), files.path().string(), {"Clinic"}); }},
             };
             for (const Dialog& shown : dialogs) {
                 ScopedWindow<wxTopLevelWindow> dialog(shown.make());
                 dialog->Show();
                 expectFits(dialog.get(), shown.name, language);
+            }
+
+            {
+                // The subject dialog keeps a fixed height that its sections
+                // overrun on this desktop at any text size: only its labels
+                // and its picture are looked at.
+                ScopedWindow<zvkSubjectDataDialog> dialog(new zvkSubjectDataDialog(window.get(), nullptr));
+                dialog->Show();
+                ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));
+                Settle();
+                expectWordsWhole(dialog.get());
+                SaveShot(dialog.get(), "scaled_subject_dialog_" + language + "_text" + textScale());
             }
 
             // The preview's frame owns the document and closes with it.
