@@ -13,9 +13,12 @@ constexpr int gap = 5;
 zvkCalibrationPanelPlaces zvkPlaceCalibrationControls(int clientWidth, int clientHeight, int lineHeight, int valueRows,
                                                       int imageRows)
 {
+    // The two gaps come out of the height too: the plot ends at the panel's
+    // bottom, not 10 pixels below it.
+    const int spread = clientHeight - 2 * gap;
     int valueHeight = lineHeight * (valueRows + 3);
     int imageHeight = lineHeight * (imageRows + 3);
-    int plotHeight = clientHeight - valueHeight - imageHeight;
+    int plotHeight = spread - valueHeight - imageHeight;
     if (plotHeight < minimumPlotHeight) {
         imageHeight -= minimumPlotHeight - plotHeight;
         plotHeight = minimumPlotHeight;
@@ -23,7 +26,7 @@ zvkCalibrationPanelPlaces zvkPlaceCalibrationControls(int clientWidth, int clien
     if (imageHeight < minimumImageLines * lineHeight) {
         imageHeight = minimumImageLines * lineHeight;
         // A negative height would reach the list control as "any size".
-        valueHeight = std::max(0, clientHeight - plotHeight - imageHeight);
+        valueHeight = std::max(0, spread - plotHeight - imageHeight);
     }
     zvkCalibrationPanelPlaces places;
     places.valueTable = zvkRect(0, 0, clientWidth, valueHeight);

@@ -449,9 +449,6 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
 
             {
                 // Every page of a calibrated still, the file choice under them.
-                // The calibration page places its tables and plot by its own
-                // rule, which leaves the plot's lowest pixels under the
-                // page's edge at any text size: only its picture is taken.
                 zvkQZRImage still;
                 ASSERT_TRUE(still.LoadFromFile(stills.front()));
                 ScopedWindow<zvkQZRImageDialog> dialog(new zvkQZRImageDialog(window.get(), stills.front(), still));
@@ -459,14 +456,10 @@ TEST(ScaledDesktopWindows, EveryWindowFitsTheScreenWithItsControlsWhole)
                 dialog->Show();
                 wxNotebook* pages = dialog->GetAnalysisPanel()->GetNotebook();
                 ASSERT_EQ(pages->GetPageCount(), 6u);
-                for (std::size_t page = 0; page < zvkQZRImageAnalysisPanel::CalibrationPage; ++page) {
+                for (std::size_t page = 0; page < pages->GetPageCount(); ++page) {
                     pages->SetSelection(page);
                     expectFits(dialog.get(), "image_dialog_page" + std::to_string(page), language);
                 }
-                pages->SetSelection(zvkQZRImageAnalysisPanel::CalibrationPage);
-                Settle();
-                expectTabsShown(dialog.get());
-                SaveShot(dialog.get(), "scaled_image_dialog_calibration_" + language + "_text" + textScale());
             }
 
             struct Dialog {

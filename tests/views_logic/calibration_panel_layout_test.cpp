@@ -14,7 +14,8 @@ TEST(CalibrationPanelLayout, TablesFitTheirRowsAndThePlotTakesTheRest)
     const zvkCalibrationPanelPlaces places = zvkPlaceCalibrationControls(width, 600, line, 8, 3);
     EXPECT_EQ(places.valueTable, zvkRect(0, 0, width, 143));
     EXPECT_EQ(places.imageTable, zvkRect(0, 148, width, 78));
-    EXPECT_EQ(places.plot, zvkRect(0, 231, width, 379));
+    // Down to the panel's bottom.
+    EXPECT_EQ(places.plot, zvkRect(0, 231, width, 369));
 }
 
 TEST(CalibrationPanelLayout, ThePlotAndTheImageTableKeepTheirMinimums)
@@ -24,9 +25,9 @@ TEST(CalibrationPanelLayout, ThePlotAndTheImageTableKeepTheirMinimums)
         int valueHeight, imageHeight, plotHeight;
     } cases[] = {
         // The image table gives way to the plot.
-        {600, 11, 40, 182, 278, 140},
+        {600, 11, 40, 182, 268, 140},
         // Then the value table gives way to the image table's five lines.
-        {350, 11, 40, 145, 65, 140},
+        {350, 11, 40, 135, 65, 140},
         // Too low for both minimums: the value table shrinks to nothing.
         {50, 11, 40, 0, 65, 140},
         {0, 0, 0, 0, 65, 140},
