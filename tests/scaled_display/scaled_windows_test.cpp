@@ -18,8 +18,9 @@
 #include "shell/subject_data_dialog.h"
 #include "tests/charts/print_test_support.h"
 #include "tests/e2e/desktop.h"
+#include "tests/scaled_display/picture_ink.h"
+#include "tests/scaled_display/window_fit.h"
 #include "tests/shell/subject_files.h"
-#include "tests/shell_gui/layout_faults.h"
 #include "tests/shell_gui/test_application.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_test.h"
@@ -30,12 +31,10 @@
 #include "uikit/advanced_button.h"
 #include "uikit/advanced_button_factory.h"
 #include "uikit/fonts.h"
-#include "uikit/paint_buffer.h"
 #include "uikit/static_text.h"
 #include "uikit/text_extent.h"
 #include "uikit/tool_tip.h"
 #include "uikit/work_area.h"
-#include "views/notebook_tabs_width.h"
 #include "views/qzr_data_window.h"
 #include "views/qzr_image_analysis_panel.h"
 #include "views/qzr_image_dialog.h"
@@ -48,18 +47,15 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,106 +77,8 @@ zvkQZRImage standardImage()
     return image;
 }
 
-std::string where(const wxRect& rect)
-{
-    return wxString::Format("%d,%d %dx%d", rect.x, rect.y, rect.width, rect.height).utf8_string();
-}
-
 const std::vector<std::string> fingerFiles = {"1R.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp",
                                               "1L.bmp", "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp"};
-
-std::string textScale()
-{
-    const char* scale = std::getenv("GDK_DPI_SCALE");
-    return scale ? scale : "1";
-}
-
-// Each notebook in the window, itself included, shows all its tabs, none
-// behind scroll arrows.
-void expectTabsShown(wxWindow* window)
-{
-    if (auto* notebook = dynamic_cast<wxNotebook*>(window); notebook && notebook->IsShownOnScreen()) {
-        EXPECT_GE(notebook->GetSize().x, zvkGetNotebookTabsWidth(*notebook)) << notebook->GetName();
-    }
-    for (wxWindow* child : window->GetChildren())
-        expectTabsShown(child);
-}
-
-// The rectangle of the pixels inside the area nearer the text's colour than
-// the background's: empty when none is.
-wxRect inkWithin(const wxImage& image, const wxRect& area, const wxColour& text = *wxBLACK,
-                 const wxColour& background = *wxWHITE);
-
-// Each shown enabled one-line field in the window shows the whole of its
-// value in the window's picture: its digits are not cut at the field's edge.
-// The focused field is left out: its value shows selected, light on dark.
-void expectValuesWhole(wxWindow* window, wxWindow* top, const wxImage& picture)
-{
-    if (auto* field = dynamic_cast<wxTextCtrl*>(window); field && field->IsShownOnScreen() && field->IsEnabled() &&
-        !field->IsMultiLine() && !field->IsEmpty() && wxWindow::FindFocus() != field) {
-        // Inside the field's frame.
-        wxRect area(top->ScreenToClient(field->GetScreenPosition()), field->GetSize());
-        const wxRect ink = inkWithin(picture, area.Deflate(2));
-        EXPECT_GE(ink.width, zvkGetTextWidth(field->GetValue().utf8_string(), field->GetFont()) - 4)
-            << field->GetValue() << " at " << where(area);
-    }
-    for (wxWindow* child : window->GetChildren())
-        if (!child->IsTopLevel())
-            expectValuesWhole(child, top, picture);
-}
-
-// The room the label needs for its widest word, measured as the label lays
-// its text out: letter by letter, in its font and margins, on a paint
-// buffer of its own.
-int widestWordRoom(const zvkStaticText& label)
-{
-    zvkPaintBufferDC dc(label);
-    zvkMarkupTextBox word = label.GetTextBox();
-    std::istringstream words(label.GetText());
-    int widest = 0;
-    for (std::string text; words >> text;) {
-        word.SetText(text);
-        widest = std::max(widest, word.GetExtent(dc, zvkRect(0, 0, 0, 0)).x);
-    }
-    return widest;
-}
-
-// Each shown label in the window is as wide as its widest word: a wrapping
-// label narrower than that breaks the word in the middle.
-void expectWordsWhole(wxWindow* window)
-{
-    if (auto* label = dynamic_cast<zvkStaticText*>(window); label && label->IsShownOnScreen()) {
-        EXPECT_GE(label->GetSize().x, widestWordRoom(*label))
-            << '"' << label->GetText() << "\" at " << where(label->GetScreenRect());
-    }
-    for (wxWindow* child : window->GetChildren())
-        if (!child->IsTopLevel())
-            expectWordsWhole(child);
-}
-
-// The shown window lies on the work area with every control whole; its
-// picture goes to the screenshots as scaled_<name>_<language>_text<scale>
-// and is returned for pixel checks.
-wxImage expectFits(wxTopLevelWindow* window, const std::string& name, const std::string& language)
-{
-    SCOPED_TRACE(name);
-    if (!WaitFor([&] { return window->IsShownOnScreen(); })) {
-        ADD_FAILURE() << "not shown";
-        return {};
-    }
-    Settle();
-    EXPECT_TRUE(zvkGetWorkAreaRect().Contains(window->GetScreenRect())) << where(window->GetScreenRect());
-    std::vector<std::string> faults;
-    collectLayoutFaults(window, faults);
-    EXPECT_EQ(faults, std::vector<std::string>{});
-    expectTabsShown(window);
-    expectWordsWhole(window);
-    const wxImage picture = SaveShot(window, "scaled_" + name + "_" + language + "_text" + textScale());
-    EXPECT_TRUE(picture.IsOk());
-    if (picture.IsOk())
-        expectValuesWhole(window, window, picture);
-    return picture;
-}
 
 // A subject with one capture of ten stills without filter, read back.
 std::unique_ptr<zvkQZRCaptureStorage> subjectWithCapture(const TempDir& folder)
@@ -198,67 +96,6 @@ std::unique_ptr<zvkQZRCaptureStorage> subjectWithCapture(const TempDir& folder)
     auto storage = std::make_unique<zvkQZRCaptureStorage>(writeSubjectFile(folder / "Vera.yeb", subject), -1);
     EXPECT_TRUE(storage->Load());
     return storage;
-}
-
-int distance(const wxImage& image, int x, int y, const wxColour& colour)
-{
-    return std::abs(image.GetRed(x, y) - colour.Red()) + std::abs(image.GetGreen(x, y) - colour.Green()) +
-        std::abs(image.GetBlue(x, y) - colour.Blue());
-}
-
-wxRect inkWithin(const wxImage& image, const wxRect& area, const wxColour& text, const wxColour& background)
-{
-    wxRect ink;
-    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
-        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-            if (distance(image, x, y, text) < distance(image, x, y, background))
-                ink.Union(wxRect(x, y, 1, 1));
-    return ink;
-}
-
-// Whether the ink in the area forms one band of rows: a text wrapped onto a
-// second row leaves blank rows between the rows, clipped ones included.
-bool inkOnOneRow(const wxImage& image, const wxRect& area, const wxColour& text, const wxColour& background)
-{
-    int bands = 0;
-    bool inBand = false;
-    for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
-        const bool inked = !inkWithin(image, wxRect(area.x, y, area.width, 1), text, background).IsEmpty();
-        if (inked && !inBand)
-            ++bands;
-        inBand = inked;
-    }
-    return bands == 1;
-}
-
-// Where a window lies in the picture of its top-level window.
-wxRect rectInPicture(const wxWindow* window, const wxWindow* top)
-{
-    return wxRect(window->ClientToScreen(wxPoint(0, 0)) - top->ClientToScreen(wxPoint(0, 0)), window->GetSize());
-}
-
-// The bounding box of the area's pixels of exactly the colour.
-wxRect pixelsOf(const wxImage& image, const wxRect& area, const wxColour& colour)
-{
-    wxRect found;
-    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
-        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-            if (distance(image, x, y, colour) == 0)
-                found.Union(wxRect(x, y, 1, 1));
-    return found;
-}
-
-// The text shows whole on one row within the box: its ink, looked for in
-// the area, is as wide as the text measures and lies in the box on one band
-// of rows.
-void expectTextWhole(const wxImage& picture, const wxRect& area, const wxRect& box, const std::string& text,
-                     const wxFont& font, const wxColour& ink, const wxColour& background)
-{
-    SCOPED_TRACE(text);
-    const wxRect drawn = inkWithin(picture, area, ink, background);
-    EXPECT_GE(drawn.width, zvkGetTextWidth(text, font) - 4) << where(drawn) << " of " << where(area);
-    EXPECT_TRUE(box.Contains(drawn)) << where(drawn) << " out of " << where(box);
-    EXPECT_TRUE(inkOnOneRow(picture, area, ink, background)) << where(drawn) << " of " << where(area);
 }
 
 // Each thumbnail's number and caption show on one row inside their boxes,
