@@ -24,12 +24,7 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// Made for standard text: larger text gets wider labels, so that no word
-// breaks in the middle.
-int labelWidth()
-{
-    return zvkScaleForText(wxSize(70, 0)).x;
-}
+constexpr int labelWidth = 70;
 
 std::string loadPageText(const std::string& key)
 {
@@ -58,12 +53,12 @@ zvkFindYEBDialog::zvkFindYEBDialog(wxWindow* parent, const std::string& folder,
                                  false);
 
     m_nameField = new zvkTextCtrl(this, wxID_ANY);
-    m_nameField->SetLabel(subjectDataText("LblSubjectName"), labelWidth(), wxLEFT);
+    m_nameField->SetLabel(subjectDataText("LblSubjectName"), zvkScaleWidthForText(labelWidth), wxLEFT);
 
     m_categoryChoice = new zvkChoiceCtrl(this, wxID_ANY);
     for (const std::string& category : categories)
         m_categoryChoice->Append(zvkToWxString(category));
-    m_categoryChoice->SetLabel(loadPageText("LblCategory"), labelWidth(), wxLEFT);
+    m_categoryChoice->SetLabel(loadPageText("LblCategory"), zvkScaleWidthForText(labelWidth), wxLEFT);
 
     m_sexChoice = new zvkChoiceCtrl(this, wxID_ANY);
     m_sexChoice->Append(zvkToWxString(subjectDataText("Male")));
@@ -75,7 +70,7 @@ zvkFindYEBDialog::zvkFindYEBDialog(wxWindow* parent, const std::string& folder,
     categoryRow->Add(m_sexChoice->GetSizer(), 0, wxEXPAND | wxLEFT, 50);
 
     m_remarkField = new zvkTextCtrl(this, wxID_ANY);
-    m_remarkField->SetLabel(loadPageText("LblRemark"), labelWidth(), wxLEFT);
+    m_remarkField->SetLabel(loadPageText("LblRemark"), zvkScaleWidthForText(labelWidth), wxLEFT);
 
     auto* fields = new wxBoxSizer(wxVERTICAL);
     fields->Add(m_folderField->GetSizer(), 0, wxEXPAND | wxALL | wxFIXED_MINSIZE, 5);

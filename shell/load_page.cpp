@@ -294,8 +294,7 @@ void zvkLoadPage::BuildInformationTab(wxWindow* tab)
                                          "LblTelWork", "LblEmail",   "LblProfession"};
     for (const char* key : rowLabels) {
         auto* field = new zvkTextCtrl(tab, wxID_ANY, zvkTextCtrl::ReadOnly);
-        // Made for standard text: larger text gets a wider label.
-        field->SetLabel(loadPageText(key), zvkScaleForText(wxSize(100, 0)).x, wxRIGHT);
+        field->SetLabel(loadPageText(key), zvkScaleWidthForText(100), wxRIGHT);
         zvkSayWrittenByCaptureProgram(field);
         group->Add(field->GetSizer(), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
         group->AddStretchSpacer();

@@ -31,18 +31,8 @@
 
 namespace {
 
-// Label widths made for standard text: larger text gets wider labels, so
-// that no word breaks in the middle.
-int labelWidth()
-{
-    return zvkScaleForText(wxSize(70, 0)).x;
-}
-
-int fileSetLabelWidth()
-{
-    return zvkScaleForText(wxSize(150, 0)).x;
-}
-
+constexpr int labelWidth = 70;
+constexpr int fileSetLabelWidth = 150;
 // The birth-date control starts this many years back from today.
 constexpr unsigned birthDateYearsBack = 19;
 
@@ -88,15 +78,15 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     zvkUseCompactStyle(this);
 
     nameField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::ReadOnly);
-    nameField->SetLabel(subjectDataText("LblSubjectName"), labelWidth(), wxLEFT);
+    nameField->SetLabel(subjectDataText("LblSubjectName"), zvkScaleWidthForText(labelWidth), wxLEFT);
     zvkSayWrittenByCaptureProgram(nameField);
 
-    categoryCtrl = new zvkCetegoryCtrl(this, labelWidth());
+    categoryCtrl = new zvkCetegoryCtrl(this, zvkScaleWidthForText(labelWidth));
 
     sexChoice = new zvkChoiceCtrl(this, wxID_ANY);
     sexChoice->Append(zvkToWxString(subjectDataText("Male")));
     sexChoice->Append(zvkToWxString(subjectDataText("Female")));
-    sexChoice->SetLabel(subjectDataText("LblSubjectSex"), labelWidth(), wxLEFT);
+    sexChoice->SetLabel(subjectDataText("LblSubjectSex"), zvkScaleWidthForText(labelWidth), wxLEFT);
     sexChoice->SetSelection(0);
     zvkDisableSubjectFileWriting(sexChoice);
 
@@ -115,7 +105,7 @@ NotebookPage1::NotebookPage1(wxWindow* parent, const wxColour& background)
     sexAndBirthDate->Add(birthDateCtrl->GetSizer(), 0, wxEXPAND);
 
     remarkField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::MultiLine | zvkTextCtrl::ReadOnly);
-    remarkField->SetLabel(loadPageText("LblRemark"), labelWidth(), wxLEFT);
+    remarkField->SetLabel(loadPageText("LblRemark"), zvkScaleWidthForText(labelWidth), wxLEFT);
     remarkField->SetMinSize(wxSize(-1, 2 * nameField->GetBestSize().y));
     zvkSayWrittenByCaptureProgram(remarkField);
 
@@ -230,10 +220,11 @@ NotebookPage2::NotebookPage2(wxWindow* parent, const wxColour& background)
     const std::string noData = subjectDataText("NoData");
     withoutFilterField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::ReadOnly);
     withoutFilterField->SetValue(zvkToWxString(noData));
-    withoutFilterField->SetLabel(subjectDataText("QZRCaptureWithoutFilter"), fileSetLabelWidth(), wxLEFT);
+    withoutFilterField->SetLabel(subjectDataText("QZRCaptureWithoutFilter"), zvkScaleWidthForText(fileSetLabelWidth),
+                                 wxLEFT);
     withFilterField = new zvkTextCtrl(this, wxID_ANY, zvkTextCtrl::ReadOnly);
     withFilterField->SetValue(zvkToWxString(noData));
-    withFilterField->SetLabel(subjectDataText("QZRCaptureWithFilter"), fileSetLabelWidth(), wxLEFT);
+    withFilterField->SetLabel(subjectDataText("QZRCaptureWithFilter"), zvkScaleWidthForText(fileSetLabelWidth), wxLEFT);
 
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     for (const auto& [id, key] :

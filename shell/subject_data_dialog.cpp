@@ -53,13 +53,7 @@ wxEND_EVENT_TABLE()
 namespace {
 
 constexpr long dialogStyle = wxCLOSE_BOX;
-// Made for standard text: larger text gets wider labels, so that no word
-// breaks in the middle.
-int labelWidth()
-{
-    return zvkScaleForText(wxSize(90, 0)).x;
-}
-
+constexpr int labelWidth = 90;
 constexpr int border = 5;
 // The birth date starts this many years back from today.
 constexpr unsigned birthDayYearsBack = 19;
@@ -169,19 +163,19 @@ void zvkSubjectDataDialog::BuildSubjectSection()
     m_subjectSection = section;
 
     m_subjectFileField = new zvkTextCtrl(section, wxID_ANY, zvkTextCtrl::ReadOnly);
-    m_subjectFileField->SetLabel(dialogText("LblSubjectFilename"), labelWidth(), wxLEFT);
+    m_subjectFileField->SetLabel(dialogText("LblSubjectFilename"), zvkScaleWidthForText(labelWidth), wxLEFT);
     m_browseButton = zvkCreateAdvancedButton(section, zvkIds.SubjectDataBrowse.GetId(), dialogText("BtnBrowse"),
                                              wxNullBitmap, 0);
     m_subjectFileField->AddAttachment(m_browseButton, false);
 
     m_nameField = new zvkTextCtrl(section, zvkIds.SubjectDataName.GetId());
-    m_nameField->SetLabel(dialogText("LblSubjectName"), labelWidth(), wxLEFT);
+    m_nameField->SetLabel(dialogText("LblSubjectName"), zvkScaleWidthForText(labelWidth), wxLEFT);
 
     // The sex choice shares the name field's id; its own events go nowhere.
     m_sexChoice = new zvkChoiceCtrl(section, zvkIds.SubjectDataName.GetId());
     m_sexChoice->Append(zvkToWxString(dialogText("Male")));
     m_sexChoice->Append(zvkToWxString(dialogText("Female")));
-    m_sexChoice->SetLabel(dialogText("LblSubjectSex"), labelWidth(), wxLEFT);
+    m_sexChoice->SetLabel(dialogText("LblSubjectSex"), zvkScaleWidthForText(labelWidth), wxLEFT);
     m_sexChoice->SetSelection(0);
     m_birthDayCtrl = new zvkDateTimeCtrl(section, wxID_ANY, zvkDT_DATE);
     m_birthDayCtrl->SetLabel(dialogText("LblSubjectBirthDay"));
@@ -191,7 +185,7 @@ void zvkSubjectDataDialog::BuildSubjectSection()
     sexAndBirthDay->Add(m_birthDayCtrl->GetSizer(), 0, wxEXPAND | wxLEFT, 10);
 
     m_remarkField = new zvkTextCtrl(section, wxID_ANY, zvkTextCtrl::MultiLine);
-    m_remarkField->SetLabel(dialogText("LblRemark"), labelWidth(), wxLEFT);
+    m_remarkField->SetLabel(dialogText("LblRemark"), zvkScaleWidthForText(labelWidth), wxLEFT);
     m_remarkField->SetMinSize(wxSize(-1, 2 * m_nameField->GetBestSize().y));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -209,7 +203,7 @@ void zvkSubjectDataDialog::BuildCaptureSection()
     m_captureSection = section;
 
     m_captureNameField = new zvkTextCtrl(section, zvkIds.SubjectDataCaptureName.GetId());
-    m_captureNameField->SetLabel(dialogText("LblCaptureName"), labelWidth(), wxLEFT);
+    m_captureNameField->SetLabel(dialogText("LblCaptureName"), zvkScaleWidthForText(labelWidth), wxLEFT);
     m_captureDateField = new zvkTextCtrl(section, wxID_ANY, zvkTextCtrl::ReadOnly);
     m_captureDateField->SetLabel(dialogText("LblCaptureDate"), 0, wxLEFT);
     auto* nameAndDate = new wxBoxSizer(wxHORIZONTAL);
@@ -217,7 +211,7 @@ void zvkSubjectDataDialog::BuildCaptureSection()
     nameAndDate->Add(m_captureDateField->GetSizer(), 1, wxEXPAND | wxLEFT, 10);
 
     m_captureRemarkField = new zvkTextCtrl(section, wxID_ANY, zvkTextCtrl::MultiLine);
-    m_captureRemarkField->SetLabel(dialogText("LblRemark"), labelWidth(), wxLEFT);
+    m_captureRemarkField->SetLabel(dialogText("LblRemark"), zvkScaleWidthForText(labelWidth), wxLEFT);
     m_captureRemarkField->SetMinSize(wxSize(-1, 2 * m_captureNameField->GetBestSize().y));
 
     auto* column = new wxBoxSizer(wxVERTICAL);

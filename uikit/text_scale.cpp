@@ -17,8 +17,12 @@ double zvkGetTextScale()
     return resolution > standardResolution ? resolution / standardResolution : 1.0;
 }
 
+int zvkScaleWidthForText(int width)
+{
+    return static_cast<int>(std::lround(width * zvkGetTextScale()));
+}
+
 wxSize zvkScaleForText(const wxSize& size)
 {
-    const double scale = zvkGetTextScale();
-    return {static_cast<int>(std::lround(size.x * scale)), static_cast<int>(std::lround(size.y * scale))};
+    return {zvkScaleWidthForText(size.x), zvkScaleWidthForText(size.y)};
 }

@@ -8,3 +8,6 @@ double zvkGetTextScale();
 
 // A window size given for standard text, grown with the text's scale.
 wxSize zvkScaleForText(const wxSize& size);
+// A width given for standard text (a label's, a field's), grown with the
+// text's scale, so that larger text breaks no word and cuts no digit.
+int zvkScaleWidthForText(int width);

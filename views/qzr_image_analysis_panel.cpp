@@ -184,8 +184,7 @@ void zvkQZRImageAnalysisPanel::buildSpectrumPage(zvkPanel* page)
 
     m_pixelsAxisMaximum = new zvkULongTextCtrl(page, zvkIds.AnalysisPixelsAxisMaximum.GetId());
     m_pixelsAxisMaximum->SetLabel(zvkTranslate(dictionary, "LblPixelsAxisMaximum"), 0, wxLEFT);
-    // Larger text needs a wider field for the same digits.
-    m_pixelsAxisMaximum->SetCtrlWidth(zvkScaleForText(wxSize(pixelsAxisWidth, 0)).x);
+    m_pixelsAxisMaximum->SetCtrlWidth(zvkScaleWidthForText(pixelsAxisWidth));
     m_pixelsAxisMaximum->GetSpinButton(wxID_ANY);
     m_pixelsAxisMaximum->SetIncrement(pixelsAxisIncrement);
     m_pixelsAxisMaximum->SetValue(static_cast<std::uint32_t>(m_histogramPlot->verticalMaximum));
