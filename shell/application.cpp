@@ -91,9 +91,13 @@ bool wxApplication::Start(const std::vector<std::string>& arguments)
     }
 
     m_started = false;
-    if (!OnInitApplication())
-        return false;
+    // Listening before the window is built: a second start made meanwhile
+    // finds this copy answering, and its request waits for the event loop.
     m_activationListener = std::make_unique<zvkActivationListener>(zvkGetProgramName());
+    if (!OnInitApplication()) {
+        m_activationListener.reset();
+        return false;
+    }
     return true;
 }
 

@@ -75,6 +75,8 @@ TEST(SingleInstance, SecondCopyActivatesTheFirstAndEnds)
     EXPECT_TRUE(zvkSendActivation("Rostrix"));
     EXPECT_EQ(first.readLine(5000), "activated");
 
+    // A copy listens before its window is built: once it says it started,
+    // a request reaches it, also past the socket a killed copy left behind.
     first.kill(SIGKILL);
     Program next({startupProgram});
     EXPECT_EQ(next.readLine(60000), "started");
