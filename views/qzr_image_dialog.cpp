@@ -66,14 +66,12 @@ zvkQZRImageDialog::zvkQZRImageDialog(wxWindow* parent, const std::string& title,
 
     m_analysisPanel->SetImage(image);
     SetSize(initialSize);
-    fitToContents();
-    // A window manager places a new window by its own rules until it shows.
-    zvkCentreOnParentWhenShown(*this);
-    // The notebook measures its tabs only once it is on the screen.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        event.Skip();
-        if (event.IsShown())
-            CallAfter([this] { fitToContents(); });
+    // The notebook measures its tabs only once it is on the screen, and a
+    // window manager places a new window by its own rules until it shows:
+    // fitted and centred again then.
+    zvkPlaceWhenShown(*this, [this](wxDialog&) {
+        fitToContents();
+        CentreOnParent();
     });
     zvkBindViewerKeys(*this);
 }

@@ -4,6 +4,7 @@
 #include "foundation/translated_string.h"
 #include "imaging/gui/qzr_noise_filter_panel.h"
 #include "uikit/buttons.h"
+#include "uikit/dialog_placement.h"
 #include "uikit/wx_string.h"
 #include "views/qzr_video_window.h"
 #include "views/viewer_dialog_keys.h"
@@ -49,18 +50,11 @@ zvkQZRVideoDialog::zvkQZRVideoDialog(wxWindow* parent, const std::string& path, 
     column->Add(buttonRow, 0, wxEXPAND | wxALL, border);
     SetSizer(column);
 
-    fitToContents();
-    CentreOnScreen();
-    // Text fields take their real height only once they are on the screen.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        event.Skip();
-        if (event.IsShown())
-            CallAfter([this] {
-                const wxSize before = GetSize();
-                fitToContents();
-                if (GetSize() != before)
-                    CentreOnScreen();
-            });
+    // Text fields take their real height only once they are on the screen:
+    // fitted and centred again then.
+    zvkPlaceWhenShown(*this, [this](wxDialog&) {
+        fitToContents();
+        CentreOnScreen();
     });
     zvkBindViewerKeys(*this);
 }
